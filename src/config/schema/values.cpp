@@ -1,0 +1,185 @@
+#include "config/schema/values.h"
+
+#include <QStringList>
+#include <cstring>
+
+namespace schema {
+namespace {
+
+int bitWidth(const FieldAt& at) {
+    return at.field->isWholeBytes() ? 8 * std::min<int>(at.field->size, 4) : at.field->hi - at.field->lo + 1;
+}
+
+// Sign-extends a stored number of `width` bits.
+int signExtend(std::uint32_t v, int width) {
+    if (width >= 32)
+        return static_cast<int>(v);
+    const std::uint32_t sign = 1u << (width - 1);
+    return static_cast<int>((v ^ sign) - sign);
+}
+
+QString hexBytes(const ConfigImage& image, std::size_t off, std::size_t n) {
+    QStringList parts;
+    for (std::size_t i = 0; i < n; ++i)
+        parts << QStringLiteral("%1").arg(image.u8(off + i), 2, 16, QLatin1Char('0')).toUpper();
+    return parts.join(QLatin1Char(' '));
+}
+
+QString withUnit(const QString& number, const Field& f) {
+    return *f.unit ? number + QLatin1Char(' ') + QString::fromUtf8(f.unit) : number;
+}
+
+QString bitName(const Field& f, int n) {
+    if (f.items && n < f.items().size())
+        return f.items().at(n);
+    return QString::number(n + 1);
+}
+
+} // namespace
+
+std::uint32_t raw(const ConfigImage& image, const FieldAt& at) {
+    const Field& f = *at.field;
+    const std::size_t off = at.byte();
+    if (!f.isWholeBytes())
+        return image.bits(off, at.bitLo(), at.bitHi());
+    std::uint32_t v = 0;
+    for (int i = std::min<int>(f.size, 4) - 1; i >= 0; --i)
+        v = (v << 8) | image.u8(off + i);
+    return v;
+}
+
+void setRaw(ConfigImage& image, const FieldAt& at, std::uint32_t value) {
+    const Field& f = *at.field;
+    const std::size_t off = at.byte();
+    if (!f.isWholeBytes()) {
+        image.setBits(off, at.bitLo(), at.bitHi(), value);
+        return;
+    }
+    for (int i = 0; i < std::min<int>(f.size, 4); ++i, value >>= 8)
+        image.setU8(off + i, static_cast<std::uint8_t>(value));
+}
+
+int value(const ConfigImage& image, const FieldAt& at) {
+    const Field& f = *at.field;
+    const std::uint32_t r = raw(image, at);
+    const int stored = f.map.signedStored || f.codec == Codec::Signed ? signExtend(r, bitWidth(at))
+                                                                      : static_cast<int>(r);
+    int v = stored;
+    switch (f.map.kind) {
+    case MapKind::Plain:
+        break;
+    case MapKind::Biased:
+        v = stored - f.map.bias;
+        break;
+    case MapKind::Reversed:
+        v = f.map.bias - stored;
+        break;
+    case MapKind::Values: {
+        v = -1;
+        for (std::size_t i = 0; i < f.map.values.size(); ++i)
+            if (f.map.values[i] == stored) {
+                v = static_cast<int>(i);
+                break;
+            }
+        return v;
+    }
+    }
+    if (f.codec == Codec::List && (v < 0 || !f.items || v >= f.items().size()))
+        return -1;
+    return v;
+}
+
+void setValue(ConfigImage& image, const FieldAt& at, int v) {
+    const Field& f = *at.field;
+    int stored = v;
+    if (f.codec == Codec::List && v < 0) {
+        setRaw(image, at, 0xFFFFFFFFu); // an empty list stores all ones
+        return;
+    }
+    switch (f.map.kind) {
+    case MapKind::Plain:
+        break;
+    case MapKind::Biased:
+        stored = v + f.map.bias;
+        break;
+    case MapKind::Reversed:
+        stored = f.map.bias - v;
+        break;
+    case MapKind::Values:
+        stored = v >= 0 && std::size_t(v) < f.map.values.size() ? f.map.values[v] : -1;
+        break;
+    }
+    setRaw(image, at, static_cast<std::uint32_t>(stored));
+}
+
+QString displayText(const ConfigImage& image, const FieldAt& at) {
+    const Field& f = *at.field;
+    const std::size_t off = at.byte();
+    switch (f.codec) {
+    case Codec::Unsigned:
+    case Codec::Signed:
+        return withUnit(QString::number(value(image, at)), f);
+    case Codec::Bit:
+        return raw(image, at) ? QStringLiteral("да") : QStringLiteral("нет");
+    case Codec::BitSet: {
+        QStringList on;
+        const std::uint32_t r = raw(image, at);
+        for (int n = 0; n < bitWidth(at); ++n)
+            if (r >> n & 1u)
+                on << bitName(f, n);
+        return on.isEmpty() ? QStringLiteral("—") : on.join(QStringLiteral(", "));
+    }
+    case Codec::List: {
+        const int index = value(image, at);
+        if (index < 0)
+            return QStringLiteral("(нет элемента для %1)").arg(raw(image, at));
+        return f.items().at(index);
+    }
+    case Codec::TriStateMask: {
+        const TriStateInputMask m{image.u16(off), image.u16(off + 2)};
+        QStringList parts;
+        for (int n = 0; n < 16; ++n) {
+            const TriState s = m.state(n);
+            if (s == TriState::Checked)
+                parts << bitName(f, n);
+            else if (s == TriState::Greyed)
+                parts << bitName(f, n) + QStringLiteral(" (частично)");
+        }
+        return parts.isEmpty() ? QStringLiteral("—") : parts.join(QStringLiteral(", "));
+    }
+    case Codec::Text:
+        return QLatin1Char('"') + image.text(off, f.size) + QLatin1Char('"');
+    case Codec::Ipv4:
+        return image.ipv4Text(off);
+    case Codec::Float:
+        return withUnit(QString::number(double(image.f32(off)), 'g', 7), f);
+    case Codec::KeyCode:
+        return hexBytes(image, off, 8).remove(QLatin1Char(' '));
+    case Codec::Reserved:
+    case Codec::Cleared:
+        if (!f.isWholeBytes())
+            return QString::number(raw(image, at));
+        return hexBytes(image, off, f.size);
+    }
+    return {};
+}
+
+bool sameBits(const ConfigImage& a, const ConfigImage& b, const FieldAt& at) {
+    const Field& f = *at.field;
+    const std::size_t off = at.byte();
+    if (!f.isWholeBytes())
+        return a.bits(off, at.bitLo(), at.bitHi()) == b.bits(off, at.bitLo(), at.bitHi());
+    return std::memcmp(a.data() + off, b.data() + off, f.size) == 0;
+}
+
+void markBits(ConfigImage& mask, const FieldAt& at) {
+    const Field& f = *at.field;
+    const std::size_t off = at.byte();
+    if (!f.isWholeBytes()) {
+        mask.setBits(off, at.bitLo(), at.bitHi(), 0xFFu);
+        return;
+    }
+    mask.fill(off, f.size, 0xFF);
+}
+
+} // namespace schema

@@ -6,36 +6,67 @@
 
 namespace schema::outputs {
 
-inline constexpr Record output{.name = "output", .base = 1832, .size = 52, .count = 7,
+inline constexpr Record output{.name = "output",
+                               .base = 1832,
+                               .size = 52,
+                               .count = 7,
                                .pages = perRecord(pages::kOutputFirst),
                                .caption = "Реле/выход"};
 
-inline constexpr Field name{.record = &output, .name = "name", .offset = 0, .codec = Codec::Text,
-                            .size = 17, .caption = "Название"};
-inline constexpr Field activeName{.record = &output, .name = "activeName", .offset = 17,
-                                  .codec = Codec::Text, .size = 17,
+inline constexpr Field name{.record = &output,
+                            .name = "name",
+                            .offset = 0,
+                            .codec = Codec::Text,
+                            .size = 17,
+                            .caption = "Название"};
+inline constexpr Field activeName{.record = &output,
+                                  .name = "activeName",
+                                  .offset = 17,
+                                  .codec = Codec::Text,
+                                  .size = 17,
                                   .caption = "Название активного состояния"};
-inline constexpr Field inactiveName{.record = &output, .name = "inactiveName", .offset = 34,
-                                    .codec = Codec::Text, .size = 17,
+inline constexpr Field inactiveName{.record = &output,
+                                    .name = "inactiveName",
+                                    .offset = 34,
+                                    .codec = Codec::Text,
+                                    .size = 17,
                                     .caption = "Название неактивного состояния"};
 inline constexpr Field switchingType{
-    .record = &output, .name = "switchingType", .offset = 51, .codec = Codec::List, .lo = 0,
-    .hi = 4, .caption = "Тип коммутации для дистанционного управления (DTMF, SMS, DATA)",
+    .record = &output,
+    .name = "switchingType",
+    .offset = 51,
+    .codec = Codec::List,
+    .lo = 0,
+    .hi = 4,
+    .caption = "Тип коммутации для дистанционного управления (DTMF, SMS, DATA)",
     .items = lists::outputSwitchingTypes};
 // The page captions this box from its string table: "Разрешено" on relay pages,
 // "Разрешен" on output pages.
-inline constexpr Field enabled{.record = &output, .name = "enabled", .offset = 51,
-                               .codec = Codec::Bit, .lo = 5, .hi = 5, .caption = "Разрешено"};
-inline constexpr Field inverted{.record = &output, .name = "inverted", .offset = 51,
-                                .codec = Codec::Bit, .lo = 6, .hi = 6,
+inline constexpr Field enabled{.record = &output,
+                               .name = "enabled",
+                               .offset = 51,
+                               .codec = Codec::Bit,
+                               .lo = 5,
+                               .hi = 5,
+                               .caption = "Разрешено"};
+inline constexpr Field inverted{.record = &output,
+                                .name = "inverted",
+                                .offset = 51,
+                                .codec = Codec::Bit,
+                                .lo = 6,
+                                .hi = 6,
                                 .caption = "Инверсия выхода"};
-inline constexpr Field remoteControl{
-    .record = &output, .name = "remoteControl", .offset = 51, .codec = Codec::Bit, .lo = 7,
-    .hi = 7, .caption = "Разрешено управлять дистанционно (DTMF, SMS, DATA)"};
+inline constexpr Field remoteControl{.record = &output,
+                                     .name = "remoteControl",
+                                     .offset = 51,
+                                     .codec = Codec::Bit,
+                                     .lo = 7,
+                                     .hi = 7,
+                                     .caption =
+                                         "Разрешено управлять дистанционно (DTMF, SMS, DATA)"};
 
 inline constexpr const Record* kRecords[] = {&output};
-inline constexpr const Field* kFields[] = {&name,          &activeName, &inactiveName,
-                                           &switchingType, &enabled,    &inverted,
-                                           &remoteControl};
+inline constexpr const Field* kFields[] = {&name,    &activeName, &inactiveName, &switchingType,
+                                           &enabled, &inverted,   &remoteControl};
 
 } // namespace schema::outputs

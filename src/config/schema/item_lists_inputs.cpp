@@ -31,13 +31,13 @@ const QStringList& inputRescanDelays() {
 }
 
 const QStringList& powerUpScanDelays() {
-    static const QStringList items{"0 Sec.",    "15 Sec.",   "30  Sec.", "45  Sec.",
+    static const QStringList items{"0 Sec.",   "15 Sec.",  "30  Sec.", "45  Sec.",
                                    "60  Sec.", "75  Sec.", "90  Sec.", "105  Sec."};
     return items;
 }
 
 const QStringList& inputAveragingTimes() {
-    static const QStringList items{"60 mSec.", "120 mSec.", "240 mSec.", "360 mSec.",
+    static const QStringList items{"60 mSec.",  "120 mSec.", "240 mSec.", "360 mSec.",
                                    "480 mSec.", "660 mSec.", "840 mSec.", "1 Sec.",
                                    "2 Sec.",    "3 Sec.",    "4 Sec.",    "6 Sec.",
                                    "8 Sec.",    "10 Sec.",   "12 Sec.",   "15 Sec."};
@@ -68,10 +68,9 @@ const QStringList& inputOutputDriveModes() {
 }
 
 const QStringList& inputSensorTypes() {
-    static const QStringList items{QStringLiteral("Запрещен"), QStringLiteral("Дискретный"),
-                                   QStringLiteral("Аналоговый"),
-                                   QStringLiteral("Термодатчик RTD-02"),
-                                   QStringLiteral("Термодатчик RTD-03")};
+    static const QStringList items{
+        QStringLiteral("Запрещен"), QStringLiteral("Дискретный"), QStringLiteral("Аналоговый"),
+        QStringLiteral("Термодатчик RTD-02"), QStringLiteral("Термодатчик RTD-03")};
     return items;
 }
 
@@ -93,17 +92,15 @@ const QStringList& inputPowerSources() {
 }
 
 const QStringList& inputAlarmTries() {
-    static const QStringList items{QStringLiteral("без ограничения"),
-                                   QStringLiteral("не более 1 раза"),
-                                   QStringLiteral("не более 3 раз"),
-                                   QStringLiteral("не более 7 раз")};
+    static const QStringList items{
+        QStringLiteral("без ограничения"), QStringLiteral("не более 1 раза"),
+        QStringLiteral("не более 3 раз"), QStringLiteral("не более 7 раз")};
     return items;
 }
 
 const QStringList& inputModeChanges() {
     static const QStringList items{QStringLiteral("не менять"), QStringLiteral("ОХРАНА"),
-                                   QStringLiteral("НАБЛЮДЕНИЕ"),
-                                   QStringLiteral("Противоположный")};
+                                   QStringLiteral("НАБЛЮДЕНИЕ"), QStringLiteral("Противоположный")};
     return items;
 }
 

@@ -3,12 +3,11 @@
 namespace schema::lists {
 
 const QStringList& perimeterArmInModes() {
-    static const QStringList items{
-        QStringLiteral("Переход в режим ОХРАНА - импульс > 3 Сек.; "
-                       "Переход в режим НАБЛЮДЕНИЕ - импульс < 3 Сек."),
-        QStringLiteral("Переход в режим ОХРАНА - импульс > 3 Сек.; "
-                       "Смена режима ОХРАНА/НАБЛЮДЕНИЕ - TouchMemory"),
-        QStringLiteral("Смена режима ОХРАНА/НАБЛЮДЕНИЕ - TouchMemory")};
+    static const QStringList items{QStringLiteral("Переход в режим ОХРАНА - импульс > 3 Сек.; "
+                                                  "Переход в режим НАБЛЮДЕНИЕ - импульс < 3 Сек."),
+                                   QStringLiteral("Переход в режим ОХРАНА - импульс > 3 Сек.; "
+                                                  "Смена режима ОХРАНА/НАБЛЮДЕНИЕ - TouchMemory"),
+                                   QStringLiteral("Смена режима ОХРАНА/НАБЛЮДЕНИЕ - TouchMemory")};
     return items;
 }
 

@@ -1,5 +1,6 @@
 #include "pages/connection_common_page.h"
 
+#include "config/schema/fields_connections.h"
 #include "pages/form_builder.h"
 #include "widgets/mask_edit.h"
 #include "widgets/select_list.h"
@@ -30,30 +31,6 @@ const char* const kBalanceNote =
 
 } // namespace
 
-const std::vector<FieldSpec>& ConnectionCommonPage::fieldSpecs() {
-    static const std::vector<FieldSpec> specs = {
-        listField("ComboBoxCall2CallPauseX10S", 12, 0, 2),
-        checkField("CheckBoxACK", 12, 3),
-        checkField("CheckBoxControlOnlyList", 12, 4),
-        checkField("CheckBoxDTMFControlOnlyList", 12, 5),
-        listField("ComboBoxDialPriority", 12, 6, 7),
-        listField("ComboBoxOutdatedMsgTime", 13, 0, 3),
-        listField("ComboBoxDATAProtocol", 13, 4, 4),
-        intField("EditModBusAddress", 14, 1, IntRule::Clamp, 1, 247),
-        textField("MaskEditSysPassword", 20, 9, TextCopy::Padded, Trim::Both),
-        textField("MaskEditPIN", 29, 9, TextCopy::Padded, Trim::Both),
-        textField("MaskEditDTMFPass", 38, 5, TextCopy::Padded, Trim::Both),
-        textField("MaskEditPassword", 43, 9, TextCopy::Padded, Trim::Both),
-        textField("MaskEditSMSCA", 52, 16, TextCopy::Padded, Trim::Both, true),
-        textField("MaskEditBalansReqCMD", 2820, 9, TextCopy::Padded, Trim::Both),
-        // The key word keeps its trailing blanks: they are part of the word.
-        textField("MaskEditBalansIdWord", 2829, 9, TextCopy::Padded, Trim::Leading),
-        intField("EditBalansMinVal", 2838, 2, IntRule::CapHighWrapLow, 0, 65535),
-        intField("EditReqPeriodH", 2840, 1, IntRule::CapHighWrapLow, 0, 255),
-    };
-    return specs;
-}
-
 ConnectionCommonPage::ConnectionCommonPage(const UiTexts& texts, QWidget* parent)
     : Page(QStringLiteral("Panel1"), texts, parent) {
     auto* top = new QVBoxLayout(this);
@@ -76,13 +53,8 @@ ConnectionCommonPage::ConnectionCommonPage(const UiTexts& texts, QWidget* parent
         "CheckBoxControlOnlyList", QStringLiteral("SMS управление только с телефонов из списка"));
     CheckBoxACK = make<QCheckBox>("CheckBoxACK",
                                   QStringLiteral("Всегда подтверждать выполнение SMS команды"));
-    ComboBoxOutdatedMsgTime = make<SelectList>("ComboBoxOutdatedMsgTime");
-    {
-        QStringList items{QStringLiteral("---")};
-        for (int k = 1; k <= 15; ++k)
-            items << QStringLiteral("%1 Min.").arg(2 * k);
-        ComboBoxOutdatedMsgTime->setItems(items);
-    }
+    ComboBoxOutdatedMsgTime =
+        make<SelectList>("ComboBoxOutdatedMsgTime", schema::lists::outdatedMsgTimes());
     auto* security = new QVBoxLayout(GroupBox6);
     security->addWidget(CheckBoxSysPassword);
     auto* passwords = new QGridLayout;
@@ -157,19 +129,10 @@ ConnectionCommonPage::ConnectionCommonPage(const UiTexts& texts, QWidget* parent
 
     // Voice notifications.
     GroupBox12 = form::group("GroupBox12", " Исходящие голосовые оповещения ");
-    ComboBoxDialPriority = make<SelectList>(
-        "ComboBoxDialPriority",
-        QStringList{QStringLiteral("Чередование от 1 до 8 по кольцу, без приоритета."),
-                    QStringLiteral("Приоритет у соединения с меньшим номером."),
-                    QStringLiteral("Приоритет у текущего соединения, до полной передачи."),
-                    QStringLiteral("Приоритет у текущего соединения, до первой неудачи.")});
-    ComboBoxCall2CallPauseX10S = make<SelectList>("ComboBoxCall2CallPauseX10S");
-    {
-        QStringList items;
-        for (int k = 0; k < 8; ++k)
-            items << QString::number(10 * k);
-        ComboBoxCall2CallPauseX10S->setItems(items);
-    }
+    ComboBoxDialPriority =
+        make<SelectList>("ComboBoxDialPriority", schema::lists::dialPriorities());
+    ComboBoxCall2CallPauseX10S =
+        make<SelectList>("ComboBoxCall2CallPauseX10S", schema::lists::callPauses());
     auto* voice = new QGridLayout(GroupBox12);
     voice->addWidget(
         form::label("Label128", "Принцип чередования соединений при голосовом оповещении", true), 0,
@@ -188,9 +151,7 @@ ConnectionCommonPage::ConnectionCommonPage(const UiTexts& texts, QWidget* parent
     // always shown by this tool.
     GroupBoxOutDataParam =
         form::group("GroupBoxOutDataParam", " Тип модемного соединения для исходящих вызовов ");
-    ComboBoxDATAProtocol =
-        make<SelectList>("ComboBoxDATAProtocol", QStringList{QStringLiteral("V.32 (9600 bps)"),
-                                                             QStringLiteral("V.110 (9600 bps)")});
+    ComboBoxDATAProtocol = make<SelectList>("ComboBoxDATAProtocol", schema::lists::dataProtocols());
     auto* data = new QHBoxLayout(GroupBoxOutDataParam);
     data->addWidget(ComboBoxDATAProtocol);
     data->addStretch();
@@ -227,7 +188,24 @@ ConnectionCommonPage::ConnectionCommonPage(const UiTexts& texts, QWidget* parent
     connect(EditModBusAddress, &LineEdit::exited, this,
             &ConnectionCommonPage::EditModBusAddressExit);
 
-    fields_ = std::make_unique<FieldTable>(this, fieldSpecs());
+    namespace c = schema::connections;
+    fields_.bind(ComboBoxCall2CallPauseX10S, c::callPause);
+    fields_.bind(CheckBoxACK, c::acknowledge);
+    fields_.bind(CheckBoxControlOnlyList, c::smsControlOnlyList);
+    fields_.bind(CheckBoxDTMFControlOnlyList, c::dtmfControlOnlyList);
+    fields_.bind(ComboBoxDialPriority, c::dialPriority);
+    fields_.bind(ComboBoxOutdatedMsgTime, c::outdatedMsgTime);
+    fields_.bind(ComboBoxDATAProtocol, c::dataProtocol);
+    fields_.bind(EditModBusAddress, c::modbusAddress, IntRule::Clamp);
+    fields_.bind(MaskEditSysPassword, c::systemPassword);
+    fields_.bind(MaskEditPIN, c::pin);
+    fields_.bind(MaskEditDTMFPass, c::dtmfPassword);
+    fields_.bind(MaskEditPassword, c::smsPassword);
+    fields_.bind(MaskEditSMSCA, c::smsCentre);
+    fields_.bind(MaskEditBalansReqCMD, c::balanceRequest);
+    fields_.bind(MaskEditBalansIdWord, c::balanceKeyWord);
+    fields_.bind(EditBalansMinVal, c::balanceMinimum);
+    fields_.bind(EditReqPeriodH, c::balancePeriod);
     CheckBoxSysPasswordClick(); // the box starts unchecked: the edit starts disabled
 }
 
@@ -239,13 +217,13 @@ void ConnectionCommonPage::storePage(ConfigImage& image, int pageIndex) {
     if (!CheckBoxSysPassword->isChecked())
         MaskEditSysPassword->setMaskedText(QString());
     CheckBoxSysPasswordClick();
-    fields_->store(image, 0);
+    fields_.store(image, 0);
 }
 
 void ConnectionCommonPage::loadPage(ConfigImage& image, int pageIndex) {
     (void)pageIndex;
     CheckBoxSysPasswordClick();
-    fields_->load(image, 0);
+    fields_.load(image, 0);
 }
 
 void ConnectionCommonPage::CheckBoxSysPasswordClick() {

@@ -1,7 +1,7 @@
 #pragma once
 // Page 1, "Общие параметры соединений": passwords, PIN, SMS centre, rotation of
 // voice notifications, age limit of SMS commands and the balance check.
-#include "pages/field_table.h"
+#include "pages/field_bindings.h"
 #include "pages/page.h"
 
 #include <memory>
@@ -22,8 +22,7 @@ public:
     void storePage(ConfigImage& image, int pageIndex) override;
     void loadPage(ConfigImage& image, int pageIndex) override;
 
-    // The plain fields of the page (offsets are image offsets).
-    static const std::vector<FieldSpec>& fieldSpecs();
+    const FieldBindings* fieldBindings() const override { return &fields_; }
 
     QGroupBox* GroupBox6;
     QCheckBox* CheckBoxSysPassword;
@@ -73,5 +72,5 @@ public slots:
 private:
     void setBalanceTemplate(const QString& command, const QString& keyWord);
 
-    std::unique_ptr<FieldTable> fields_;
+    FieldBindings fields_;
 };

@@ -1,6 +1,6 @@
 #include "pages/connection_page.h"
 
-#include "config/image_layout.h"
+#include "config/schema/fields_connections.h"
 #include "pages/form_builder.h"
 #include "pages/ui_texts.h"
 #include "widgets/mask_edit.h"
@@ -27,13 +27,6 @@ QCheckBox* taggedBox(const QString& name, const QString& caption, int tag) {
     box->setObjectName(name);
     box->setProperty(kTagProperty, tag);
     return box;
-}
-
-QStringList minuteItems() {
-    QStringList items;
-    for (int k = 1; k <= 16; ++k)
-        items << QStringLiteral("%1 Min.").arg(k);
-    return items;
 }
 
 // The sources group: inputs in two rows of eight, the mode boxes in two rows
@@ -65,58 +58,8 @@ void layOutSources(QGroupBox* group, const std::array<TriStateBox*, 16>& inputs,
 
 } // namespace
 
-const std::vector<FieldSpec>& ConnectionPage::fieldSpecs() {
-    static const std::vector<FieldSpec> specs = {
-        textField("MaskEditPhone", 0, 16, TextCopy::Padded, Trim::Both, true),
-        listField("ComboBoxTransportPriority", 16, 0, 1),
-        listField("ComboBoxGroupNum", 16, 2, 5),
-        listField("ComboBoxDialTranspWaitTime", 17, 0, 3),
-        listField("ComboBoxIncomungCallAction", 17, 4, 5),
-        listField("ComboBoxICToOUOutN", 18, 0, 2),
-        listField("ComboBoxICToOUScnN", 18, 3, 7),
-        checkField("CheckBoxNotACK", 19, 0),
-        checkField("CheckBoxCallEn", 19, 1),
-        listField("ComboBoxOnLineTime", 19, 2, 7),
-        listField("ComboBoxConnectionType", 20, 0, 1),
-        triStateField("CheckBoxMaskDInput", 22),
-        checkField("CheckBoxMaskDArm", 26, 0),
-        checkField("CheckBoxMaskDArm2", 26, 1),
-        checkField("CheckBoxMaskDArm3", 26, 2),
-        checkField("CheckBoxMaskDArm4", 26, 3),
-        checkField("CheckBoxMaskDDisarm", 26, 4),
-        checkField("CheckBoxMaskDDisarm2", 26, 5),
-        checkField("CheckBoxMaskDDisarm3", 26, 6),
-        checkField("CheckBoxMaskDDisarm4", 26, 7),
-        checkField("CheckBoxMaskCRestrictedArm", 27, 0),
-        checkField("CheckBoxMaskDPower", 27, 1),
-        checkField("CheckBoxMaskDTest", 27, 2),
-        checkField("CheckBoxMaskDGPS", 27, 3),
-        listField("ComboBoxSMSTranspWaitTime", 28, 0, 3),
-        listField("ComboBoxLang", 29, 0, 1),
-        listField("ComboBoxUserId", 29, 2, 2),
-        checkField("CheckBoxDebugMode", 29, 3),
-        checkField("CheckBoxSMSEn", 29, 4),
-        checkField("CheckBoxJointUse", 29, 5),
-        triStateField("CheckBoxMaskSInput", 30),
-        checkField("CheckBoxMaskSArm", 34, 0),
-        checkField("CheckBoxMaskSArm2", 34, 1),
-        checkField("CheckBoxMaskSArm3", 34, 2),
-        checkField("CheckBoxMaskSArm4", 34, 3),
-        checkField("CheckBoxMaskSDisarm", 34, 4),
-        checkField("CheckBoxMaskSDisarm2", 34, 5),
-        checkField("CheckBoxMaskSDisarm3", 34, 6),
-        checkField("CheckBoxMaskSDisarm4", 34, 7),
-        checkField("CheckBoxMaskSRestrictedArm", 35, 0),
-        checkField("CheckBoxMaskSPower", 35, 1),
-        checkField("CheckBoxMaskSTest", 35, 2),
-        checkField("CheckBoxMaskSGPS", 35, 3),
-        checkField("CheckBoxMaskSProfile", 35, 4),
-    };
-    return specs;
-}
-
-std::size_t ConnectionPage::recordOffset(int pageIndex) {
-    return layout::kConnectionOffset + layout::kConnectionSize * std::size_t(pageIndex - 2);
+int ConnectionPage::recordIndex(int pageIndex) {
+    return pageIndex - pages::kConnectionFirst;
 }
 
 ConnectionPage::ConnectionPage(const UiTexts& texts, QWidget* parent)
@@ -127,35 +70,21 @@ ConnectionPage::ConnectionPage(const UiTexts& texts, QWidget* parent)
     Label75 = form::label("Label75", "Номер");
     MaskEditPhone = make<MaskEdit>("MaskEditPhone", QStringLiteral("#99999999999999;1; "));
     Label161 = form::label("Label161", "принадлежит группе");
-    ComboBoxGroupNum =
-        make<SelectList>("ComboBoxGroupNum", QStringList{"1", "2", "3", "4", "5", "6", "7", "8"});
+    ComboBoxGroupNum = make<SelectList>("ComboBoxGroupNum", schema::lists::groupNumbers());
     Label85 = form::label("Label85", "Приоритет транспорта");
-    ComboBoxTransportPriority = make<SelectList>(
-        "ComboBoxTransportPriority",
-        QStringList{QStringLiteral("Голосовое и SMS оповещения равнозначны"),
-                    QStringLiteral("Посылать SMS только если не доставлено голосовое оповещ."),
-                    QStringLiteral("Голосовое оповещение только если не отправлено SMS")});
+    ComboBoxTransportPriority =
+        make<SelectList>("ComboBoxTransportPriority", schema::lists::transportPriorities());
     Label32 = form::label("Label32", "Реакция на входящий вызов");
     // The designed list has a fourth item, "Отбить и изменить режим
     // (ОХРАНА/НАБЛЮДЕНИЕ)", which the controller does not offer here: only the
     // first three are kept.
-    ComboBoxIncomungCallAction = make<SelectList>(
-        "ComboBoxIncomungCallAction",
-        QStringList{
-            QStringLiteral("Принять и перейти в голосовое меню, с паролем (DTMF управление)"),
-            QStringLiteral("Принять и перейти в голосовое меню, без пароля (DTMF управление)"),
-            QStringLiteral("Отбить (DTMF управление невозможно)")});
+    ComboBoxIncomungCallAction =
+        make<SelectList>("ComboBoxIncomungCallAction", schema::lists::incomingCallActions());
 
     GroupBoxInCallToOutsAction = form::group("GroupBoxInCallToOutsAction",
                                              " Воздействие на реле/выходы при входящем вызове ");
     ComboBoxICToOUOutN = make<SelectList>("ComboBoxICToOUOutN", texts.OutputNames);
-    {
-        QStringList actions{QStringLiteral("нет реакции"), QStringLiteral("включить"),
-                            QStringLiteral("выключить")};
-        for (int s = 1; s <= 14; ++s)
-            actions << QStringLiteral("сценарий %1").arg(s);
-        ComboBoxICToOUScnN = make<SelectList>("ComboBoxICToOUScnN", actions);
-    }
+    ComboBoxICToOUScnN = make<SelectList>("ComboBoxICToOUScnN", schema::lists::outputActions());
     auto* inCall = new QHBoxLayout(GroupBoxInCallToOutsAction);
     inCall->addWidget(ComboBoxICToOUOutN, 1);
     inCall->addWidget(ComboBoxICToOUScnN, 1);
@@ -216,7 +145,43 @@ ConnectionPage::ConnectionPage(const UiTexts& texts, QWidget* parent)
         if (box != CheckBoxMaskDGPS)
             connect(box, &QCheckBox::clicked, this, [this, box] { CheckBoxMaskDInput1Click(box); });
 
-    fields_ = std::make_unique<FieldTable>(this, fieldSpecs());
+    bindFields();
+}
+
+void ConnectionPage::bindFields() {
+    namespace c = schema::connections;
+    fields_.bind(MaskEditPhone, c::phone);
+    fields_.bind(ComboBoxTransportPriority, c::transportPriority);
+    fields_.bind(ComboBoxGroupNum, c::group);
+    fields_.bind(ComboBoxDialTranspWaitTime, c::voiceDeliveryTime);
+    fields_.bind(ComboBoxIncomungCallAction, c::incomingCallAction);
+    fields_.bind(ComboBoxICToOUOutN, c::incomingCallOutput);
+    fields_.bind(ComboBoxICToOUScnN, c::incomingCallOutputAction);
+    fields_.bind(CheckBoxNotACK, c::rejectedIsDelivered);
+    fields_.bind(CheckBoxCallEn, c::voiceEnabled);
+    fields_.bind(ComboBoxOnLineTime, c::onLineTime);
+    fields_.bind(ComboBoxConnectionType, c::connectionType);
+    fields_.bind(CheckBoxMaskDInput, c::voiceInputs);
+    fields_.bindEach(CheckBoxMaskDArm, c::voiceArm);
+    fields_.bindEach(CheckBoxMaskDDisarm, c::voiceDisarm);
+    fields_.bind(CheckBoxMaskCRestrictedArm, c::voiceProtection);
+    fields_.bind(CheckBoxMaskDPower, c::voiceSystemEvents);
+    fields_.bind(CheckBoxMaskDTest, c::voiceTest);
+    fields_.bind(CheckBoxMaskDGPS, c::voiceGps);
+    fields_.bind(ComboBoxSMSTranspWaitTime, c::smsDeliveryTime);
+    fields_.bind(ComboBoxLang, c::messageProtocol);
+    fields_.bind(ComboBoxUserId, c::userId);
+    fields_.bind(CheckBoxDebugMode, c::debugMode);
+    fields_.bind(CheckBoxSMSEn, c::smsEnabled);
+    fields_.bind(CheckBoxJointUse, c::jointUse);
+    fields_.bind(CheckBoxMaskSInput, c::smsInputs);
+    fields_.bindEach(CheckBoxMaskSArm, c::smsArm);
+    fields_.bindEach(CheckBoxMaskSDisarm, c::smsDisarm);
+    fields_.bind(CheckBoxMaskSRestrictedArm, c::smsProtection);
+    fields_.bind(CheckBoxMaskSPower, c::smsSystemEvents);
+    fields_.bind(CheckBoxMaskSTest, c::smsTest);
+    fields_.bind(CheckBoxMaskSGPS, c::smsGps);
+    fields_.bind(CheckBoxMaskSProfile, c::smsProfile);
 }
 
 ConnectionPage::~ConnectionPage() = default;
@@ -225,21 +190,15 @@ void ConnectionPage::buildVoiceGroup() {
     GroupBoxConSharD =
         form::group("GroupBoxConSharD", " Голосовое оповещение или вызов типа DATA ");
     CheckBoxCallEn = make<QCheckBox>("CheckBoxCallEn", QStringLiteral("Разрешено"));
-    ComboBoxDialTranspWaitTime = make<SelectList>("ComboBoxDialTranspWaitTime", minuteItems());
-    {
-        QStringList items{QStringLiteral("По длине сообщения"),
-                          QStringLiteral("Задается DTMF упр.")};
-        for (int k = 2; k <= 61; ++k)
-            items << QStringLiteral("%1 Sec.").arg(k);
-        ComboBoxOnLineTime = make<SelectList>("ComboBoxOnLineTime", items);
-    }
+    ComboBoxDialTranspWaitTime =
+        make<SelectList>("ComboBoxDialTranspWaitTime", schema::lists::minutes16());
+    ComboBoxOnLineTime = make<SelectList>("ComboBoxOnLineTime", schema::lists::onLineTimes());
     CheckBoxNotACK =
         make<QCheckBox>("CheckBoxNotACK",
                         QStringLiteral("Отбой вызова, без соединения, считать успешной доставкой"));
     LabelConnType = form::label("LabelConnType", "Тип соединения");
-    ComboBoxConnectionType = make<SelectList>(
-        "ComboBoxConnectionType", QStringList{QStringLiteral("Голосовое"), QStringLiteral("Kolvex"),
-                                              QStringLiteral("Голосовое KX")});
+    ComboBoxConnectionType =
+        make<SelectList>("ComboBoxConnectionType", schema::lists::connectionTypes());
 
     GroupBoxConDial =
         form::group("GroupBoxConDial", " Передавать сообщения от следующих источников ");
@@ -304,15 +263,12 @@ void ConnectionPage::buildVoiceGroup() {
 void ConnectionPage::buildSmsGroup() {
     GroupBoxConSharS = form::group("GroupBoxConSharS", " SMS ");
     CheckBoxSMSEn = make<QCheckBox>("CheckBoxSMSEn", QStringLiteral("Разрешено"));
-    ComboBoxSMSTranspWaitTime = make<SelectList>("ComboBoxSMSTranspWaitTime", minuteItems());
+    ComboBoxSMSTranspWaitTime =
+        make<SelectList>("ComboBoxSMSTranspWaitTime", schema::lists::minutes16());
     LabelProtocolAlias = form::label("LabelProtocolAlias", "Протокол обмена");
     // Two designed languages, then the two message protocols of other systems.
-    ComboBoxLang = make<SelectList>(
-        "ComboBoxLang", QStringList{QStringLiteral("Английский"), QStringLiteral("Русский"),
-                                    QStringLiteral("Kolvex"), QStringLiteral("zWatch")});
-    ComboBoxUserId =
-        make<SelectList>("ComboBoxUserId", QStringList{QStringLiteral("Код ключа TouchMem"),
-                                                       QStringLiteral("Имя пользователя")});
+    ComboBoxLang = make<SelectList>("ComboBoxLang", schema::lists::messageProtocols());
+    ComboBoxUserId = make<SelectList>("ComboBoxUserId", schema::lists::userIds());
     CheckBoxDebugMode = make<QCheckBox>("CheckBoxDebugMode",
                                         QStringLiteral("Контроль ошибок управляющих сообщений"));
     CheckBoxJointUse = make<QCheckBox>("CheckBoxJointUse",
@@ -372,11 +328,11 @@ void ConnectionPage::prepare(int pageIndex) {
 }
 
 void ConnectionPage::storePage(ConfigImage& image, int pageIndex) {
-    fields_->store(image, recordOffset(pageIndex));
+    fields_.store(image, recordIndex(pageIndex));
 }
 
 void ConnectionPage::loadPage(ConfigImage& image, int pageIndex) {
-    fields_->load(image, recordOffset(pageIndex));
+    fields_.load(image, recordIndex(pageIndex));
     ComboBoxIncomungCallAction->setToolTip(ComboBoxIncomungCallAction->currentText());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Pages 2..9, "Соединение 1" .. "Соединение 8": one connection record each,
 // connection N = page - 1 at image offset 68 + 36 * (N - 1).
-#include "pages/field_table.h"
+#include "pages/field_bindings.h"
 #include "pages/page.h"
 
 #include <array>
@@ -23,10 +23,9 @@ public:
     void storePage(ConfigImage& image, int pageIndex) override;
     void loadPage(ConfigImage& image, int pageIndex) override;
 
-    // The plain fields of a connection record (offsets from the record start).
-    static const std::vector<FieldSpec>& fieldSpecs();
-    // Image offset of the record that page `pageIndex` (2..9) shows.
-    static std::size_t recordOffset(int pageIndex);
+    // The connection record that page `pageIndex` (2..9) shows, from 0.
+    static int recordIndex(int pageIndex);
+    const FieldBindings* fieldBindings() const override { return &fields_; }
 
     QLabel* Label75;
     MaskEdit* MaskEditPhone;
@@ -94,11 +93,12 @@ public slots:
     void ComboBoxConnectionTypeChange();
 
 private:
+    void bindFields();
     void buildVoiceGroup();
     void buildSmsGroup();
     void applyExclusivity(QCheckBox* box);
 
     std::vector<QCheckBox*> voiceOrder_;
     std::vector<QWidget*> shownOnEntry_;
-    std::unique_ptr<FieldTable> fields_;
+    FieldBindings fields_;
 };

@@ -1,7 +1,7 @@
 #include "pages/gprs_common_page.h"
 
 #include "config/defaults.h"
-#include "config/image_layout.h"
+#include "config/schema/fields_connections.h"
 #include "pages/form_builder.h"
 #include "widgets/mask_edit.h"
 #include "widgets/select_list.h"
@@ -16,14 +16,18 @@ using form::make;
 
 namespace {
 
-constexpr std::size_t kApn = 2852, kUser = 2885, kPassword = 2902;
-constexpr std::size_t kDns1 = 2920, kDns2 = 2924;
-constexpr std::size_t kInputs = 2928, kModes = 2932, kEvents = 2933;
-constexpr std::size_t kStrategy = 2934, kTries = 2935, kBlockTime = 2936, kDuration = 2937;
+namespace c = schema::connections;
+
+constexpr std::size_t byteOf(const schema::Field& f, int record = 0) {
+    return schema::FieldAt{&f, record}.byte();
+}
+
+constexpr std::size_t kDns1 = byteOf(c::dns1), kDns2 = byteOf(c::dns2);
+constexpr std::size_t kStrategy = byteOf(c::strategy), kTries = byteOf(c::connectingTries);
+constexpr std::size_t kBlockTime = byteOf(c::blockTime), kDuration = byteOf(c::onlineTime);
 // Byte 40 of each server record carries the delivery time in bits 4..7.
-constexpr std::size_t kDelivery[3] = {layout::kServerOffset + 40,
-                                      layout::kServerOffset + layout::kServerSize + 40,
-                                      layout::kServerOffset + 2 * layout::kServerSize + 40};
+constexpr std::size_t kDelivery[3] = {byteOf(c::deliveryTime, 0), byteOf(c::deliveryTime, 1),
+                                      byteOf(c::deliveryTime, 2)};
 
 constexpr std::uint8_t kAlwaysConnected = 255;
 constexpr std::uint8_t kOnEvent = 0;
@@ -34,13 +38,6 @@ const char* const kMinutesMask = "!9999\\ Мин.;1; ";
 
 QString numbered(const char* prefix, int n) {
     return n == 1 ? QString::fromLatin1(prefix) : QString::fromLatin1(prefix) + QString::number(n);
-}
-
-QStringList minuteItems(int first, int last) {
-    QStringList items;
-    for (int k = first; k <= last; ++k)
-        items << QStringLiteral("%1 Мин.").arg(k);
-    return items;
 }
 
 unsigned minutesOf(const MaskEdit* edit) {
@@ -57,41 +54,6 @@ void limitMinutes(MaskEdit* edit) {
 }
 
 } // namespace
-
-const std::vector<FieldSpec>& GprsCommonPage::fieldSpecs() {
-    static const std::vector<FieldSpec> specs = {
-        // Access point texts are stored as typed, blanks included.
-        textField("EditAPN", kApn, 33, TextCopy::Bounded, Trim::None),
-        textField("EditGPRSUserName", kUser, 17, TextCopy::Bounded, Trim::None),
-        textField("EditGPRSPassword", kPassword, 17, TextCopy::Bounded, Trim::None),
-        customField("MaskEditDNS1", kDns1, 4),
-        customField("MaskEditDNS2", kDns2, 4),
-        triStateField("CheckBoxMaskGInput", kInputs),
-        checkField("CheckBoxMaskGArm", kModes, 0),
-        checkField("CheckBoxMaskGArm2", kModes, 1),
-        checkField("CheckBoxMaskGArm3", kModes, 2),
-        checkField("CheckBoxMaskGArm4", kModes, 3),
-        checkField("CheckBoxMaskGDisarm", kModes, 4),
-        checkField("CheckBoxMaskGDisarm2", kModes, 5),
-        checkField("CheckBoxMaskGDisarm3", kModes, 6),
-        checkField("CheckBoxMaskGDisarm4", kModes, 7),
-        checkField("CheckBoxMaskGRestrictedArm", kEvents, 0),
-        checkField("CheckBoxMaskGPwrBlcTermo", kEvents, 1),
-        checkField("CheckBoxMaskGTest", kEvents, 2),
-        checkField("CheckBoxMaskGProfile", kEvents, 4),
-        // 255 always connected, 0 on event, else the period in 5-minute steps
-        // taken from MaskEditConnectingPeriod_x5m.
-        customField("ComboBoxGPRSConnectionStrategy", kStrategy, 1),
-        customField("ComboBoxConnectingTryNum", kTries, 1, 0, 2),
-        customField("ComboBoxPingPeriod_min", kTries, 1, 3, 7),
-        customField("MaskEditBlockTimeAtConnFault_min", kBlockTime, 1),
-        customField("ComboBoxOnlineTime_min", kDuration, 1, 0, 4),
-        customField("ComboBoxGPRSTranspWaitTime", kDelivery[0], 1, 4, 7),
-        customField("ComboBoxGPRSTranspWaitTime", kDelivery[1], 1, 4, 7),
-        customField("ComboBoxGPRSTranspWaitTime", kDelivery[2], 1, 4, 7),
-    };
-    return specs;
-}
 
 std::uint8_t GprsCommonPage::minutesValue(const QString& text) {
     const unsigned q = fieldtext::leadingNumber(fieldtext::trim(text)) / 5;
@@ -142,13 +104,10 @@ GprsCommonPage::GprsCommonPage(const UiTexts& texts, QWidget* parent)
     // Connection strategy and timing.
     auto* connGroup = form::group("GroupBoxGPRSConnection", " Параметры подключения ");
     ComboBoxGPRSConnectionStrategy =
-        make<SelectList>("ComboBoxGPRSConnectionStrategy",
-                         QStringList{QStringLiteral("Всегда подключен к серверу"),
-                                     QStringLiteral("Подключаться периодически или по событию"),
-                                     QStringLiteral("Подключаться по событию")});
+        make<SelectList>("ComboBoxGPRSConnectionStrategy", schema::lists::gprsStrategies());
     ComboBoxPingPeriod_min = make<SelectList>("ComboBoxPingPeriod_min");
-    ComboBoxConnectingTryNum = make<SelectList>("ComboBoxConnectingTryNum",
-                                                QStringList{"1", "2", "3", "4", "5", "6", "7"});
+    ComboBoxConnectingTryNum =
+        make<SelectList>("ComboBoxConnectingTryNum", schema::lists::connectingTries());
     MaskEditBlockTimeAtConnFault_min =
         make<MaskEdit>("MaskEditBlockTimeAtConnFault_min", QString::fromUtf8(kMinutesMask));
     Label147 = form::label("Label147", "Период подключения к серверу, [5:1260] Мин.", true);
@@ -177,7 +136,8 @@ GprsCommonPage::GprsCommonPage(const UiTexts& texts, QWidget* parent)
     conn->addWidget(Button41, conn->rowCount(), 0, 1, 2, Qt::AlignLeft);
 
     // Delivery time and sources.
-    ComboBoxGPRSTranspWaitTime = make<SelectList>("ComboBoxGPRSTranspWaitTime", minuteItems(1, 16));
+    ComboBoxGPRSTranspWaitTime =
+        make<SelectList>("ComboBoxGPRSTranspWaitTime", schema::lists::gprsDeliveryTimes());
     auto* delivery = new QHBoxLayout;
     delivery->addWidget(form::label("LabelGPRSTranspWaitTime",
                                     "Снять данные с передачи, если не переданны за", true),
@@ -244,14 +204,36 @@ GprsCommonPage::GprsCommonPage(const UiTexts& texts, QWidget* parent)
             &GprsCommonPage::MaskEditBlockTimeAtConnFault_minExit);
     connect(Button41, &QPushButton::clicked, this, &GprsCommonPage::Button41Click);
 
-    fields_ = std::make_unique<FieldTable>(this, fieldSpecs());
+    bindFields();
+}
+
+void GprsCommonPage::bindFields() {
+    // Access point texts are stored as typed, blanks included.
+    fields_.bind(EditAPN, c::apn);
+    fields_.bind(EditGPRSUserName, c::apnLogin);
+    fields_.bind(EditGPRSPassword, c::apnPassword);
+    fields_.bind(CheckBoxMaskGInput, c::gprsInputs);
+    fields_.bindEach(CheckBoxMaskGArm, c::gprsArm);
+    fields_.bindEach(CheckBoxMaskGDisarm, c::gprsDisarm);
+    fields_.bind(CheckBoxMaskGRestrictedArm, c::gprsProtection);
+    fields_.bind(CheckBoxMaskGPwrBlcTermo, c::gprsSystemEvents);
+    fields_.bind(CheckBoxMaskGTest, c::gprsTest);
+    fields_.bind(CheckBoxMaskGProfile, c::gprsProfile);
+    // The page's own rules below: the addresses from their masked text; the
+    // strategy with its period from MaskEditConnectingPeriod_x5m; attempts and
+    // ping period stored as index + 1 (0 loads as the first item); the block
+    // time in 5-minute steps; the duration forced to 30 when always
+    // connected; the delivery time written into all three server records.
+    for (const schema::Field* f : {&c::dns1, &c::dns2, &c::strategy, &c::connectingTries,
+                                   &c::pingPeriod, &c::blockTime, &c::onlineTime, &c::deliveryTime})
+        fields_.custom(*f);
 }
 
 GprsCommonPage::~GprsCommonPage() = default;
 
 void GprsCommonPage::fillTimeLists() {
-    ComboBoxPingPeriod_min->setItems(minuteItems(1, 30)); // index k: k + 1 minutes
-    ComboBoxOnlineTime_min->setItems(minuteItems(0, 30)); // index k: k minutes
+    ComboBoxPingPeriod_min->setItems(schema::lists::pingPeriods()); // index k: k + 1 minutes
+    ComboBoxOnlineTime_min->setItems(schema::lists::onlineTimes()); // index k: k minutes
 }
 
 void GprsCommonPage::prepare(int pageIndex) {
@@ -264,7 +246,7 @@ void GprsCommonPage::prepare(int pageIndex) {
 void GprsCommonPage::storePage(ConfigImage& image, int pageIndex) {
     (void)pageIndex;
     image_ = &image;
-    fields_->store(image, 0);
+    fields_.store(image, 0);
     image.setIpv4(kDns1, fieldtext::ipv4FromMaskedText(MaskEditDNS1->maskedText()));
     image.setIpv4(kDns2, fieldtext::ipv4FromMaskedText(MaskEditDNS2->maskedText()));
 
@@ -295,7 +277,7 @@ void GprsCommonPage::storePage(ConfigImage& image, int pageIndex) {
 void GprsCommonPage::loadPage(ConfigImage& image, int pageIndex) {
     (void)pageIndex;
     image_ = &image;
-    fields_->load(image, 0);
+    fields_.load(image, 0);
     MaskEditDNS1->setMaskedText(image.ipv4Text(kDns1));
     MaskEditDNS2->setMaskedText(image.ipv4Text(kDns2));
 

@@ -2,7 +2,7 @@
 // Page 10, "Общие параметры GPRS": access point, DNS servers, the event sources
 // sent over GPRS, the connection strategy and its timing, and the delivery time
 // shared by the three servers.
-#include "pages/field_table.h"
+#include "pages/field_bindings.h"
 #include "pages/page.h"
 
 #include <array>
@@ -26,8 +26,7 @@ public:
     void storePage(ConfigImage& image, int pageIndex) override;
     void loadPage(ConfigImage& image, int pageIndex) override;
 
-    // The fields of the page (image offsets); Custom ones are converted here.
-    static const std::vector<FieldSpec>& fieldSpecs();
+    const FieldBindings* fieldBindings() const override { return &fields_; }
     // A minutes edit as stored: its minutes div 5, limited to 1..252.
     static std::uint8_t minutesValue(const QString& text);
 
@@ -65,10 +64,11 @@ public slots:
     void Button41Click();
 
 private:
+    void bindFields();
     void fillTimeLists();
 
     std::vector<QWidget*> shownOnEntry_;
-    std::unique_ptr<FieldTable> fields_;
+    FieldBindings fields_;
     // The image the page was last loaded from or stored to: the default
     // button stores, restores and reloads the page in it.
     ConfigImage* image_ = nullptr;

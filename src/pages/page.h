@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class LiveView;
+class FieldBindings;
 class QLabel;
 struct UiTexts;
 
@@ -30,6 +32,16 @@ public:
     }
     // Runs after the panel is aligned, before it is brought to the front.
     virtual void aligned(int pageIndex) { (void)pageIndex; }
+    // The controls bound to the schema fields the page edits; nullptr for
+    // pages that edit no field.
+    virtual const FieldBindings* fieldBindings() const { return nullptr; }
+    // The page's live view, which the monitoring drives while one of its page
+    // indexes is shown; nullptr for pages without live fields. A live page
+    // derives from its kind (ClockLiveView, PowerLiveView, PerimeterLiveView,
+    // InputLiveView in views/) and returns `this`. One accessor rather than
+    // one per kind: the window's lookup stays a single page index -> view
+    // function, and the monitoring checks the kind it needs for that index.
+    virtual LiveView* liveView() { return nullptr; }
 
 protected:
     // Creates the title label under `name` at the top of the page.

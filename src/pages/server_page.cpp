@@ -1,6 +1,6 @@
 #include "pages/server_page.h"
 
-#include "config/image_layout.h"
+#include "config/schema/fields_connections.h"
 #include "pages/form_builder.h"
 #include "widgets/mask_edit.h"
 #include "widgets/select_list.h"
@@ -12,25 +12,14 @@ using form::make;
 
 namespace {
 
-constexpr std::size_t kAddress = 0, kAddressSize = 34, kPort = 36, kType = 38, kEnable = 40;
+namespace c = schema::connections;
 constexpr int kDomainName = 1;
 constexpr int kDomainNameLength = 33;
 
 } // namespace
 
-const std::vector<FieldSpec>& ServerPage::fieldSpecs() {
-    static const std::vector<FieldSpec> specs = {
-        // IPv4 in +0..+3, or a domain name by bounded copy in +0..+33.
-        customField("MaskEditServerIPAddr", kAddress, kAddressSize),
-        intField("MaskEditServerPort", kPort, 2, IntRule::LeadingDigits, 0, 65535),
-        listField("ComboBoxDestType", kType, 0, 0),
-        checkField("CheckBoxServerEn", kEnable, 0),
-    };
-    return specs;
-}
-
-std::size_t ServerPage::recordOffset(int pageIndex) {
-    return layout::kServerOffset + layout::kServerSize * std::size_t(pageIndex - 11);
+int ServerPage::recordIndex(int pageIndex) {
+    return pageIndex - pages::kServerFirst;
 }
 
 ServerPage::ServerPage(const UiTexts& texts, QWidget* parent)
@@ -47,9 +36,7 @@ ServerPage::ServerPage(const UiTexts& texts, QWidget* parent)
     top->addWidget(CheckBoxServerEn);
 
     auto* group = form::group("GroupBoxServerParams", " Параметры сервера ");
-    ComboBoxDestType = make<SelectList>(
-        "ComboBoxDestType",
-        QStringList{QStringLiteral("IP адрес"), QStringLiteral("Доменное имя (требуется DNS)")});
+    ComboBoxDestType = make<SelectList>("ComboBoxDestType", schema::lists::addressTypes());
     MaskEditServerIPAddr =
         make<MaskEdit>("MaskEditServerIPAddr", QStringLiteral("!999\\.999\\.999\\.999;1; "));
     MaskEditServerPort = make<MaskEdit>("MaskEditServerPort", QStringLiteral("!99999;1; "));
@@ -69,33 +56,36 @@ ServerPage::ServerPage(const UiTexts& texts, QWidget* parent)
     top->addStretch();
 
     connect(ComboBoxDestType, &QComboBox::activated, this, &ServerPage::ComboBoxDestTypeChange);
-    fields_ = std::make_unique<FieldTable>(this, fieldSpecs());
+    fields_.bind(MaskEditServerPort, c::port, IntRule::LeadingDigits);
+    fields_.bind(ComboBoxDestType, c::addressType);
+    fields_.bind(CheckBoxServerEn, c::enabled);
+    // IPv4 in +0..+3, or a domain name by bounded copy in +0..+33.
+    fields_.custom(c::address);
 }
 
 ServerPage::~ServerPage() = default;
 
 void ServerPage::storePage(ConfigImage& image, int pageIndex) {
-    const std::size_t s = recordOffset(pageIndex);
-    fields_->store(image, s);
+    const std::size_t address = schema::FieldAt{&c::address, recordIndex(pageIndex)}.byte();
+    fields_.store(image, recordIndex(pageIndex));
     if (ComboBoxDestType->currentIndex() == kDomainName) {
         // As typed, blanks included.
-        image.setTextBounded(s + kAddress, kAddressSize, MaskEditServerIPAddr->maskedText());
+        image.setTextBounded(address, c::address.size, MaskEditServerIPAddr->maskedText());
     } else {
         // Only +0..+3: the rest of the field keeps what a domain name left there.
-        image.setIpv4(s + kAddress,
-                      fieldtext::ipv4FromMaskedText(MaskEditServerIPAddr->maskedText()));
+        image.setIpv4(address, fieldtext::ipv4FromMaskedText(MaskEditServerIPAddr->maskedText()));
     }
 }
 
 void ServerPage::loadPage(ConfigImage& image, int pageIndex) {
-    const std::size_t s = recordOffset(pageIndex);
-    Label140->setText(QStringLiteral("Сервер %1").arg(pageIndex - 10));
-    fields_->load(image, s);
+    const std::size_t address = schema::FieldAt{&c::address, recordIndex(pageIndex)}.byte();
+    Label140->setText(QStringLiteral("Сервер %1").arg(recordIndex(pageIndex) + 1));
+    fields_.load(image, recordIndex(pageIndex));
     ComboBoxDestTypeChange();
     if (ComboBoxDestType->currentIndex() == kDomainName)
-        MaskEditServerIPAddr->setMaskedText(image.text(s + kAddress, kAddressSize));
+        MaskEditServerIPAddr->setMaskedText(image.text(address, c::address.size));
     else
-        MaskEditServerIPAddr->setMaskedText(image.ipv4Text(s + kAddress));
+        MaskEditServerIPAddr->setMaskedText(image.ipv4Text(address));
 }
 
 void ServerPage::ComboBoxDestTypeChange() {

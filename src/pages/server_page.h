@@ -2,7 +2,7 @@
 // Pages 11..13, "Сервер 1" .. "Сервер 3": server K = page - 10, its record at
 // image offset 2940 + 44 * (K - 1): whether it is used, its address (IPv4 or
 // domain name) and its port.
-#include "pages/field_table.h"
+#include "pages/field_bindings.h"
 #include "pages/page.h"
 
 #include <memory>
@@ -20,9 +20,9 @@ public:
     void storePage(ConfigImage& image, int pageIndex) override;
     void loadPage(ConfigImage& image, int pageIndex) override;
 
-    // The fields of a server record (offsets from the record start).
-    static const std::vector<FieldSpec>& fieldSpecs();
-    static std::size_t recordOffset(int pageIndex);
+    // The server record that page `pageIndex` (11..13) shows, from 0.
+    static int recordIndex(int pageIndex);
+    const FieldBindings* fieldBindings() const override { return &fields_; }
 
     QLabel* Label140;
     QCheckBox* CheckBoxServerEn;
@@ -36,5 +36,5 @@ public slots:
     void ComboBoxDestTypeChange();
 
 private:
-    std::unique_ptr<FieldTable> fields_;
+    FieldBindings fields_;
 };

@@ -1,6 +1,6 @@
 #include "pages/system_parameters_page.h"
 
-#include "config/image_layout.h"
+#include "config/schema/fields_connections.h"
 #include "pages/form_builder.h"
 #include "widgets/line_edit.h"
 #include "widgets/select_list.h"
@@ -17,11 +17,11 @@ using form::make;
 
 namespace {
 
-constexpr std::size_t kCalibration = layout::kSystemParametersOffset; // 32-bit value
-constexpr std::size_t kDirection = kCalibration + 2;                  // bit 1 = bit 17 of it
-constexpr std::size_t kBattery = kCalibration + 4;
-constexpr std::size_t kFirmwareUpdate = kCalibration + 5;
-constexpr std::size_t kKeyCrc = kCalibration + 6;
+namespace sp = schema::systemParameters;
+
+// The interval is bits 0..16 of the 32-bit value at the record start; bit 17
+// is the direction.
+constexpr std::size_t kCalibration = schema::FieldAt{&sp::calibration}.byte();
 
 const char* const kCoverTexts[] = {
     "Системные параметры имеют индивидуальные значения для каждого экземпляра устройства и "
@@ -36,18 +36,6 @@ const char* const kCoverTexts[] = {
 
 } // namespace
 
-const std::vector<FieldSpec>& SystemParametersPage::fieldSpecs() {
-    static const std::vector<FieldSpec> specs = {
-        // Bits 0..16 of the 32-bit value; bits 17..31 are not the edit's.
-        customField("EditCALVAL", kCalibration, 3),
-        listField("ComboBoxCALDIR", kDirection, 1, 1),
-        listField("ComboBoxBatteryType", kBattery, 0, 0),
-        checkField("CheckBoxFWUpdateEnable", kFirmwareUpdate, 0),
-        checkField("CheckBoxCRCCheckDisable", kKeyCrc, 0),
-    };
-    return specs;
-}
-
 SystemParametersPage::SystemParametersPage(const UiTexts& texts, QWidget* parent)
     : Page(QStringLiteral("Panel11"), texts, parent) {
     auto* top = new QVBoxLayout(this);
@@ -61,9 +49,7 @@ SystemParametersPage::SystemParametersPage(const UiTexts& texts, QWidget* parent
     auto* calibration = form::group("GroupBoxCalibration", " Калибровочное значение хода часов ");
     EditCALVAL = make<LineEdit>("EditCALVAL");
     EditCALVAL->setFixedWidth(form::textWidth(EditCALVAL, 10));
-    ComboBoxCALDIR =
-        make<SelectList>("ComboBoxCALDIR", QStringList{QStringLiteral("добавить 1 секунду"),
-                                                       QStringLiteral("вычесть 1 секунду")});
+    ComboBoxCALDIR = make<SelectList>("ComboBoxCALDIR", schema::lists::clockCorrections());
     auto* calRow = new QHBoxLayout(calibration);
     calRow->addWidget(form::label("LabelCALEvery", QStringLiteral("Каждые ")));
     calRow->addWidget(EditCALVAL);
@@ -73,10 +59,7 @@ SystemParametersPage::SystemParametersPage(const UiTexts& texts, QWidget* parent
     fields->addWidget(calibration);
 
     auto* battery = form::group("GroupBoxBatteryType", " Тип резервной батареи ");
-    ComboBoxBatteryType =
-        make<SelectList>("ComboBoxBatteryType",
-                         QStringList{QStringLiteral("Литий-фосфатная LiFePO4 - (12В; 1,3 А/ч)"),
-                                     QStringLiteral("Свинцово-кислотная Pb (12В; от 3,5 А/ч)")});
+    ComboBoxBatteryType = make<SelectList>("ComboBoxBatteryType", schema::lists::batteryTypes());
     ComboBoxBatteryType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* batteryRow = new QHBoxLayout(battery);
     batteryRow->addWidget(ComboBoxBatteryType);
@@ -136,7 +119,12 @@ SystemParametersPage::SystemParametersPage(const UiTexts& texts, QWidget* parent
     top->addLayout(bottom);
 
     connect(Button1, &QPushButton::clicked, this, &SystemParametersPage::Button1Click);
-    fields_ = std::make_unique<FieldTable>(this, fieldSpecs());
+    fields_.bind(ComboBoxCALDIR, sp::calibrationDirection);
+    fields_.bind(ComboBoxBatteryType, sp::batteryType);
+    fields_.bind(CheckBoxFWUpdateEnable, sp::firmwareUpdate);
+    fields_.bind(CheckBoxCRCCheckDisable, sp::keyCrcCheckOff);
+    fields_.custom(sp::calibration);
+    fields_.custom(sp::calibrationBit16);
 }
 
 SystemParametersPage::~SystemParametersPage() = default;
@@ -152,13 +140,13 @@ void SystemParametersPage::storePage(ConfigImage& image, int pageIndex) {
                                        ? kCalibrationMask
                                        : static_cast<std::uint32_t>(v) & kCalibrationMask;
     image.setU32(kCalibration, (image.u32(kCalibration) & ~kCalibrationMask) | interval);
-    fields_->store(image, 0);
+    fields_.store(image, 0);
 }
 
 void SystemParametersPage::loadPage(ConfigImage& image, int pageIndex) {
     (void)pageIndex;
     EditCALVAL->setText(QString::number(image.u32(kCalibration) & kCalibrationMask));
-    fields_->load(image, 0);
+    fields_.load(image, 0);
 }
 
 void SystemParametersPage::showMessage(const QString& text, StatusColour colour) {

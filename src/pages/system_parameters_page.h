@@ -6,7 +6,7 @@
 // connects them to the transfers). A cover panel hides the controls until the
 // user asks to edit.
 #include "link/transaction_messages.h"
-#include "pages/field_table.h"
+#include "pages/field_bindings.h"
 #include "pages/page.h"
 
 #include <memory>
@@ -27,8 +27,7 @@ public:
 
     void storePage(ConfigImage& image, int pageIndex) override;
     void loadPage(ConfigImage& image, int pageIndex) override;
-
-    static const std::vector<FieldSpec>& fieldSpecs();
+    const FieldBindings* fieldBindings() const override { return &fields_; }
     // The calibration interval occupies bits 0..16 of the 32-bit value at 5304.
     static constexpr std::uint32_t kCalibrationMask = 0x1FFFF;
 
@@ -53,5 +52,5 @@ public slots:
     void Button1Click();
 
 private:
-    std::unique_ptr<FieldTable> fields_;
+    FieldBindings fields_;
 };

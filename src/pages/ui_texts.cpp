@@ -1,11 +1,11 @@
 #include "pages/ui_texts.h"
 
+#include "config/schema/item_lists.h"
+
 UiTexts UiTexts::russian() {
     UiTexts t;
-    t.OutputNames = {"Реле 1", "Реле 2", "Выход 1", "Выход 2", "Выход 3", "Выход 4", "Выход 5"};
-    t.OutputActionNames = {"Нет реакции", "Включить", "Выключить"};
-    for (int n = 1; n <= 14; ++n)
-        t.OutputActionNames << QStringLiteral("сценарий %1").arg(n);
+    t.OutputNames = schema::lists::outputNames();
+    t.OutputActionNames = schema::lists::outputActionNames();
     t.SchedulerActionNames = {
         "Нет действия",         "Перейти в реж. Охрана", "Перейти в реж. Наблюдение",
         "Управление Реле 1",    "Управление Реле 2",     "Управление Выходом 1",

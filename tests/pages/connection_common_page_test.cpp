@@ -29,8 +29,13 @@ TEST_F(ConnectionCommonPageTest, ControlsCarryTheirNames) {
     EXPECT_EQ(page.objectName(), QStringLiteral("Panel1"));
     ASSERT_NE(page.titleLabel(), nullptr);
     EXPECT_EQ(page.titleLabel()->objectName(), QStringLiteral("Label15"));
-    for (const FieldSpec& f : ConnectionCommonPage::fieldSpecs())
-        EXPECT_NE(page.findChild<QWidget*>(QString::fromLatin1(f.control)), nullptr) << f.control;
+    for (const char* name :
+         {"ComboBoxCall2CallPauseX10S", "CheckBoxACK", "CheckBoxControlOnlyList",
+          "CheckBoxDTMFControlOnlyList", "ComboBoxDialPriority", "ComboBoxOutdatedMsgTime",
+          "ComboBoxDATAProtocol", "EditModBusAddress", "MaskEditSysPassword", "MaskEditPIN",
+          "MaskEditDTMFPass", "MaskEditPassword", "MaskEditSMSCA", "MaskEditBalansReqCMD",
+          "MaskEditBalansIdWord", "EditBalansMinVal", "EditReqPeriodH"})
+        EXPECT_NE(page.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_EQ(page.MaskEditSysPassword->editMask(), QStringLiteral("aaaaaaaa;1; "));
     EXPECT_EQ(page.MaskEditPIN->editMask(), QStringLiteral("99999999;1; "));
     EXPECT_EQ(page.MaskEditDTMFPass->editMask(), QStringLiteral("9999;1; "));

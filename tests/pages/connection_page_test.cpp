@@ -1,4 +1,5 @@
 // Pages 2..9, connections 1-8, on their real controls.
+#include "config/schema/fields_connections.h"
 #include "pages/connection_page.h"
 #include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
@@ -13,6 +14,11 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Image offset of the record that page `pageIndex` shows.
+std::size_t recordStart(int pageIndex) {
+    return schema::connections::connection.start(ConnectionPage::recordIndex(pageIndex));
+}
 
 using pagetest::chooseItem;
 using pagetest::defaultImage;
@@ -84,9 +90,9 @@ TEST_F(ConnectionPageTest, EntryShowsTheControlsOfTheFullController) {
 }
 
 TEST_F(ConnectionPageTest, EachPageEditsItsOwnRecord) {
-    EXPECT_EQ(ConnectionPage::recordOffset(2), 68u);
-    EXPECT_EQ(ConnectionPage::recordOffset(5), 176u);
-    EXPECT_EQ(ConnectionPage::recordOffset(9), 320u);
+    EXPECT_EQ(recordStart(2), 68u);
+    EXPECT_EQ(recordStart(5), 176u);
+    EXPECT_EQ(recordStart(9), 320u);
     enter(5);
     EXPECT_EQ(page.ComboBoxGroupNum->currentText(), QStringLiteral("4"));
     EXPECT_EQ(page.ComboBoxDialTranspWaitTime->currentText(), QStringLiteral("10 Min."));
@@ -106,7 +112,7 @@ TEST_F(ConnectionPageTest, EachPageEditsItsOwnRecord) {
 }
 
 TEST_F(ConnectionPageTest, LoadsAndStoresEveryField) {
-    const std::size_t b = ConnectionPage::recordOffset(3);
+    const std::size_t b = recordStart(3);
     const std::uint8_t record[36] = {
         '8',
         '9',
@@ -210,7 +216,7 @@ TEST_F(ConnectionPageTest, LoadsAndStoresEveryField) {
 }
 
 TEST_F(ConnectionPageTest, BlanksInThePhoneNumberAreRemoved) {
-    const std::size_t b = ConnectionPage::recordOffset(2);
+    const std::size_t b = recordStart(2);
     enter(2);
     page.MaskEditPhone->setCursorPosition(0);
     QTest::keyClicks(page.MaskEditPhone, QStringLiteral("+7 912 123 45 6"));
@@ -223,7 +229,7 @@ TEST_F(ConnectionPageTest, BlanksInThePhoneNumberAreRemoved) {
 }
 
 TEST_F(ConnectionPageTest, GreyedAndFullOnlyInputBits) {
-    const std::size_t b = ConnectionPage::recordOffset(4);
+    const std::size_t b = recordStart(4);
     image.setU16(b + 22, 0x0000);
     image.setU16(b + 24, 0x0100); // input 9: full bit only
     enter(4);
@@ -235,7 +241,7 @@ TEST_F(ConnectionPageTest, GreyedAndFullOnlyInputBits) {
 }
 
 TEST_F(ConnectionPageTest, ReactionWithoutItemIsStoredBack) {
-    const std::size_t b = ConnectionPage::recordOffset(6);
+    const std::size_t b = recordStart(6);
     image.setBits(b + 17, 4, 5, 3);
     enter(6);
     EXPECT_EQ(page.ComboBoxIncomungCallAction->currentIndex(), -1);
@@ -363,7 +369,7 @@ TEST_F(ConnectionPageTest, UnderVoiceKxAClickClearsBoxesOfOtherKinds) {
 }
 
 TEST_F(ConnectionPageTest, BitsNoControlOwnsSurviveRepeatedLoadsAndStores) {
-    const std::size_t b = ConnectionPage::recordOffset(7);
+    const std::size_t b = recordStart(7);
     image.setBits(b + 16, 6, 7, 3);
     image.setBits(b + 17, 6, 7, 2);
     image.setBits(b + 20, 2, 7, 0x2D);

@@ -588,7 +588,8 @@ inline constexpr Field connectingTries{.record = &gprs,
                                        .lo = 0,
                                        .hi = 2,
                                        .caption = "Количество попыток подключения",
-                                       .items = lists::connectingTries};
+                                       .items = lists::connectingTries,
+                                       .map = {MapKind::Biased, 1}};
 inline constexpr Field pingPeriod{.record = &gprs,
                                   .name = "pingPeriod",
                                   .offset = 83,
@@ -596,7 +597,8 @@ inline constexpr Field pingPeriod{.record = &gprs,
                                   .lo = 3,
                                   .hi = 7,
                                   .caption = "Период PINGа, [1:30] Мин.",
-                                  .items = lists::pingPeriods};
+                                  .items = lists::pingPeriods,
+                                  .map = {MapKind::Biased, 1}};
 inline constexpr Field blockTime{
     .record = &gprs,
     .name = "blockTime",
@@ -829,7 +831,8 @@ inline constexpr Field keyCrcCheckOff{.record = &record,
                                       .codec = Codec::Bit,
                                       .lo = 0,
                                       .hi = 0,
-                                      .caption = "Не проверять CRC при считывании ключей TouchMemory"};
+                                      .caption =
+                                          "Не проверять CRC при считывании ключей TouchMemory"};
 
 inline constexpr const Field* kFields[] = {&calibration, &calibrationBit16, &calibrationDirection,
                                            &batteryType, &firmwareUpdate,   &keyCrcCheckOff};

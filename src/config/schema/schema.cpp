@@ -39,7 +39,9 @@ struct Registry {
         add(power::kRecords, power::kFields);
         add(perimeters::kRecords, perimeters::kFields);
         add(profiles::kRecords, profiles::kFields);
-        const auto firstByte = [](const Field* f) { return FieldAt{f}.byte() * 8 + FieldAt{f}.bitLo(); };
+        const auto firstByte = [](const Field* f) {
+            return FieldAt{f}.byte() * 8 + FieldAt{f}.bitLo();
+        };
         std::stable_sort(records.begin(), records.end(),
                          [](const Record* a, const Record* b) { return a->base < b->base; });
         std::stable_sort(fields.begin(), fields.end(), [&](const Field* a, const Field* b) {
@@ -63,19 +65,6 @@ const Registry& registry() {
 
 } // namespace
 
-std::size_t FieldAt::byte() const {
-    const std::size_t bit = std::size_t(field->lo) + std::size_t(field->stride()) * element;
-    return field->record->start(record) + field->offset + bit / 8;
-}
-
-int FieldAt::bitLo() const {
-    return field->isWholeBytes() ? 0 : int((field->lo + field->stride() * element) % 8);
-}
-
-int FieldAt::bitHi() const {
-    return field->isWholeBytes() ? 7 : bitLo() + field->hi - field->lo;
-}
-
 QString FieldAt::id() const {
     QString s = QString::fromLatin1(field->record->name);
     if (field->record->count > 1)
@@ -92,6 +81,10 @@ std::span<const Record* const> records() {
 
 std::span<const Field* const> fields() {
     return registry().fields;
+}
+
+std::span<const Field* const> systemParameterFields() {
+    return systemParameters::kFields;
 }
 
 FieldAt find(const QString& id) {

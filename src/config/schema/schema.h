@@ -114,7 +114,7 @@ struct TextRule {
 
 struct Field {
     const Record* record;
-    const char* name; // "phone"; the identifier is "connection[3].phone"
+    const char* name;     // "phone"; the identifier is "connection[3].phone"
     std::uint16_t offset; // from the record start
     Codec codec;
     std::uint16_t size = 1; // bytes of one element (whole-byte codecs)
@@ -153,9 +153,16 @@ struct FieldAt {
     int element = 0;
 
     // Where the element lies: its first byte and, for sub-byte fields, its bits.
-    std::size_t byte() const;
-    int bitLo() const;
-    int bitHi() const;
+    constexpr std::size_t byte() const {
+        const std::size_t bit = std::size_t(field->lo) + std::size_t(field->stride()) * element;
+        return field->record->start(record) + field->offset + bit / 8;
+    }
+    constexpr int bitLo() const {
+        return field->isWholeBytes() ? 0 : int((field->lo + field->stride() * element) % 8);
+    }
+    constexpr int bitHi() const {
+        return field->isWholeBytes() ? 7 : bitLo() + field->hi - field->lo;
+    }
     // Identifier as users and scripts read it: "connection[3].phone",
     // "perimeter[1].action[5]", "clock.timeZone" (numbers from 1).
     QString id() const;
@@ -164,6 +171,9 @@ struct FieldAt {
 // Every record and every field of the settings block, in image order.
 std::span<const Record* const> records();
 std::span<const Field* const> fields();
+
+// The fields of page 55, which lie outside the settings block.
+std::span<const Field* const> systemParameterFields();
 
 // Calls f(FieldAt) for every element of every record of every field.
 template <typename F> void forEachElement(F&& f) {

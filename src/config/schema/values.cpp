@@ -7,7 +7,8 @@ namespace schema {
 namespace {
 
 int bitWidth(const FieldAt& at) {
-    return at.field->isWholeBytes() ? 8 * std::min<int>(at.field->size, 4) : at.field->hi - at.field->lo + 1;
+    return at.field->isWholeBytes() ? 8 * std::min<int>(at.field->size, 4)
+                                    : at.field->hi - at.field->lo + 1;
 }
 
 // Sign-extends a stored number of `width` bits.

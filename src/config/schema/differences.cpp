@@ -13,12 +13,12 @@ namespace {
 QString storedBits(const ConfigImage& image, const FieldAt& at) {
     const Field& f = *at.field;
     if (!f.isWholeBytes())
-        return QStringLiteral("0b%1")
-            .arg(image.bits(at.byte(), at.bitLo(), at.bitHi()), f.hi - f.lo + 1, 2,
-                 QLatin1Char('0'));
+        return QStringLiteral("0b%1").arg(image.bits(at.byte(), at.bitLo(), at.bitHi()),
+                                          f.hi - f.lo + 1, 2, QLatin1Char('0'));
     QStringList parts;
     for (std::size_t i = 0; i < f.size; ++i)
-        parts << QStringLiteral("%1").arg(image.u8(at.byte() + i), 2, 16, QLatin1Char('0')).toUpper();
+        parts
+            << QStringLiteral("%1").arg(image.u8(at.byte() + i), 2, 16, QLatin1Char('0')).toUpper();
     return parts.join(QLatin1Char(' '));
 }
 

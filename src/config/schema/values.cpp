@@ -27,7 +27,11 @@ QString hexBytes(const ConfigImage& image, std::size_t off, std::size_t n) {
 }
 
 QString withUnit(const QString& number, const Field& f) {
-    return *f.unit ? number + QLatin1Char(' ') + QString::fromUtf8(f.unit) : number;
+    if (!*f.unit)
+        return number;
+    // Degrees follow the number directly, as the page lists write them.
+    const QString unit = QString::fromUtf8(f.unit);
+    return unit.startsWith(QChar(0x00B0)) ? number + unit : number + QLatin1Char(' ') + unit;
 }
 
 QString bitName(const Field& f, int n) {

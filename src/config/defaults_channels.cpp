@@ -1,5 +1,8 @@
 // Defaults of the connection, input and relay/output records.
 #include "config/defaults_regions.h"
+#include "config/schema/fields_connections.h"
+#include "config/schema/fields_inputs.h"
+#include "config/schema/fields_outputs.h"
 
 namespace defaults {
 namespace {
@@ -43,7 +46,7 @@ constexpr std::size_t kInputScaleMin = 68, kInputScaleMax = 72;
 constexpr float kScaleMin = 0.0f, kScaleMax = 10.0f;
 
 // OutputRecord, in OutputIndex order.
-constexpr const char* kOutputNames[layout::kOutputCount] = {
+constexpr const char* kOutputNames[schema::outputs::output.count] = {
     "РЕЛЕ1", "РЕЛЕ2", "ВЫХОД1", "ВЫХОД2", "ВЫХОД3", "ВЫХОД4", "ВЫХОД5",
 };
 constexpr std::size_t kOutputNameOffset = 0, kOutputNameSize = 17;
@@ -59,8 +62,8 @@ constexpr BitField kOutputRecord[] = {
 };
 
 void WriteConnections(ConfigImage& image) {
-    for (std::size_t n = 0; n < layout::kConnectionCount; ++n) {
-        const std::size_t base = layout::kConnectionOffset + layout::kConnectionSize * n;
+    for (std::size_t n = 0; n < schema::connections::connection.count; ++n) {
+        const std::size_t base = schema::connections::connection.start(int(n));
         WriteAll(image, base, kConnectionRecord);
         BitField group = kConnectionGroup;
         group.value = static_cast<unsigned>(n);
@@ -70,8 +73,8 @@ void WriteConnections(ConfigImage& image) {
 
 void WriteInputs(ConfigImage& image) {
     WriteAll(image, 0, kInputCommon);
-    for (std::size_t n = 0; n < layout::kInputCount; ++n) {
-        const std::size_t base = layout::kInputOffset + layout::kInputSize * n;
+    for (std::size_t n = 0; n < schema::inputs::input.count; ++n) {
+        const std::size_t base = schema::inputs::input.start(int(n));
         image.setTextPadded(base + kInputNameOffset, kInputNameSize,
                             QString::fromUtf8(kInputNamePrefix) + QString::number(n + 1));
         WriteAll(image, base, kInputStateNames);
@@ -84,8 +87,8 @@ void WriteInputs(ConfigImage& image) {
 }
 
 void WriteOutputs(ConfigImage& image) {
-    for (std::size_t k = 0; k < layout::kOutputCount; ++k) {
-        const std::size_t base = layout::kOutputOffset + layout::kOutputSize * k;
+    for (std::size_t k = 0; k < schema::outputs::output.count; ++k) {
+        const std::size_t base = schema::outputs::output.start(int(k));
         image.setTextPadded(base + kOutputNameOffset, kOutputNameSize,
                             QString::fromUtf8(kOutputNames[k]));
         WriteAll(image, base, kOutputStateNames);

@@ -1,5 +1,6 @@
 // Defaults of the GPRS page and the three server records.
 #include "config/defaults_regions.h"
+#include "config/schema/fields_connections.h"
 
 namespace defaults {
 namespace {
@@ -29,8 +30,8 @@ constexpr BitField kServerRecord[] = {
 void WriteGprsDefaults(ConfigImage& image) {
     WriteAll(image, 0, kAccessPoint);
     WriteAll(image, 0, kConnectionStrategy);
-    for (std::size_t k = 0; k < layout::kServerCount; ++k)
-        WriteAll(image, layout::kServerOffset + layout::kServerSize * k, kServerRecord);
+    for (std::size_t k = 0; k < schema::connections::server.count; ++k)
+        WriteAll(image, schema::connections::server.start(int(k)), kServerRecord);
 }
 
 } // namespace defaults

@@ -21,26 +21,25 @@ struct Seen {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
-// Accepts the file dialog with `path` (or cancels it when empty); `then`
-// handles a message box that may follow.
+// Accepts the file dialog with `path` (or cancels it when empty); `seen`
+// receives the message box that may follow it, answered with `answer`.
 void answerFileDialog(const QString& path, Seen* seen = nullptr,
                       QMessageBox::StandardButton answer = QMessageBox::Ok) {
-    onNextModal([path, seen, answer](QWidget* w) {
-        auto* dialog = qobject_cast<QFileDialog*>(w);
-        ASSERT_NE(dialog, nullptr);
+    onNextDialog<QFileDialog>([path, seen, answer](QFileDialog* dialog) {
         if (path.isEmpty()) {
             dialog->reject();
             return;
         }
         if (seen) {
-            onNextModal([seen, answer](QWidget* box) {
-                auto* mb = qobject_cast<QMessageBox*>(box);
-                ASSERT_NE(mb, nullptr);
-                seen->caption = mb->windowTitle();
-                seen->text = mb->text();
-                seen->icon = mb->icon();
-                mb->button(answer)->click();
-            });
+            // The box belongs to the window that owns the file dialog.
+            onNextDialog<QMessageBox>(
+                [seen, answer](QMessageBox* mb) {
+                    seen->caption = mb->windowTitle();
+                    seen->text = mb->text();
+                    seen->icon = mb->icon();
+                    mb->button(answer)->click();
+                },
+                dialog->parentWidget());
         }
         // The name field has the focus, so type into it as a user would.
         auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");

@@ -1,24 +1,70 @@
 #pragma once
-// Drives modal dialogs from tests: the callback runs on the next modal widget
-// that appears while the code under test waits in its exec().
+// Drives modal dialogs from tests: a handler runs on the next modal dialog of
+// the expected type and owner that appears while the code under test waits in
+// its exec(). A dialog answered once is not offered again until it has
+// finished, so a handler armed for the next dialog never sees a box that an
+// earlier handler already answered but that has not gone yet.
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
-inline void onNextModal(std::function<void(QWidget*)> handle, int timeoutMs = 5000) {
+namespace modal_driver_detail {
+
+inline const char* answeredProperty() {
+    return "modalDriverAnswered";
+}
+
+// Marks `w` as answered until it finishes (a reused dialog may come again).
+inline void markAnswered(QWidget* w) {
+    w->setProperty(answeredProperty(), true);
+    if (auto* dialog = qobject_cast<QDialog*>(w)) {
+        QPointer<QDialog> guard(dialog);
+        QObject::connect(
+            dialog, &QDialog::finished, dialog,
+            [guard] {
+                if (guard)
+                    guard->setProperty(answeredProperty(), false);
+            },
+            Qt::SingleShotConnection);
+    }
+}
+
+} // namespace modal_driver_detail
+
+// Runs `handle` on the next visible modal widget of type T whose parent is
+// `owner` (any parent when null) and that no handler answered yet. Gives up
+// after `timeoutMs` of real time.
+template <typename T>
+void onNextDialog(std::function<void(T*)> handle, const QWidget* owner = nullptr,
+                  int timeoutMs = 5000) {
     auto* timer = new QTimer;
-    auto elapsed = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, handle, elapsed, timeoutMs] {
-        *elapsed += 10;
-        if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible()) {
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, handle, owner, clock, timeoutMs] {
+        QWidget* w = QApplication::activeModalWidget();
+        T* dialog = qobject_cast<T*>(w);
+        const bool expected = dialog && w->isVisible() &&
+                              !w->property(modal_driver_detail::answeredProperty()).toBool() &&
+                              (!owner || w->parentWidget() == owner);
+        if (expected) {
             timer->stop();
             timer->deleteLater();
-            handle(w);
-        } else if (*elapsed > timeoutMs) {
+            modal_driver_detail::markAnswered(w);
+            handle(dialog);
+        } else if (clock->elapsed() > timeoutMs) {
             timer->stop();
             timer->deleteLater();
         }
     });
     timer->start(10);
+}
+
+// The same for any kind of modal widget.
+inline void onNextModal(std::function<void(QWidget*)> handle, int timeoutMs = 5000) {
+    onNextDialog<QWidget>(std::move(handle), nullptr, timeoutMs);
 }

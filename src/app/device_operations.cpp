@@ -1,11 +1,14 @@
-// The device operations of the "Контроллер" menu and the two transfers of the
-// system parameters page. The sequences live in ops/; this file is the
-// window's side of them: which controls show their texts and progress, which
-// timer resumes monitoring, which dialogs they open.
+// The device operations of the "Контроллер" menu, the two transfers of the
+// system parameters page and the direct commands of the root page. The
+// sequences live in ops/; this file is the window's side of them: which
+// controls show their texts and progress, which timer resumes monitoring,
+// which dialogs they open.
 #include "app/main_window.h"
+#include "config/schema/page_numbers.h"
 #include "monitor/main_status_page.h"
 #include "ops/clear_config_dialog.h"
 #include "ops/configuration_transfers.h"
+#include "ops/control_commands.h"
 #include "ops/operation_host.h"
 #include "ops/system_parameter_transfers.h"
 #include "pages/identification_group.h"
@@ -23,8 +26,6 @@
 
 namespace {
 
-constexpr int kSystemParametersPage = 55;
-
 void showColouredText(QLabel* label, const QString& text, StatusColour colour) {
     if (!label)
         return;
@@ -39,8 +40,8 @@ void showColouredText(QLabel* label, const QString& text, StatusColour colour) {
 class SystemParametersPageView final : public SystemParametersView {
 public:
     SystemParametersPageView(TForm1& form, SystemParametersPage& page) : form_(form), page_(page) {}
-    void storePage() override { form_.StorePage(kSystemParametersPage); }
-    void loadPage() override { form_.LoadPage(kSystemParametersPage); }
+    void storePage() override { form_.StorePage(pages::kSystemParameters); }
+    void loadPage() override { form_.LoadPage(pages::kSystemParameters); }
     void showStatus(const QString& text, StatusColour colour) override {
         page_.showMessage(text, colour);
     }
@@ -61,7 +62,7 @@ struct TForm1::OperationsState final : public OperationHost {
     TForm1& form;
 
     // Controls of the root page; null where a test substitutes the panel.
-    QWidget* root() const { return form.page(0); }
+    QWidget* root() const { return form.page(pages::kRoot); }
     QLabel* ActionName() const {
         return root() ? root()->findChild<QLabel*>(QStringLiteral("ActionName")) : nullptr;
     }
@@ -78,7 +79,7 @@ struct TForm1::OperationsState final : public OperationHost {
 
     void stopMonitoring() override { form.stopMonitoring(); }
     void startMonitoring() override { form.startMonitoring(); }
-    void selectRootPage() override { form.selectPage(0); }
+    void selectRootPage() override { form.selectPage(pages::kRoot); }
     void setBusy(bool busy) override {
         form.setBusy(busy);
         if (busy)
@@ -105,6 +106,7 @@ struct TForm1::OperationsState final : public OperationHost {
         form.repaint();
     }
     void setConfigFileName(const QString& name) override { form.setStatusPanelText(0, name); }
+    void showCommandResult(const QString& text) override { form.setStatusPanelText(3, text); }
 
     bool clearModesMemory() const override {
         const QCheckBox* box = CheckBoxClearSaveArea();
@@ -126,7 +128,7 @@ struct TForm1::OperationsState final : public OperationHost {
     }
 
     SystemParametersPage* systemPage() const {
-        return qobject_cast<SystemParametersPage*>(form.page(kSystemParametersPage));
+        return qobject_cast<SystemParametersPage*>(form.page(pages::kSystemParameters));
     }
     void BitBtnReadSysParClick() {
         if (SystemParametersPage* page = systemPage()) {
@@ -183,4 +185,11 @@ void TForm1::ReadIMEICodeExecute() {
 
 void TForm1::FactoryConfigExecute() {
     ops::RestoreFactoryConfiguration(*operations_);
+}
+
+void TForm1::RunControlCommand(const ControlCommand& command) {
+    // A device operation holds the port: a command now would cut in.
+    if (isBusy())
+        return;
+    ops::SendControlCommand(*operations_, command);
 }

@@ -24,7 +24,7 @@ void warn(QWidget* parent, const char* caption, const QString& text) {
 void TForm1::FileNew1Execute() {
     SetSettingsDefaults(configImage());
     LoadPage(pageIndex());
-    setStatusPanelText(0, QStringLiteral("default.cnt"));
+    setStatusPanelText(0, WorkingConfigFileName());
 }
 
 void TForm1::FileOpen1Execute() {

@@ -30,7 +30,6 @@ namespace {
 constexpr int kClientWidth = 925;
 constexpr int kClientHeight = 554;
 constexpr int kTreeWidth = 209;
-const char* const kWorkingFile = "default.cnt";
 
 struct ActionSpec {
     QAction* TForm1::*member;
@@ -327,9 +326,9 @@ void TForm1::FormCreate() {
     if (!portOverride_.isEmpty())
         portName_ = portOverride_;
 
-    if (ReadConfigFile(image_, QString::fromLatin1(kWorkingFile)) != FileOk)
+    if (ReadConfigFile(image_, WorkingConfigFileName()) != FileOk)
         SetSettingsDefaults(image_);
-    setStatusPanelText(0, QString::fromLatin1(kWorkingFile));
+    setStatusPanelText(0, WorkingConfigFileName());
     probePort();
 }
 
@@ -456,6 +455,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
     }
     WriteSettingsFile();
     StorePage(pageIndex());
-    WriteConfigFile(image_, QString::fromLatin1(kWorkingFile));
+    WriteConfigFile(image_, WorkingConfigFileName());
     event->accept();
 }

@@ -4,6 +4,7 @@
 // status bar, and runs the page switch.
 #include "app/page_table.h"
 #include "config/config_image.h"
+#include "link/control_command.h"
 #include "pages/ui_texts.h"
 
 #include <QMainWindow>
@@ -115,6 +116,9 @@ public slots:
     void ResetExecute();
     void ReadIMEICodeExecute();
     void FactoryConfigExecute();
+    // A direct command of the root page (device_operations.cpp); ignored while
+    // a device operation runs.
+    void RunControlCommand(const ControlCommand& command);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

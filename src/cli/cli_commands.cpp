@@ -2,6 +2,7 @@
 
 #include "cli/status_report.h"
 #include "cli/terminal_host.h"
+#include "config/admin_password.h"
 #include "config/config_file.h"
 #include "link/identification.h"
 #include "ops/configuration_transfers.h"
@@ -26,17 +27,29 @@ void error(const QString& text) {
     err << text << '\n';
 }
 
-// Why an operation that returned false failed.
-int failureStatus(const TerminalHost& host) {
-    if (host.misfit())
-        return cli_exit::BadInput;
-    if (host.identified() && CheckIdentity(host.identity()) != IdentifyOutcome::Supported)
-        return cli_exit::Unsupported;
-    return cli_exit::LinkFailure;
-}
+using ops::Outcome;
 
-int statusOf(bool ok, const TerminalHost& host) {
-    return ok ? cli_exit::Ok : failureStatus(host);
+// The exit status of an operation's outcome.
+int exitStatus(Outcome outcome) {
+    switch (outcome) {
+    case Outcome::Done:
+        return cli_exit::Ok;
+    case Outcome::DataDiffer:
+        return cli_exit::Differs;
+    case Outcome::DeviceNotSupported:
+    case Outcome::VersionNotSupported:
+        return cli_exit::Unsupported;
+    case Outcome::HardwareMisfit:
+        return cli_exit::BadInput;
+    case Outcome::ForeignConfiguration:
+        return cli_exit::ForeignConfiguration;
+    case Outcome::NoController:
+    case Outcome::PasswordRefused:
+    case Outcome::TransferFailed:
+    case Outcome::Cancelled: // the tool offers no factory reset
+        break;
+    }
+    return cli_exit::LinkFailure;
 }
 
 // The identification shown on one line: blanks and line breaks folded.
@@ -45,16 +58,13 @@ QString oneLine(const QString& text) {
 }
 
 IdentifyResult identify(TerminalHost& host) {
-    ops::HostIdentificationSink sink(host);
-    IdentifyOptions options;
-    options.refusalInRed = true;
-    return IdentifyAndCheck(host.portName(), sink, options);
+    return ops::Identify(host, {}, true);
 }
 
 int runIdentify(TerminalHost& host) {
     const IdentifyResult r = identify(host);
     if (r.outcome == IdentifyOutcome::NoIdentification)
-        return cli_exit::LinkFailure;
+        return exitStatus(Outcome::NoController);
     const DeviceIdentity& id = r.identity;
     const struct {
         const char* key;
@@ -77,17 +87,16 @@ int runIdentify(TerminalHost& host) {
     for (const auto& row : rows)
         out() << row.key << ": " << row.value << '\n';
     out().flush();
-    return r.supported() ? cli_exit::Ok : cli_exit::Unsupported;
+    return exitStatus(ops::OutcomeOf(r.outcome));
 }
 
 int runStatus(TerminalHost& host) {
     const IdentifyResult r = identify(host);
     if (!r.supported())
-        return r.outcome == IdentifyOutcome::NoIdentification ? cli_exit::LinkFailure
-                                                              : cli_exit::Unsupported;
+        return exitStatus(ops::OutcomeOf(r.outcome));
     QStringList lines;
-    if (!ReadStatusReport(host, lines))
-        return cli_exit::LinkFailure;
+    if (const LinkOutcome read = ReadStatusReport(host, lines); read != LinkOutcome::Success)
+        return exitStatus(ops::OutcomeOf(read));
     for (const QString& line : lines)
         out() << line << '\n';
     out().flush();
@@ -105,27 +114,21 @@ bool loadFile(TerminalHost& host, const QString& file) {
     return true;
 }
 
+// Settings of another format are replaced by the standard configuration, as
+// the window does: the file gets that, and the status tells the difference.
 int runRead(TerminalHost& host, const QString& file) {
-    if (!ops::ReadConfiguration(host))
-        return failureStatus(host);
+    const Outcome outcome = ops::ReadConfiguration(host).outcome;
+    if (outcome != Outcome::Done && outcome != Outcome::ForeignConfiguration)
+        return exitStatus(outcome);
     if (WriteConfigFile(host.image(), file) != FileOk) {
         error(QStringLiteral("%1: %2").arg(file, ConfigFileSaveErrorText()));
         return cli_exit::BadInput;
     }
-    return cli_exit::Ok;
+    return exitStatus(outcome);
 }
 
-bool programOnce(TerminalHost& host, const CliOptions& o) {
+ops::Result programOnce(TerminalHost& host, const CliOptions& o) {
     return o.noRestart ? ops::Reconfigure(host) : ops::ProgramConfiguration(host);
-}
-
-int runCompare(TerminalHost& host) {
-    if (ops::CompareConfiguration(host))
-        return cli_exit::Ok;
-    const QString differ = DefaultTransactionMessages().at(TransactionText::DataDiffer);
-    if (host.lastStatus() == differ)
-        return cli_exit::Differs;
-    return failureStatus(host);
 }
 
 // Waits, silently, until a controller answers whose unique identifier is not
@@ -195,7 +198,7 @@ void RequestCliStop() {
 
 int RunCliCommand(const CliOptions& o, TerminalHost& host) {
     // The log-in sends the password from the image; files never carry it.
-    host.image().setTextPadded(20, 9, o.password);
+    SetAdminPassword(host.image(), o.password);
     switch (o.command) {
     case CliCommand::Identify:
         return runIdentify(host);
@@ -206,23 +209,25 @@ int RunCliCommand(const CliOptions& o, TerminalHost& host) {
     case CliCommand::Program:
         if (!loadFile(host, o.file))
             return cli_exit::BadInput;
-        host.image().setTextPadded(20, 9, o.password);
-        return o.each ? runProgramEach(host, o) : statusOf(programOnce(host, o), host);
+        SetAdminPassword(host.image(), o.password);
+        return o.each ? runProgramEach(host, o) : exitStatus(programOnce(host, o).outcome);
     case CliCommand::Compare:
         if (!loadFile(host, o.file))
             return cli_exit::BadInput;
-        host.image().setTextPadded(20, 9, o.password);
-        return runCompare(host);
+        SetAdminPassword(host.image(), o.password);
+        return exitStatus(ops::CompareConfiguration(host).outcome);
     case CliCommand::Restart:
-        return statusOf(ops::RestartController(host), host);
+        return exitStatus(ops::RestartController(host).outcome);
     case CliCommand::Imei: {
-        const bool ok = ops::CopyImei(host);
-        if (ok) {
+        const ops::Result r = ops::CopyImei(host);
+        if (r) {
             out() << host.identity().imei << '\n';
             out().flush();
         }
-        return statusOf(ok, host);
+        return exitStatus(r.outcome);
     }
+    default: // the file reports run without a host
+        break;
     }
     return cli_exit::BadInput;
 }

@@ -1,10 +1,9 @@
 #include "cli/status_report.h"
 
 #include "cli/terminal_host.h"
-#include "link/run_transaction.h"
-#include "link/tread_data.h"
 #include "monitor/status_block.h"
-#include "monitor/status_format.h"
+#include "monitor/status_text.h"
+#include "ops/transfer_steps.h"
 #include "pages/ui_texts.h"
 
 #include <QByteArray>
@@ -17,16 +16,14 @@ QString onOff(bool on) {
 
 } // namespace
 
-bool ReadStatusReport(TerminalHost& host, QStringList& lines) {
+LinkOutcome ReadStatusReport(TerminalHost& host, QStringList& lines) {
     QByteArray bytes(kStatusBlockSize, '\0');
-    TReadData t(TransactionKind::ReadStatus, reinterpret_cast<std::uint8_t*>(bytes.data()),
-                kStatusBlockSize, host.portName());
-    if (host.channelFactory())
-        t.setChannelFactory(host.channelFactory());
-    const int rc = RunAndWait(
-        t, [&host](const QString& text, StatusColour colour) { host.showStatus(text, colour); });
-    if (rc != 0)
-        return false;
+    const LinkOutcome read = ops::RunCommand(host, TransactionKind::ReadStatus,
+                                             reinterpret_cast<std::uint8_t*>(bytes.data()),
+                                             kStatusBlockSize, ops::HostStatus(host))
+                                 .outcome;
+    if (read != LinkOutcome::Success)
+        return read;
     const StatusBlock s = StatusBlock::fromBytes(bytes);
     const UiTexts texts = UiTexts::russian();
 
@@ -57,5 +54,5 @@ bool ReadStatusReport(TerminalHost& host, QStringList& lines) {
     lines << QStringLiteral("signal: %1 of 31").arg(s.signalLevel());
     const QString balance = BalanceText(s.balanceValid(), s.balance());
     lines << (balance.isEmpty() ? QStringLiteral("balance: -") : balance);
-    return true;
+    return LinkOutcome::Success;
 }

@@ -28,13 +28,8 @@ TerminalHost::TerminalHost(const QString& portName, bool clearModes)
 
 void TerminalHost::clearRecord() {
     identity_ = ParseDeviceId(DeviceIdBlock::placeholder());
-    misfit_ = false;
     lastStatus_.clear();
     clipboard_.clear();
-}
-
-bool TerminalHost::identified() const {
-    return identity_ != ParseDeviceId(DeviceIdBlock::placeholder());
 }
 
 void TerminalHost::endProgressLine() {
@@ -77,7 +72,6 @@ void TerminalHost::showIdentification(const DeviceIdentity& identity) {
 }
 
 void TerminalHost::reportMisfit(const HardwareFit& fit) {
-    misfit_ = true;
     if (quiet_)
         return;
     endProgressLine();

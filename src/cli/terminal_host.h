@@ -1,8 +1,8 @@
 #pragma once
 // The command-line tool's side of the device operations: status texts and
 // progress on standard error, the working configuration in memory, nothing of
-// a window. It remembers what the operation showed, so the tool can tell why
-// an operation failed.
+// a window. It remembers the identification and the last text shown, for the
+// lines the tool prints; why an operation failed is its outcome.
 #include "ops/operation_host.h"
 
 #include <QTextStream>
@@ -36,8 +36,6 @@ public:
     void clearRecord();
 
     const DeviceIdentity& identity() const { return identity_; }
-    bool identified() const; // a real identification block was shown
-    bool misfit() const { return misfit_; }
     const QString& lastStatus() const { return lastStatus_; }
     const QString& clipboard() const { return clipboard_; }
 
@@ -52,7 +50,6 @@ private:
     bool progressShown_ = false;
     QTextStream err_;
     DeviceIdentity identity_;
-    bool misfit_ = false;
     QString lastStatus_;
     QString clipboard_;
 };

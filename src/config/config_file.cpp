@@ -1,5 +1,7 @@
 #include "config/config_file.h"
 
+#include "config/check_byte.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <array>
@@ -20,14 +22,6 @@ static_assert(sizeof kHeaderTemplate == kHeaderSize + 1);
 constexpr std::size_t kBodySize = layout::kSettingsSize;
 using Body = std::array<std::uint8_t, kBodySize>;
 
-// Two's complement of the XOR of the body: that XOR plus the check byte is 0 mod 256.
-std::uint8_t CheckByte(const Body& body) {
-    std::uint8_t x = 0;
-    for (std::uint8_t b : body)
-        x ^= b;
-    return static_cast<std::uint8_t>(0x100 - x);
-}
-
 // The template with the image's version text, cut at its first zero byte.
 QByteArray BuildHeader(const ConfigImage& image) {
     QByteArray header(kHeaderTemplate, kHeaderSize);
@@ -42,6 +36,10 @@ QByteArray BuildHeader(const ConfigImage& image) {
 
 } // namespace
 
+QString WorkingConfigFileName() {
+    return QStringLiteral("default.cnt");
+}
+
 int WriteConfigFile(ConfigImage& image, const QString& path) {
     const QByteArray header = BuildHeader(image);
     // The administrative password stays empty in the working image, and none of
@@ -50,7 +48,7 @@ int WriteConfigFile(ConfigImage& image, const QString& path) {
     Body body;
     std::memcpy(body.data(), image.data() + layout::kSettingsOffset, kBodySize);
     std::memset(body.data() + layout::kAdminPasswordOffset, 0, layout::kAdminPasswordSize);
-    const char check = static_cast<char>(CheckByte(body));
+    const char check = static_cast<char>(CheckByteOf(body.data(), body.size()));
 
     // Written to a temporary file and renamed over the target on commit, so a
     // failed save leaves the previous file intact (an uncommitted QSaveFile
@@ -93,7 +91,7 @@ int ReadConfigFile(ConfigImage& image, const QString& path) {
     const qint64 gotCheck = file.read(&check, 1);
     if (gotCheck < 0)
         return FileCannotOpen;
-    if (gotCheck != 1 || static_cast<std::uint8_t>(check) != CheckByte(body))
+    if (gotCheck != 1 || static_cast<std::uint8_t>(check) != CheckByteOf(body.data(), body.size()))
         return FileUnknownFormat;
     file.close();
 

@@ -5,6 +5,10 @@
 
 #include <QString>
 
+// The working configuration of the window: loaded at start, written at close,
+// and the name shown whenever the standard configuration replaces the image.
+QString WorkingConfigFileName(); // "default.cnt"
+
 enum ConfigFileResult : int {
     FileOk = 0,
     FileCannotOpen = 1,      // cannot be opened, read or written

@@ -1,10 +1,9 @@
 #include "link/frame.h"
 
+#include "config/check_byte.h"
+
 std::uint8_t FrameChecksum(const std::uint8_t* bytes, std::size_t count) {
-    std::uint8_t x = 0;
-    for (std::size_t i = 0; i < count; ++i)
-        x ^= bytes[i];
-    return static_cast<std::uint8_t>(~x + 1);
+    return CheckByteOf(bytes, count);
 }
 
 std::uint8_t FrameChecksum(const QByteArray& bytes) {

@@ -26,7 +26,7 @@ QByteArray modeSwitchLine();
 
 } // namespace frame
 
-// Two's complement of the XOR of all bytes: "abc" gives 0xA0, a single 0 gives 0.
+// The controller's check byte (CheckByteOf) over the bytes of a frame.
 std::uint8_t FrameChecksum(const std::uint8_t* bytes, std::size_t count);
 std::uint8_t FrameChecksum(const QByteArray& bytes);
 

@@ -1,6 +1,7 @@
 #include "link/hardware_fit.h"
 
 #include "config/image_layout.h"
+#include "config/schema/page_numbers.h"
 
 namespace {
 constexpr std::uint8_t kConnectionTypeKolvex = 1;
@@ -22,7 +23,7 @@ HardwareFit CheckConfigurationFitsHardware(const QString& hardwareVersion,
             continue;
         fit.fits = false;
         fit.connection = n;
-        fit.pageIndex = n + 1;
+        fit.pageIndex = pages::kConnectionFirst + n - 1;
         fit.message = QStringLiteral("Контроллер аппаратной версии ") + hardwareVersion +
                       QStringLiteral(" не поддерживает функцию передачи данных CSD.\n") +
                       QStringLiteral("На вкладке \"Соединение ") + QString::number(n) +

@@ -9,7 +9,7 @@
 struct HardwareFit {
     bool fits = true;
     int connection = 0; // 1..8: the first connection that does not fit
-    int pageIndex = 0;  // its page (connection + 1)
+    int pageIndex = 0;  // its page
     QString message;    // the warning text for the user
 };
 

@@ -1,7 +1,6 @@
 #include "link/identification.h"
 
 #include "link/run_transaction.h"
-#include "link/tread_data.h"
 
 IdentifyOutcome CheckIdentity(const DeviceIdentity& identity) {
     if (!IsDeviceSupported(identity))
@@ -14,20 +13,16 @@ IdentifyOutcome CheckIdentity(const DeviceIdentity& identity) {
 IdentifyResult IdentifyAndCheck(const QString& portName, IdentificationSink& sink,
                                 const IdentifyOptions& options) {
     DeviceIdBlock block;
-    TReadData transaction(TransactionKind::Identify, block.bytes.data(), kDeviceIdBlockSize,
-                          portName);
-    if (!options.messages.isEmpty())
-        transaction.setMessages(options.messages);
-    if (options.channelFactory)
-        transaction.setChannelFactory(options.channelFactory);
-    const int rc = RunAndWait(transaction, [&sink](const QString& text, StatusColour colour) {
-        sink.showStatus(text, colour);
-    });
+    const TransactionReport report = RunTransaction(
+        {portName, options.messages, options.channelFactory},
+        {TransactionKind::Identify, block.bytes.data(), kDeviceIdBlockSize},
+        [&sink](const QString& text, StatusColour colour) { sink.showStatus(text, colour); });
 
     IdentifyResult r;
-    r.transactionText = transaction.lastText();
-    r.transactionColour = transaction.lastColour();
-    if (rc != 0) {
+    r.transaction = report.outcome;
+    r.transactionText = report.text;
+    r.transactionColour = report.colour;
+    if (!report.ok()) {
         r.identity = ParseDeviceId(DeviceIdBlock::placeholder());
         sink.showIdentification(r.identity);
         r.outcome = IdentifyOutcome::NoIdentification;

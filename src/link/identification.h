@@ -5,6 +5,7 @@
 // version. What "show" means is the caller's: it implements IdentificationSink.
 // The sink is called on the calling thread, also while the transaction runs.
 #include "link/device_id.h"
+#include "link/link_outcome.h"
 #include "link/serial_channel.h"
 #include "link/transaction_messages.h"
 
@@ -47,6 +48,7 @@ struct IdentifyOptions {
 struct IdentifyResult {
     IdentifyOutcome outcome = IdentifyOutcome::NoIdentification;
     DeviceIdentity identity; // what was shown
+    LinkOutcome transaction = LinkOutcome::NotRun;
     QString transactionText; // the last text of the transaction
     StatusColour transactionColour = StatusColour::Progress;
 

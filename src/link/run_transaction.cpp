@@ -5,6 +5,17 @@
 #include <QEventLoop>
 #include <QObject>
 
+TransactionReport RunTransaction(const TransactionLine& line, const TransactionRequest& request,
+                                 const StatusHandler& onStatus, const ProgressHandler& onProgress) {
+    TReadData t(request.kind, request.area, request.buffer, request.size, 0, line.portName);
+    if (!line.messages.isEmpty())
+        t.setMessages(line.messages);
+    if (line.channelFactory)
+        t.setChannelFactory(line.channelFactory);
+    RunAndWait(t, onStatus, onProgress);
+    return {t.outcome(), t.lastText(), t.lastColour()};
+}
+
 int RunAndWait(TReadData& transaction) {
     return RunAndWait(transaction, {}, {});
 }

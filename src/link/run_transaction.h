@@ -1,24 +1,60 @@
 #pragma once
-// Starting a transaction and waiting for it without starving the caller's
-// thread: the wait is a local QEventLoop that excludes user input and quits on
-// `finished`, so queued status texts and progress keep reaching the screen (or
-// the monitoring thread's own handlers) while the exchange runs. Never wait for
-// a transaction with QThread::wait() alone from a thread that receives its
-// signals.
+// Running transactions. RunTransaction() is the one way the tool runs a
+// single transaction: it makes the TReadData with the caller's line (port,
+// texts, channel), starts it and waits for it without starving the caller's
+// thread, and returns what happened. The wait is a local QEventLoop that
+// excludes user input and quits on `finished`, so queued status texts and
+// progress keep reaching the screen (or the monitoring thread's own handlers)
+// while the exchange runs. Never wait for a transaction with QThread::wait()
+// alone from a thread that receives its signals.
+#include "link/link_outcome.h"
+#include "link/serial_channel.h"
+#include "link/transaction_kind.h"
 #include "link/transaction_messages.h"
 
 #include <QString>
+#include <QStringList>
+#include <cstdint>
 #include <functional>
 
 class TReadData;
 
-// Starts `transaction` at normal priority and returns its result (0 success,
-// 1 failure) once it has ended.
-int RunAndWait(TReadData& transaction);
-
-// The same, delivering the status texts and progress to these handlers on the
-// calling thread, in order, while the transaction runs.
 using StatusHandler = std::function<void(const QString& text, StatusColour colour)>;
 using ProgressHandler = std::function<void(int position, int maximum)>;
+
+// What every transaction of a caller shares.
+struct TransactionLine {
+    QString portName;
+    QStringList messages;                // the twenty status texts; empty = built-in
+    SerialChannelFactory channelFactory; // empty = DefaultSerialChannelFactory()
+};
+
+// One exchange: a block transfer of `size` bytes from address 0 of `area`
+// (kinds 0..2), or a single request or command (kinds 3..11: for requests the
+// reply carries `size` data bytes, for commands `size` is the payload length).
+struct TransactionRequest {
+    TransactionKind kind = TransactionKind::Identify;
+    std::uint8_t* buffer = nullptr;
+    int size = 0;
+    FlashArea area = FlashArea::Invalid;
+};
+
+struct TransactionReport {
+    LinkOutcome outcome = LinkOutcome::NotRun;
+    QString text; // the last text, as a status label would show it
+    StatusColour colour = StatusColour::Progress;
+
+    bool ok() const { return outcome == LinkOutcome::Success; }
+};
+
+// Runs `request` on `line`, delivering its status texts and progress to these
+// handlers (each may be empty) on the calling thread, in order, while it runs.
+TransactionReport RunTransaction(const TransactionLine& line, const TransactionRequest& request,
+                                 const StatusHandler& onStatus = {},
+                                 const ProgressHandler& onProgress = {});
+
+// Starts a transaction made by hand at normal priority and returns its result
+// (0 success, 1 failure) once it has ended.
+int RunAndWait(TReadData& transaction);
 int RunAndWait(TReadData& transaction, const StatusHandler& onStatus,
                const ProgressHandler& onProgress = {});

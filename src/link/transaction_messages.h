@@ -1,7 +1,8 @@
 #pragma once
 // The status texts of a transaction and the colour each is shown in. The
-// table of twenty texts can be replaced entry by entry (the language file does
-// this on the main window's copy); a transaction works on its own copy.
+// table of twenty texts can be replaced entry by entry; a transaction works on
+// its own copy. Which text a transaction ends on follows from its outcome
+// (link_outcome.h).
 #include <QString>
 #include <QStringList>
 #include <Qt>

@@ -9,49 +9,42 @@
 namespace {
 constexpr int kAttempts = 3;
 constexpr int kFrameDataLimit = frame::kMaxCommandPayload;
+using O = LinkOutcome;
 } // namespace
 
-// One run of a transaction: the exchange routines over an open channel. Every
-// routine shows its own error text; false means the transaction failed.
+// One run of a transaction: the exchange routines over an open channel. Each
+// returns Success to go on, or the outcome the transaction ends with.
 class TransactionRun {
 public:
     TransactionRun(TReadData& t, SerialChannel& channel) : t_(t), ch_(channel) {}
 
-    bool modeSwitch() {
+    O modeSwitch() {
         if (!ch_.purge() || !ch_.write(frame::modeSwitchLine()))
-            return portError();
-        return true;
+            return O::PortError;
+        return O::Success;
     }
 
-    bool requestReply(std::uint8_t command, QByteArray& data, int n);
-    bool sendCommand(std::uint8_t command, const QByteArray& payload);
-    bool writeArea(FlashArea area, std::uint32_t start, const QByteArray& data);
-    bool readArea(FlashArea area, std::uint32_t start, QByteArray& dest);
+    O requestReply(std::uint8_t command, QByteArray& data, int n);
+    O sendCommand(std::uint8_t command, const QByteArray& payload);
+    O writeArea(FlashArea area, std::uint32_t start, const QByteArray& data);
+    O readArea(FlashArea area, std::uint32_t start, QByteArray& dest);
 
 private:
-    bool portError() {
-        t_.show(t_.message(TransactionText::PortError) + t_.portName_, StatusColour::Error);
-        return false;
-    }
-    bool fail(int text) {
-        t_.showText(text, StatusColour::Error);
-        return false;
-    }
     // The controller's answer to the mode switch: read and dropped, whatever it is.
-    bool discardModeAnswer() {
+    O discardModeAnswer() {
         QByteArray dropped;
-        return ch_.read(1, dropped) || portError();
+        return ch_.read(1, dropped) ? O::Success : O::PortError;
     }
     // Up to three attempts of purge, write, read `expected` bytes; stops at a
-    // complete reply. False only on a port failure.
-    bool attempts(const QByteArray& request, int expected, QByteArray& reply) {
+    // complete reply. Fails only on a port failure.
+    O attempts(const QByteArray& request, int expected, QByteArray& reply) {
         for (int i = 0; i < kAttempts; ++i) {
             if (!ch_.purge() || !ch_.write(request) || !ch_.read(expected, reply))
-                return portError();
+                return O::PortError;
             if (reply.size() == expected)
                 break;
         }
-        return true;
+        return O::Success;
     }
     void progress(int position, int maximum) { emit t_.progressChanged(position, maximum); }
 
@@ -59,49 +52,49 @@ private:
     SerialChannel& ch_;
 };
 
-bool TransactionRun::requestReply(std::uint8_t command, QByteArray& data, int n) {
-    if (!discardModeAnswer())
-        return false;
+O TransactionRun::requestReply(std::uint8_t command, QByteArray& data, int n) {
+    if (const O o = discardModeAnswer(); o != O::Success)
+        return o;
     const QByteArray request = frame::build(command, {});
     QByteArray reply;
-    if (!attempts(request, n + frame::kOverhead, reply))
-        return false;
+    if (const O o = attempts(request, n + frame::kOverhead, reply); o != O::Success)
+        return o;
     if (reply.isEmpty())
-        return fail(TransactionText::NoReply);
+        return O::NoReply;
     if (reply.size() != n + frame::kOverhead)
-        return fail(TransactionText::NoCorrectReply);
+        return O::IncompleteReply;
     if (!frame::checksumMatches(reply))
-        return fail(TransactionText::TransferCode2);
+        return O::BadCheckByte;
     if (static_cast<std::uint8_t>(reply[0]) != frame::kStart ||
         static_cast<std::uint8_t>(reply[1]) != command)
-        return fail(TransactionText::TransferCode3);
+        return O::BadReply;
     data = reply.mid(frame::kHeaderSize, n);
-    return true;
+    return O::Success;
 }
 
-bool TransactionRun::sendCommand(std::uint8_t command, const QByteArray& payload) {
-    if (!discardModeAnswer())
-        return false;
+O TransactionRun::sendCommand(std::uint8_t command, const QByteArray& payload) {
+    if (const O o = discardModeAnswer(); o != O::Success)
+        return o;
     const QByteArray request = frame::build(command, payload);
     QByteArray reply;
-    if (!attempts(request, frame::kAckSize, reply))
-        return false;
+    if (const O o = attempts(request, frame::kAckSize, reply); o != O::Success)
+        return o;
     if (reply.isEmpty())
-        return fail(TransactionText::NoReply);
+        return O::NoReply;
     if (reply.size() != frame::kAckSize)
-        return fail(TransactionText::NoCorrectReply);
+        return O::IncompleteReply;
     if (!frame::checksumMatches(reply))
-        return fail(TransactionText::TransferCode2);
+        return O::BadCheckByte;
     const auto status = static_cast<std::uint8_t>(reply[4]);
     const bool headerOk = static_cast<std::uint8_t>(reply[0]) == frame::kStart &&
                           static_cast<std::uint8_t>(reply[1]) == command;
     if (headerOk && status == 0)
-        return true;
+        return O::Success;
     if (status == 1)
-        return fail(TransactionText::FlashError);
+        return O::FlashError;
     if (status == 2)
-        return fail(TransactionText::PasswordRequired);
-    return fail(TransactionText::TransferCode3);
+        return O::PasswordRequired;
+    return O::BadReply;
 }
 
 namespace {
@@ -114,67 +107,63 @@ bool blockHeaderMatches(const QByteArray& reply, std::uint8_t command, std::uint
 }
 } // namespace
 
-bool TransactionRun::writeArea(FlashArea area, std::uint32_t start, const QByteArray& data) {
+O TransactionRun::writeArea(FlashArea area, std::uint32_t start, const QByteArray& data) {
     const int size = static_cast<int>(data.size());
     progress(0, size);
-    if (!discardModeAnswer())
-        return false;
+    if (const O o = discardModeAnswer(); o != O::Success)
+        return o;
     const auto command = flashWriteCommand(area);
-    if (!command) {
-        t_.show(FlashAreaIdErrorText(), StatusColour::Error);
-        return false;
-    }
+    if (!command)
+        return O::InvalidArea;
     for (int done = 0; done < size;) {
         const int k = std::min(size - done, frame::kMaxBlock);
         const std::uint32_t address = start + static_cast<std::uint32_t>(done);
         const QByteArray request = frame::blockWriteRequest(*command, address, data.mid(done, k));
         QByteArray reply;
-        if (!attempts(request, frame::kBlockRequestSize, reply))
-            return false;
+        if (const O o = attempts(request, frame::kBlockRequestSize, reply); o != O::Success)
+            return o;
         if (reply.isEmpty())
-            return fail(TransactionText::NoReply);
+            return O::NoReply;
         if (reply.size() != frame::kBlockRequestSize)
-            return fail(TransactionText::NoCorrectReply);
+            return O::IncompleteReply;
         if (!frame::checksumMatches(reply))
-            return fail(TransactionText::TransferCode2);
+            return O::BadCheckByte;
         const auto status = static_cast<std::uint8_t>(reply[10]);
         if (!blockHeaderMatches(reply, *command, address, k) || status != 0)
-            return fail(status == 1 ? TransactionText::FlashError : TransactionText::TransferCode3);
+            return status == 1 ? O::FlashError : O::BadReply;
         done += k;
         progress(done, size);
     }
-    return true;
+    return O::Success;
 }
 
-bool TransactionRun::readArea(FlashArea area, std::uint32_t start, QByteArray& dest) {
+O TransactionRun::readArea(FlashArea area, std::uint32_t start, QByteArray& dest) {
     const int size = static_cast<int>(dest.size());
     progress(0, size);
-    if (!discardModeAnswer())
-        return false;
+    if (const O o = discardModeAnswer(); o != O::Success)
+        return o;
     const auto command = flashReadCommand(area);
-    if (!command) {
-        t_.show(FlashAreaIdErrorText(), StatusColour::Error);
-        return false;
-    }
+    if (!command)
+        return O::InvalidArea;
     for (int done = 0; done < size;) {
         const int k = std::min(size - done, frame::kMaxBlock);
         const std::uint32_t address = start + static_cast<std::uint32_t>(done);
         const QByteArray request =
             frame::blockReadRequest(*command, address, static_cast<std::uint16_t>(k));
         QByteArray reply;
-        if (!attempts(request, k + frame::kBlockOverhead, reply))
-            return false;
+        if (const O o = attempts(request, k + frame::kBlockOverhead, reply); o != O::Success)
+            return o;
         if (reply.size() != k + frame::kBlockOverhead)
-            return fail(TransactionText::TransferCode1);
+            return O::ShortBlock;
         if (!frame::checksumMatches(reply))
-            return fail(TransactionText::TransferCode2);
+            return O::BadCheckByte;
         if (!blockHeaderMatches(reply, *command, address, k))
-            return fail(TransactionText::TransferCode3);
+            return O::BadReply;
         std::memcpy(dest.data() + done, reply.constData() + 10, static_cast<std::size_t>(k));
         done += k;
         progress(done, size);
     }
-    return true;
+    return O::Success;
 }
 
 TReadData::TReadData(TransactionKind kind, FlashArea area, std::uint8_t* buffer, int size,
@@ -202,9 +191,13 @@ void TReadData::setChannelFactory(SerialChannelFactory factory) {
     factory_ = factory ? std::move(factory) : DefaultSerialChannelFactory();
 }
 
-int TReadData::result() const {
+LinkOutcome TReadData::outcome() const {
     QMutexLocker lock(&stateMutex_);
-    return result_;
+    return outcome_;
+}
+
+int TReadData::result() const {
+    return outcome() == LinkOutcome::Success ? 0 : 1;
 }
 
 QString TReadData::lastText() const {
@@ -217,10 +210,6 @@ StatusColour TReadData::lastColour() const {
     return lastColour_;
 }
 
-QString TReadData::message(int index) const {
-    return messages_.value(index);
-}
-
 void TReadData::show(const QString& text, StatusColour colour) {
     {
         QMutexLocker lock(&stateMutex_);
@@ -230,14 +219,26 @@ void TReadData::show(const QString& text, StatusColour colour) {
     emit statusChanged(text, colour);
 }
 
-void TReadData::showText(int index, StatusColour colour) {
-    show(message(index), colour);
+void TReadData::showProgressText(int index) {
+    show(messages_.value(index), StatusColour::Progress);
+}
+
+void TReadData::end(LinkOutcome outcome) {
+    const QString text = LinkOutcomeText(outcome, kind_, messages_, portName_);
+    const StatusColour colour = LinkOutcomeColour(outcome);
+    {
+        QMutexLocker lock(&stateMutex_);
+        outcome_ = outcome;
+        lastText_ = text;
+        lastColour_ = colour;
+    }
+    emit statusChanged(text, colour);
 }
 
 void TReadData::run() {
     {
         QMutexLocker lock(&stateMutex_);
-        result_ = 1;
+        outcome_ = LinkOutcome::NotRun;
     }
     const TransactionKindInfo& info = kindInfo(kind_);
     const bool block = isBlockTransfer(kind_);
@@ -246,7 +247,7 @@ void TReadData::run() {
     const bool sizeOk =
         size_ >= 0 && (size_ == 0 || buffer_ != nullptr) && (block || size_ <= kFrameDataLimit);
     if (!sizeOk) {
-        showText(TransactionText::TransferCode3, StatusColour::Error);
+        end(O::BadReply);
         return;
     }
     // The caller's bytes as they are when the run begins.
@@ -254,61 +255,53 @@ void TReadData::run() {
 
     std::unique_ptr<SerialChannel> channel = factory_ ? factory_() : nullptr;
     if (!channel || !channel->open(portName_) || !channel->isOpen()) {
-        show(message(TransactionText::CannotOpen) + portName_, StatusColour::Error);
+        end(O::CannotOpen);
         return;
     }
     TransactionRun run(*this, *channel);
     if (block) {
-        showText(TransactionText::Identifying, StatusColour::Progress);
-        showText(kind_ == TransactionKind::WriteVerify ? TransactionText::Writing
-                                                       : TransactionText::Reading,
-                 StatusColour::Progress);
+        showProgressText(TransactionText::Identifying);
+        showProgressText(kind_ == TransactionKind::WriteVerify ? TransactionText::Writing
+                                                               : TransactionText::Reading);
     }
-    bool ok = run.modeSwitch();
-    if (ok && !block)
-        showText(TransactionText::Identifying, StatusColour::Progress);
+    O outcome = run.modeSwitch();
+    if (outcome == O::Success && !block)
+        showProgressText(TransactionText::Identifying);
 
     QByteArray received;
-    if (ok) {
+    if (outcome == O::Success) {
         switch (info.exchange) {
         case Exchange::ReadArea: {
             QByteArray scratch(size_, '\0');
-            ok = run.readArea(area_, start_, scratch);
-            if (ok && kind_ == TransactionKind::CompareArea && scratch != callerBytes) {
-                showText(TransactionText::DataDiffer, StatusColour::Error);
-                ok = false;
-            } else if (ok && kind_ == TransactionKind::ReadArea) {
+            outcome = run.readArea(area_, start_, scratch);
+            if (outcome == O::Success && kind_ == TransactionKind::CompareArea &&
+                scratch != callerBytes)
+                outcome = O::DataDiffer;
+            else if (outcome == O::Success && kind_ == TransactionKind::ReadArea)
                 received = scratch;
-            }
             break;
         }
         case Exchange::WriteArea: {
-            ok = run.writeArea(area_, start_, callerBytes);
-            if (ok) {
-                showText(TransactionText::Reading, StatusColour::Progress);
+            outcome = run.writeArea(area_, start_, callerBytes);
+            if (outcome == O::Success) {
+                showProgressText(TransactionText::Reading);
                 QByteArray scratch(size_, '\0');
-                ok = run.readArea(area_, start_, scratch);
-                if (ok && scratch != callerBytes) {
-                    showText(TransactionText::Mismatch, StatusColour::Error);
-                    ok = false;
-                }
+                outcome = run.readArea(area_, start_, scratch);
+                if (outcome == O::Success && scratch != callerBytes)
+                    outcome = O::VerifyMismatch;
             }
             break;
         }
         case Exchange::RequestReply:
-            ok = run.requestReply(info.command, received, size_);
+            outcome = run.requestReply(info.command, received, size_);
             break;
         case Exchange::SendCommand:
-            ok = run.sendCommand(info.command, callerBytes);
+            outcome = run.sendCommand(info.command, callerBytes);
             break;
         }
     }
-    if (ok) {
-        if (!received.isEmpty())
-            std::memcpy(buffer_, received.constData(), static_cast<std::size_t>(received.size()));
-        showText(info.successText, StatusColour::Success);
-        QMutexLocker lock(&stateMutex_);
-        result_ = 0;
-    }
+    if (outcome == O::Success && !received.isEmpty())
+        std::memcpy(buffer_, received.constData(), static_cast<std::size_t>(received.size()));
+    end(outcome);
     channel->close();
 }

@@ -3,17 +3,19 @@
 // port through a SerialChannel (made on this thread by the channel factory),
 // switches the controller into frame mode, performs the exchange of its
 // TransactionKind, reports status texts and block progress as signals, closes
-// the port and ends with result 0 (success) or 1 (failure).
+// the port and ends with a LinkOutcome; its last text and colour follow from
+// that outcome.
 //
-// Use: construct, optionally setMessages(), then RunAndWait() (run_transaction.h),
-// which starts it and waits in a local event loop so the queued status signals
-// reach the caller's thread while it runs. Connect statusChanged/progressChanged
-// to the caller's label and progress bar (they are emitted on the transaction's
-// thread; with receivers on the UI thread they arrive queued, in order).
+// Use: RunTransaction() (run_transaction.h) does it all. By hand: construct,
+// optionally setMessages(), then RunAndWait(), which starts it and waits in a
+// local event loop so the queued status signals reach the caller's thread
+// while it runs (they are emitted on the transaction's thread; with receivers
+// on the UI thread they arrive queued, in order).
 //
 // The caller's buffer must stay valid and untouched until the end. It is read
 // when the run begins and written only at the end, and only on success: a failed
 // read leaves it exactly as it was; CompareArea never writes it.
+#include "link/link_outcome.h"
 #include "link/serial_channel.h"
 #include "link/transaction_kind.h"
 #include "link/transaction_messages.h"
@@ -45,6 +47,8 @@ public:
 
     TransactionKind kind() const { return kind_; }
     const QString& portName() const { return portName_; }
+    // What the run ended with; NotRun before its end.
+    LinkOutcome outcome() const;
     // 1 from construction; 0 only after a successful run.
     int result() const;
     // The latest status text and its colour (what a status label would show).
@@ -61,8 +65,9 @@ protected:
 private:
     friend class TransactionRun;
     void show(const QString& text, StatusColour colour);
-    void showText(int index, StatusColour colour);
-    QString message(int index) const;
+    void showProgressText(int index);
+    // Records the outcome and shows its text.
+    void end(LinkOutcome outcome);
 
     const TransactionKind kind_;
     const FlashArea area_;
@@ -74,7 +79,7 @@ private:
     SerialChannelFactory factory_;
 
     mutable QMutex stateMutex_;
-    int result_ = 1;
+    LinkOutcome outcome_ = LinkOutcome::NotRun;
     QString lastText_;
     StatusColour lastColour_ = StatusColour::Progress;
 };

@@ -2,7 +2,6 @@
 
 #include "link/identification.h"
 #include "link/run_transaction.h"
-#include "link/tread_data.h"
 
 namespace {
 
@@ -21,17 +20,12 @@ private:
 };
 
 // Runs a command-kind transaction; `onStatus` (may be empty) receives its texts.
-int Transact(StatusCommandHost& host, TransactionKind kind, QByteArray& payload,
-             const StatusHandler& onStatus, QString* lastText = nullptr) {
-    TReadData t(kind, reinterpret_cast<std::uint8_t*>(payload.data()),
-                static_cast<int>(payload.size()), host.portName());
-    t.setMessages(host.transactionMessages());
-    if (SerialChannelFactory f = host.channelFactory())
-        t.setChannelFactory(std::move(f));
-    const int rc = RunAndWait(t, onStatus);
-    if (lastText)
-        *lastText = t.lastText();
-    return rc;
+TransactionReport Transact(StatusCommandHost& host, TransactionKind kind, QByteArray& payload,
+                           const StatusHandler& onStatus) {
+    return RunTransaction(
+        {host.portName(), host.transactionMessages(), host.channelFactory()},
+        {kind, reinterpret_cast<std::uint8_t*>(payload.data()), static_cast<int>(payload.size())},
+        onStatus);
 }
 
 } // namespace
@@ -62,15 +56,14 @@ CommandOutcome RunStatusCommand(StatusCommandHost& host, const ControlCommand& c
         host.showStatus(text, colour);
     };
     QByteArray password = PasswordPayload(host.password());
-    if (Transact(host, TransactionKind::Password, password, toStatusLine) != 0)
+    if (!Transact(host, TransactionKind::Password, password, toStatusLine).ok())
         return giveUp(CommandOutcome::PasswordRefused);
 
     // The command's own texts go to a hidden label; only its last one is shown.
     QByteArray payload = command.payload();
-    QString text;
-    const int rc = Transact(host, TransactionKind::Control, payload, {}, &text);
-    host.showCommandResult(text);
+    const TransactionReport sent = Transact(host, TransactionKind::Control, payload, {});
+    host.showCommandResult(sent.text);
     host.startMonitoring();
     host.setBusy(false);
-    return rc == 0 ? CommandOutcome::Sent : CommandOutcome::CommandFailed;
+    return sent.ok() ? CommandOutcome::Sent : CommandOutcome::CommandFailed;
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The direct commands of the root page: one control command sent to the
-// running controller. The sequence: stop monitoring, busy state, identify and
-// check, log in with the administrative password, send the command, show its
-// outcome in status-bar panel 3, restart monitoring and leave the busy state.
-// Written against a small host interface so that any front end can run it.
+// The root page's direct commands as app/status_command_window.cpp still runs
+// them, through a host interface of their own. The sequence now lives with the
+// other operations (ops/control_commands.h, on OperationHost; the window runs
+// it through TForm1::RunControlCommand); this file goes once the window's
+// commandRequested is connected to that and status_command_window.* is gone.
 #include "link/device_id.h"
 #include "link/serial_channel.h"
 #include "link/transaction_messages.h"

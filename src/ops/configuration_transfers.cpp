@@ -1,5 +1,6 @@
 #include "ops/configuration_transfers.h"
 
+#include "config/config_file.h"
 #include "config/defaults.h"
 #include "config/image_layout.h"
 #include "ops/transfer_steps.h"
@@ -13,30 +14,38 @@ namespace {
 
 constexpr int kSettingsSize = static_cast<int>(layout::kSettingsSize);
 constexpr int kModesMemorySize = static_cast<int>(layout::kModesMemorySize);
-const char* const kWorkingFile = "default.cnt";
 
 std::uint8_t* settings(OperationHost& host) {
     return host.image().data() + layout::kSettingsOffset;
 }
 
 // Write and verify the settings block (area 1).
-int writeSettings(OperationHost& host) {
+LinkOutcome writeSettings(OperationHost& host) {
     return RunBlockTransfer(host, TransactionKind::WriteVerify, FlashArea::Settings, settings(host),
-                            kSettingsSize, HostStatus(host), HostProgress(host));
+                            kSettingsSize, HostStatus(host), HostProgress(host))
+        .outcome;
 }
 
 // Reset the mode memory in the image to its default, then write and verify it (area 4).
-int clearModesMemory(OperationHost& host) {
+LinkOutcome clearModesMemory(OperationHost& host) {
     SetModesMemoryDefaults(host.image());
     return RunBlockTransfer(host, TransactionKind::WriteVerify, FlashArea::ModesMemory,
                             host.image().data() + layout::kModesMemoryOffset, kModesMemorySize,
-                            HostStatus(host));
+                            HostStatus(host))
+        .outcome;
 }
 
 // One command byte 0: restart (kind 8) or apply (kind 7).
-int sendZeroCommand(OperationHost& host, TransactionKind kind, const StatusHandler& onStatus) {
+LinkOutcome sendZeroCommand(OperationHost& host, TransactionKind kind,
+                            const StatusHandler& onStatus) {
     std::uint8_t zero = 0;
-    return RunCommand(host, kind, &zero, 1, onStatus);
+    return RunCommand(host, kind, &zero, 1, onStatus).outcome;
+}
+
+// Ends an operation whose prologue or a step did not succeed.
+Result endWith(OperationHost& host, Outcome outcome) {
+    Epilogue(host);
+    return outcome;
 }
 
 } // namespace
@@ -46,17 +55,16 @@ QString UnknownConfigurationText() {
                           "Настройте параметры как необходимо и запрограммируйте конфигурацию.");
 }
 
-bool ReadConfiguration(OperationHost& host) {
-    if (!IdentifyAndLogIn(host, true)) {
-        Epilogue(host);
-        return false;
-    }
+Result ReadConfiguration(OperationHost& host) {
+    if (const Outcome o = IdentifyAndLogIn(host, true); o != Outcome::Done)
+        return endWith(host, o);
     // The image changes only when the whole range arrived.
     std::array<std::uint8_t, layout::kSettingsSize> buffer{};
-    const int rc =
+    const LinkOutcome read =
         RunBlockTransfer(host, TransactionKind::ReadArea, FlashArea::Settings, buffer.data(),
-                         kSettingsSize, HostStatus(host), HostProgress(host));
-    if (rc == 0)
+                         kSettingsSize, HostStatus(host), HostProgress(host))
+            .outcome;
+    if (read == LinkOutcome::Success)
         std::memcpy(settings(host), buffer.data(), buffer.size());
 
     // Settings of another format cannot be edited here: start from the defaults.
@@ -64,70 +72,64 @@ bool ReadConfiguration(OperationHost& host) {
     const bool known = HasKnownConfigTag(host.image());
     if (!known) {
         SetSettingsDefaults(host.image());
-        host.setConfigFileName(QString::fromLatin1(kWorkingFile));
+        host.setConfigFileName(WorkingConfigFileName());
         host.showStatus(UnknownConfigurationText(), StatusColour::Error);
     }
     host.startMonitoring();
     host.setBusy(false);
-    return rc == 0 && known;
+    if (read != LinkOutcome::Success)
+        return OutcomeOf(read);
+    return known ? Outcome::Done : Outcome::ForeignConfiguration;
 }
 
-bool CompareConfiguration(OperationHost& host) {
-    if (!IdentifyAndLogIn(host, false)) {
-        Epilogue(host);
-        return false;
-    }
-    const int rc =
+Result CompareConfiguration(OperationHost& host) {
+    if (const Outcome o = IdentifyAndLogIn(host, false); o != Outcome::Done)
+        return endWith(host, o);
+    const LinkOutcome compared =
         RunBlockTransfer(host, TransactionKind::CompareArea, FlashArea::Settings, settings(host),
-                         kSettingsSize, HostStatus(host), HostProgress(host));
-    Epilogue(host);
-    return rc == 0;
+                         kSettingsSize, HostStatus(host), HostProgress(host))
+            .outcome;
+    return endWith(host, OutcomeOf(compared));
 }
 
 namespace {
 
-// Identification, the hardware check and the log-in before a write. False
-// when the operation must end; the reason is on screen.
-bool prepareWrite(OperationHost& host) {
+// Identification, the hardware check and the log-in before a write. Anything
+// but Done ends the operation; the reason is on screen.
+Outcome prepareWrite(OperationHost& host) {
     DeviceIdentity identity;
-    if (!IdentifyAndLogIn(host, false, &identity))
-        return false;
+    if (const Outcome o = IdentifyAndLogIn(host, false, &identity); o != Outcome::Done)
+        return o;
     const HardwareFit fit = CheckConfigurationFitsHardware(identity.hardware, host.image());
     if (!fit.fits) {
         host.reportMisfit(fit);
-        return false;
+        return Outcome::HardwareMisfit;
     }
-    return LogIn(host, AdministratorPassword(host.image()), HostStatus(host)) == 0;
+    return OutcomeOf(LogIn(host, AdminPassword(host.image()), HostStatus(host)));
 }
 
 } // namespace
 
-bool ProgramConfiguration(OperationHost& host) {
-    if (!prepareWrite(host)) {
-        Epilogue(host);
-        return false;
-    }
-    int rc = writeSettings(host);
-    if (rc == 0 && host.clearModesMemory())
-        rc = clearModesMemory(host);
-    if (rc != 0) {
-        // Nothing is restarted: the controller keeps running what it had.
-        Epilogue(host);
-        return false;
-    }
+Result ProgramConfiguration(OperationHost& host) {
+    if (const Outcome o = prepareWrite(host); o != Outcome::Done)
+        return endWith(host, o);
+    LinkOutcome written = writeSettings(host);
+    if (written == LinkOutcome::Success && host.clearModesMemory())
+        written = clearModesMemory(host);
+    // Nothing is restarted after a failure: the controller keeps running what it had.
+    if (written != LinkOutcome::Success)
+        return endWith(host, OutcomeOf(written));
     // The text of the restart is shown; its result does not change the course.
     sendZeroCommand(host, TransactionKind::Restart, HostStatus(host));
     ResumeAfterRestart(host);
-    return true;
+    return Outcome::Done;
 }
 
-bool Reconfigure(OperationHost& host) {
-    if (!prepareWrite(host)) {
-        Epilogue(host);
-        return false;
-    }
-    const int rc = writeSettings(host);
-    if (rc == 0) {
+Result Reconfigure(OperationHost& host) {
+    if (const Outcome o = prepareWrite(host); o != Outcome::Done)
+        return endWith(host, o);
+    const LinkOutcome written = writeSettings(host);
+    if (written == LinkOutcome::Success) {
         if (host.clearModesMemory())
             clearModesMemory(host); // its outcome does not stop the apply
         sendZeroCommand(host, TransactionKind::Apply, Unseen());
@@ -135,55 +137,47 @@ bool Reconfigure(OperationHost& host) {
     // After a failed write the controller holds a partly written configuration:
     // applying it would put settings into effect that nobody chose, so the
     // apply command is not sent.
-    Epilogue(host);
-    return rc == 0;
+    return endWith(host, OutcomeOf(written));
 }
 
-bool RestartController(OperationHost& host) {
-    if (!IdentifyAndLogIn(host, true)) {
-        Epilogue(host);
-        return false;
-    }
-    const int rc = sendZeroCommand(host, TransactionKind::Restart, HostStatus(host));
+Result RestartController(OperationHost& host) {
+    if (const Outcome o = IdentifyAndLogIn(host, true); o != Outcome::Done)
+        return endWith(host, o);
+    const LinkOutcome restarted = sendZeroCommand(host, TransactionKind::Restart, HostStatus(host));
     ResumeAfterRestart(host);
-    return rc == 0;
+    return OutcomeOf(restarted);
 }
 
-bool CopyImei(OperationHost& host) {
+Result CopyImei(OperationHost& host) {
     DeviceIdentity identity;
-    if (!IdentifyAndLogIn(host, true, &identity)) {
-        Epilogue(host);
-        return false;
-    }
+    if (const Outcome o = IdentifyAndLogIn(host, true, &identity); o != Outcome::Done)
+        return endWith(host, o);
     host.copyToClipboard(QStringLiteral("IMEI: ") + identity.imei);
-    Epilogue(host);
-    return true;
+    return endWith(host, Outcome::Done);
 }
 
-bool RestoreFactoryConfiguration(OperationHost& host) {
-    if (!IdentifyAndLogIn(host, false)) {
-        Epilogue(host);
-        return false;
-    }
-    if (LogIn(host, EmptyPassword(), HostStatus(host)) != 0) {
+Result RestoreFactoryConfiguration(OperationHost& host) {
+    if (const Outcome o = IdentifyAndLogIn(host, false); o != Outcome::Done)
+        return endWith(host, o);
+    if (LogIn(host, EmptyPassword(), HostStatus(host)) != LinkOutcome::Success) {
         // The controller has a password: it takes the factory settings only
         // after a countdown during which it stayed connected and watched.
         host.startMonitoring();
         if (!host.factoryResetCountdown()) {
             host.setBusy(false); // monitoring keeps running
-            return false;
+            return Outcome::Cancelled;
         }
         host.stopMonitoring();
     }
     SetSettingsDefaults(host.image());
-    const int rc = writeSettings(host);
-    if (rc == 0) {
+    const LinkOutcome written = writeSettings(host);
+    if (written == LinkOutcome::Success) {
         clearModesMemory(host); // its outcome does not stop the apply
         sendZeroCommand(host, TransactionKind::Apply, Unseen());
     }
     host.startMonitoring();
     host.setBusy(false);
-    return rc == 0;
+    return OutcomeOf(written);
 }
 
 } // namespace ops

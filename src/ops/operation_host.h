@@ -1,8 +1,9 @@
 #pragma once
 // What a device operation needs from whoever runs it. The sequences in
-// configuration_transfers.h and system_parameter_transfers.h are written once
-// against these interfaces: the main window implements them with its controls,
-// timers and dialogs; a command-line tool implements them with a terminal.
+// configuration_transfers.h, system_parameter_transfers.h and
+// control_commands.h are written once against these interfaces: the main
+// window implements them with its controls, timers and dialogs; the
+// command-line tool implements them with a terminal.
 #include "config/config_image.h"
 #include "link/device_id.h"
 #include "link/hardware_fit.h"
@@ -46,6 +47,9 @@ public:
     virtual void showIdentification(const DeviceIdentity& identity) = 0;
     // The name shown for the configuration file.
     virtual void setConfigFileName(const QString& name) = 0;
+    // The last text of a control command (the window's status-bar panel 3).
+    // A host without such a place drops it.
+    virtual void showCommandResult(const QString& text) { (void)text; }
 
     // Whether programming also clears the controller's mode memory.
     virtual bool clearModesMemory() const = 0;

@@ -2,55 +2,65 @@
 
 #include "config/defaults.h"
 #include "config/image_layout.h"
-#include "link/tread_data.h"
 
 #include <cstring>
 
 namespace ops {
 
-namespace {
+HostIdentificationSink::HostIdentificationSink(OperationHost& host, StatusHandler status)
+    : host_(host), status_(status ? std::move(status) : HostStatus(host)) {}
 
-void prepare(OperationHost& host, TReadData& t) {
-    const QStringList messages = host.transactionMessages();
-    if (!messages.isEmpty())
-        t.setMessages(messages);
-    if (SerialChannelFactory factory = host.channelFactory())
-        t.setChannelFactory(std::move(factory));
+void HostIdentificationSink::showStatus(const QString& text, StatusColour colour) {
+    status_(text, colour);
 }
 
-} // namespace
-
-int RunBlockTransfer(OperationHost& host, TransactionKind kind, FlashArea area,
-                     std::uint8_t* buffer, int size, const StatusHandler& onStatus,
-                     const ProgressHandler& onProgress) {
-    TReadData t(kind, area, buffer, size, 0, host.portName());
-    prepare(host, t);
-    return RunAndWait(t, onStatus, onProgress);
+void HostIdentificationSink::showIdentification(const DeviceIdentity& identity) {
+    host_.showIdentification(identity);
 }
 
-int RunCommand(OperationHost& host, TransactionKind kind, std::uint8_t* buffer, int size,
-               const StatusHandler& onStatus) {
-    TReadData t(kind, buffer, size, host.portName());
-    prepare(host, t);
-    return RunAndWait(t, onStatus);
+void HostIdentificationSink::showRefusal(IdentifyOutcome why, const QString& text,
+                                         StatusColour colour) {
+    if (why == IdentifyOutcome::DeviceNotSupported)
+        host_.showStatus(text, colour);
+    else
+        status_(text, colour);
 }
 
-PasswordBytes AdministratorPassword(const ConfigImage& image) {
-    PasswordBytes p{};
-    std::memcpy(p.data(), image.data() + layout::kAdminPasswordOffset, kPasswordBytes - 1);
-    p[kPasswordBytes - 1] = 0;
-    return p;
+TransactionLine LineOf(const OperationHost& host) {
+    return {host.portName(), host.transactionMessages(), host.channelFactory()};
 }
 
-PasswordBytes EmptyPassword() {
-    return PasswordBytes{};
+TransactionReport RunBlockTransfer(OperationHost& host, TransactionKind kind, FlashArea area,
+                                   std::uint8_t* buffer, int size, const StatusHandler& onStatus,
+                                   const ProgressHandler& onProgress) {
+    return RunTransaction(LineOf(host), {kind, buffer, size, area}, onStatus, onProgress);
 }
 
-int LogIn(OperationHost& host, PasswordBytes password, const StatusHandler& onStatus) {
-    return RunCommand(host, TransactionKind::Password, password.data(), kPasswordBytes, onStatus);
+TransactionReport RunCommand(OperationHost& host, TransactionKind kind, std::uint8_t* buffer,
+                             int size, const StatusHandler& onStatus) {
+    return RunTransaction(LineOf(host), {kind, buffer, size}, onStatus);
 }
 
-bool IdentifyAndLogIn(OperationHost& host, bool logIn, DeviceIdentity* identity) {
+IdentifyResult Identify(OperationHost& host, const StatusHandler& status, bool refusalInRed) {
+    HostIdentificationSink sink(host, status);
+    IdentifyOptions options;
+    options.messages = host.transactionMessages();
+    options.channelFactory = host.channelFactory();
+    options.refusalInRed = refusalInRed;
+    return IdentifyAndCheck(host.portName(), sink, options);
+}
+
+AdminPasswordBytes EmptyPassword() {
+    return AdminPasswordBytes{};
+}
+
+LinkOutcome LogIn(OperationHost& host, AdminPasswordBytes password, const StatusHandler& onStatus) {
+    return RunCommand(host, TransactionKind::Password, password.data(),
+                      static_cast<int>(password.size()), onStatus)
+        .outcome;
+}
+
+Outcome IdentifyAndLogIn(OperationHost& host, bool logIn, DeviceIdentity* identity) {
     // The busy state comes first so that the window cannot be closed while
     // monitoring is being stopped; it is entered again after the page switch,
     // because leaving the system parameters page turns device commands back on.
@@ -59,18 +69,14 @@ bool IdentifyAndLogIn(OperationHost& host, bool logIn, DeviceIdentity* identity)
     host.selectRootPage();
     host.setBusy(true);
 
-    HostIdentificationSink sink(host);
-    IdentifyOptions options;
-    options.messages = host.transactionMessages();
-    options.channelFactory = host.channelFactory();
-    const IdentifyResult id = IdentifyAndCheck(host.portName(), sink, options);
+    const IdentifyResult id = Identify(host);
     if (identity)
         *identity = id.identity;
     if (!id.supported())
-        return false;
-    if (logIn && LogIn(host, AdministratorPassword(host.image()), HostStatus(host)) != 0)
-        return false;
-    return true;
+        return OutcomeOf(id.outcome);
+    if (logIn)
+        return OutcomeOf(LogIn(host, AdminPassword(host.image()), HostStatus(host)));
+    return Outcome::Done;
 }
 
 void Epilogue(OperationHost& host) {

@@ -1,6 +1,7 @@
 #pragma once
 // A check box with three states. A click moves it from unchecked to greyed
-// (Qt::PartiallyChecked), from greyed to checked and from checked to unchecked.
+// (Qt::PartiallyChecked), from greyed to checked and from checked to unchecked:
+// the cycle of a tristate QCheckBox.
 #include <QCheckBox>
 
 class TriStateBox : public QCheckBox {
@@ -8,7 +9,4 @@ class TriStateBox : public QCheckBox {
 public:
     explicit TriStateBox(const QString& text = {}, QWidget* parent = nullptr);
     explicit TriStateBox(QWidget* parent) : TriStateBox(QString(), parent) {}
-
-protected:
-    void nextCheckState() override;
 };

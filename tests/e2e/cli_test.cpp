@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -183,13 +184,87 @@ TEST_F(Cli, PasswordComesFromTheOptionAndARefusalWritesNothing) {
         }
 }
 
-TEST_F(Cli, ForeignConfigurationWritesNoFile) {
+TEST_F(Cli, ForeignConfigurationIsNotALinkFailure) {
     sim.stop();
     startSim({"--foreign-tag"});
     const CliRun r = run({"read", path("x.cnt")});
-    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.exitCode, 5) << r.err;
     EXPECT_TRUE(r.err.contains("Контроллер не содержит достоверную конфигурацию.")) << r.err;
-    EXPECT_FALSE(QFile::exists(path("x.cnt")));
+    // The file gets the standard configuration, as the window takes it.
+    ConfigImage read;
+    ASSERT_EQ(ReadConfigFile(read, path("x.cnt")), FileOk);
+    EXPECT_TRUE(std::equal(read.data(), read.data() + 5292, DefaultImage().data()));
+}
+
+// Every outcome of an operation the tool can meet, and the exit status it gives.
+TEST_F(Cli, ExitStatusFollowsTheOutcome) {
+    ConfigImage image;
+    SetAllDefaults(image);
+    ASSERT_EQ(WriteConfigFile(image, path("plain.cnt")), FileOk);
+    image.setU8(1000, static_cast<std::uint8_t>(image.u8(1000) ^ 0x01));
+    ASSERT_EQ(WriteConfigFile(image, path("changed.cnt")), FileOk);
+    SetAllDefaults(image);
+    image.setBits(88, 0, 1, 1); // connection 1 makes CSD data calls
+    ASSERT_EQ(WriteConfigFile(image, path("csd.cnt")), FileOk);
+
+    const struct {
+        const char* outcome;
+        QStringList simOptions;
+        QStringList args;
+        int exitCode;
+        const char* text; // on standard error
+    } cases[] = {
+        {"done", {}, {"read", path("done.cnt")}, 0, "Данные считаны"},
+        {"no controller", {"--silent"}, {"read", path("none.cnt")}, 2, "Нет ответа от устройства"},
+        {"password refused",
+         {"--password", "4321"},
+         {"--password", "1111", "read", path("refused.cnt")},
+         2,
+         "Взаимодействие запрещено без указания пароля"},
+        {"transfer failed",
+         {"--cmd", "writes ignore"},
+         {"program", path("changed.cnt")},
+         2,
+         "Ошибка, найдены несоответствия в данных"},
+        {"data differ",
+         {},
+         {"compare", path("changed.cnt")},
+         1,
+         "Данные в памяти контроллера отличаются от текущих"},
+        {"device not supported",
+         {"--name", "RZN999"},
+         {"read", path("other.cnt")},
+         3,
+         "Устройство RZN999 не поддерживается"},
+        {"version not supported",
+         {"--fw", "07.77"},
+         {"compare", path("plain.cnt")},
+         3,
+         "Версия KL+T407.07.77 не поддерживается"},
+        {"hardware misfit",
+         {"--hw", "12.02"},
+         {"program", path("csd.cnt")},
+         4,
+         "не поддерживает функцию передачи данных CSD"},
+        {"foreign configuration",
+         {"--foreign-tag"},
+         {"read", path("foreign.cnt")},
+         5,
+         "Контроллер не содержит достоверную конфигурацию."},
+    };
+    for (const auto& c : cases) {
+        sim.stop();
+        startSim(c.simOptions);
+        const CliRun r = run(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.outcome << "\n" << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.text))) << c.outcome << "\n"
+                                                               << r.err.toStdString();
+    }
+    // Files are written only for what was read.
+    EXPECT_TRUE(QFile::exists(path("done.cnt")));
+    EXPECT_FALSE(QFile::exists(path("none.cnt")));
+    EXPECT_FALSE(QFile::exists(path("refused.cnt")));
+    EXPECT_FALSE(QFile::exists(path("other.cnt")));
 }
 
 TEST_F(Cli, StatusAndImeiAndRestart) {

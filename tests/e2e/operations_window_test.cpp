@@ -185,6 +185,38 @@ TEST_F(OperationsWindow, ReadOfAGoodConfigurationAndCompareWithoutPassword) {
     EXPECT_EQ(actionColour(), QColor(Qt::blue));
 }
 
+// The root page's direct commands run as the window's operations: the same
+// host, its status line, and the command's text in status-bar panel 3.
+TEST_F(OperationsWindow, DirectCommandLogsInAndShowsItsResultInPanelThree) {
+    open({"--password", "4321"});
+    w->configImage().setTextPadded(layout::kAdminPasswordOffset, layout::kAdminPasswordSize,
+                                   QStringLiteral("4321"));
+    const ControlCommand on{ControlCommand::OutputAction, 1, ControlCommand::kSwitchOn};
+    w->RunControlCommand(on);
+    expectTrace(words({"mode", "id", "mode", "password=4321", "mode", "control"}));
+    EXPECT_EQ(w->statusPanelText(3), msg(T::DataSent));
+    EXPECT_EQ(actionName()->text(), msg(T::DataSent));
+    EXPECT_EQ(actionColour(), QColor(Qt::blue));
+    EXPECT_FALSE(w->isBusy());
+
+    // A refused password: red on the status line, the command is not sent.
+    quiet();
+    w->configImage().setTextPadded(layout::kAdminPasswordOffset, layout::kAdminPasswordSize,
+                                   QStringLiteral("1111"));
+    w->RunControlCommand(on);
+    expectTrace(words({"mode", "id", "mode", "password=1111"}));
+    EXPECT_EQ(actionName()->text(), msg(T::PasswordRequired));
+    EXPECT_EQ(actionColour(), QColor(Qt::red));
+    EXPECT_FALSE(w->isBusy());
+
+    // While a device operation holds the port, a command is not run at all.
+    quiet();
+    w->setBusy(true);
+    w->RunControlCommand(on);
+    EXPECT_TRUE(trace().isEmpty());
+    w->setBusy(false);
+}
+
 TEST_F(OperationsWindow, ConfigurationTheHardwareCannotRunIsShownAndNothingIsWritten) {
     open({"--hw", "12.02"});
     w->configImage().setBits(layout::kConnectionOffset + 20 + 4 * layout::kConnectionSize, 0, 1,

@@ -6,6 +6,7 @@
 #include "config/image_layout.h"
 #include "link/transaction_messages.h"
 #include "ops/configuration_transfers.h"
+#include "ops/control_commands.h"
 #include "ops/transfer_steps.h"
 #include "support/operations_trace.h"
 #include "support/qt_print.h"
@@ -17,6 +18,7 @@
 namespace {
 
 namespace T = TransactionText;
+using ops::Outcome;
 
 QString msg(int index) {
     return DefaultTransactionMessages().at(index);
@@ -72,6 +74,9 @@ public:
         return countdown ? countdown() : false;
     }
     void copyToClipboard(const QString& text) override { clipboard = text; }
+    void showCommandResult(const QString& text) override {
+        events << QStringLiteral("command result ") + text;
+    }
 
     int framesNow() const { return static_cast<int>(DeviceTrace(h_.device).size()); }
     QStringList trace() const { return DeviceTrace(h_.device); }
@@ -441,6 +446,168 @@ TEST_F(OpsSequences, EveryOperationEndsAtAFailedIdentification) {
         EXPECT_EQ(host.shown, ParseDeviceId(DeviceIdBlock::placeholder())) << name;
         host.expectEpilogue();
     }
+}
+
+// ---------------------------------------------------------------------------
+// Outcomes: what each operation reports decides the command-line tool's exit
+// status, and the text on screen is the one that outcome comes with.
+
+struct OutcomeCase {
+    const char* name;
+    std::vector<const char*> faults;
+    std::function<ops::Result(OperationHost&)> run;
+    Outcome expected;
+    QString text; // what the status line shows afterwards
+    StatusColour colour;
+};
+
+std::ostream& operator<<(std::ostream& os, const OutcomeCase& c) {
+    return os << c.name;
+}
+
+class OperationOutcome : public OpsSequences, public ::testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(OperationOutcome, NamesWhatHappenedAndShowsItsText) {
+    const OutcomeCase& c = GetParam();
+    for (const char* fault : c.faults)
+        sim(fault);
+    const ops::Result r = c.run(host);
+    EXPECT_EQ(r.outcome, c.expected);
+    EXPECT_EQ(static_cast<bool>(r), c.expected == Outcome::Done);
+    EXPECT_EQ(host.statusText, c.text);
+    EXPECT_EQ(host.statusColour, c.colour);
+}
+
+const auto kRead = [](OperationHost& h) { return ops::ReadConfiguration(h); };
+const auto kProgram = [](OperationHost& h) { return ops::ProgramConfiguration(h); };
+const auto kCompare = [](OperationHost& h) { return ops::CompareConfiguration(h); };
+const auto kFactory = [](OperationHost& h) { return ops::RestoreFactoryConfiguration(h); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OperationOutcome,
+    ::testing::Values(
+        OutcomeCase{"read_done", {}, kRead, Outcome::Done, msg(T::DataRead), StatusColour::Success},
+        OutcomeCase{"read_foreign_configuration",
+                    {"foreign-tag"},
+                    kRead,
+                    Outcome::ForeignConfiguration,
+                    ops::UnknownConfigurationText(),
+                    StatusColour::Error},
+        OutcomeCase{"read_no_answer",
+                    {"silent on"},
+                    kRead,
+                    Outcome::NoController,
+                    msg(T::NoReply),
+                    StatusColour::Error},
+        OutcomeCase{"read_password_refused",
+                    {"password refuse"},
+                    kRead,
+                    Outcome::PasswordRefused,
+                    msg(T::PasswordRequired),
+                    StatusColour::Error},
+        OutcomeCase{"read_bad_check_byte",
+                    {"badcheck read after=3"},
+                    kRead,
+                    Outcome::TransferFailed,
+                    msg(T::TransferCode2),
+                    StatusColour::Error},
+        OutcomeCase{"program_unsupported_device",
+                    {"identity name=RZN999"},
+                    kProgram,
+                    Outcome::DeviceNotSupported,
+                    QStringLiteral("Устройство RZN999 не поддерживается"),
+                    StatusColour::Success},
+        OutcomeCase{"program_unsupported_version",
+                    {"identity fw=07.77"},
+                    kProgram,
+                    Outcome::VersionNotSupported,
+                    QStringLiteral("Версия KL+T407.07.77 не поддерживается"),
+                    StatusColour::Success},
+        OutcomeCase{"program_writes_not_taken",
+                    {"writes ignore"},
+                    [](OperationHost& h) {
+                        h.image().setU8(100, 0x5A); // differs from the controller's settings
+                        return ops::ProgramConfiguration(h);
+                    },
+                    Outcome::TransferFailed,
+                    msg(T::Mismatch),
+                    StatusColour::Error},
+        OutcomeCase{
+            "compare_equal", {}, kCompare, Outcome::Done, msg(T::DataEqual), StatusColour::Success},
+        OutcomeCase{"compare_differs",
+                    {},
+                    [](OperationHost& h) {
+                        h.image().setU8(4000, static_cast<std::uint8_t>(h.image().u8(4000) ^ 1));
+                        return ops::CompareConfiguration(h);
+                    },
+                    Outcome::DataDiffer,
+                    msg(T::DataDiffer),
+                    StatusColour::Error},
+        OutcomeCase{"factory_reset_cancelled",
+                    {"password 1234"},
+                    kFactory,
+                    Outcome::Cancelled,
+                    msg(T::PasswordRequired),
+                    StatusColour::Error}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OpsSequences, AConfigurationTheHardwareCannotRunIsAMisfit) {
+    sim("identity hw=13.02");
+    host.image().setBits(layout::kConnectionOffset + 20, 0, 1, 1);
+    EXPECT_EQ(ops::Reconfigure(host).outcome, Outcome::HardwareMisfit);
+    EXPECT_TRUE(host.events.contains(QStringLiteral("misfit 1")));
+}
+
+TEST_F(OpsSequences, TransactionOutcomesDecideTheOperationsOutcome) {
+    const std::pair<LinkOutcome, Outcome> table[] = {
+        {LinkOutcome::Success, Outcome::Done},
+        {LinkOutcome::PasswordRequired, Outcome::PasswordRefused},
+        {LinkOutcome::DataDiffer, Outcome::DataDiffer},
+        {LinkOutcome::VerifyMismatch, Outcome::TransferFailed},
+        {LinkOutcome::NoReply, Outcome::TransferFailed},
+        {LinkOutcome::CannotOpen, Outcome::TransferFailed},
+        {LinkOutcome::BadReply, Outcome::TransferFailed},
+    };
+    for (const auto& [link, expected] : table)
+        EXPECT_EQ(ops::OutcomeOf(link), expected) << static_cast<int>(link);
+    EXPECT_EQ(ops::OutcomeOf(IdentifyOutcome::NoIdentification), Outcome::NoController);
+    EXPECT_EQ(ops::OutcomeOf(IdentifyOutcome::Supported), Outcome::Done);
+}
+
+// ---------------------------------------------------------------------------
+// The root page's direct commands
+
+TEST_F(OpsSequences, ControlCommandLogsInSendsItsPayloadAndShowsItsResult) {
+    usePassword("4321");
+    const ControlCommand on{ControlCommand::OutputAction, 2, ControlCommand::kSwitchOn};
+    EXPECT_EQ(ops::SendControlCommand(host, on).outcome, Outcome::Done);
+    EXPECT_EQ(host.trace(), words({"mode", "id", "mode", "password=4321", "mode", "control"}));
+    QByteArray frame;
+    for (const SimLogEntry& e : h.device.log())
+        if (e.type == SimLogEntry::Type::Frame)
+            frame = e.bytes;
+    EXPECT_EQ(frame.mid(4, 3), on.payload());
+    EXPECT_EQ(host.events, words({"stop monitoring", "busy on"}) +
+                               QStringList{QStringLiteral("command result ") + msg(T::DataSent)} +
+                               words({"start monitoring", "busy off"}));
+    // The log-in's text stays on the status line; the command's own texts are unseen.
+    EXPECT_EQ(host.statusText, msg(T::DataSent));
+    EXPECT_TRUE(h.device.with([](DeviceModel& m, FaultSet&) { return m.live.outputs; }) & 0x04);
+}
+
+TEST_F(OpsSequences, ControlCommandIsNotSentWithoutTheLogIn) {
+    usePassword("4321");
+    host.image().setTextPadded(layout::kAdminPasswordOffset, layout::kAdminPasswordSize,
+                               QStringLiteral("1111"));
+    const ControlCommand arm{ControlCommand::ArmPerimeter, 0, 0};
+    EXPECT_EQ(ops::SendControlCommand(host, arm).outcome, Outcome::PasswordRefused);
+    EXPECT_FALSE(host.trace().contains(QStringLiteral("control")));
+    EXPECT_EQ(host.statusText, msg(T::PasswordRequired));
+    EXPECT_EQ(host.statusColour, StatusColour::Error);
+    host.expectEpilogue();
+
+    sim("noreply id");
+    EXPECT_EQ(ops::SendControlCommand(host, arm).outcome, Outcome::NoController);
 }
 
 } // namespace

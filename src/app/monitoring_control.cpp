@@ -5,6 +5,7 @@
 #include "monitor/main_panel_control.h"
 #include "monitor/main_status_page.h"
 #include "monitor/monitor_display.h"
+#include "pages/page.h"
 
 #include <QTimer>
 #include <memory>
@@ -21,7 +22,12 @@ void TForm1::initMonitoring() {
     hooks.setStatusPanel = [this](int panel, const QString& text) {
         setStatusPanelText(panel, text);
     };
-    hooks.page = [this](int pageIndex) -> QWidget* { return page(pageIndex); };
+    // The live pages register by returning their view from Page::liveView();
+    // pages without live fields (and those not built yet) return nullptr.
+    hooks.liveView = [this](int pageIndex) -> LiveView* {
+        Page* p = page(pageIndex);
+        return p ? p->liveView() : nullptr;
+    };
     hooks.password = [this] {
         return QByteArray(reinterpret_cast<const char*>(image_.data()) + 20, 8);
     };
@@ -43,9 +49,9 @@ void TForm1::finishMonitoring() {
 void TForm1::startMonitoring() {
     if (!monitoring_ || monitoring_->thread)
         return; // at most one monitoring thread
-    auto thread = std::make_unique<TMainPanelControl>(portName_, *monitoring_->display,
-                                                      [this] { return publishedPageIndex(); });
-    thread->setGsmTexts(texts_.GsmStateTexts);
+    auto thread =
+        std::make_unique<TMainPanelControl>(portName_, texts_.GsmStateTexts, *monitoring_->display,
+                                            [this] { return publishedPageIndex(); });
     thread->start(QThread::NormalPriority);
     monitoring_->thread = std::move(thread);
 }

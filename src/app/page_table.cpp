@@ -16,6 +16,7 @@ namespace {
 
 // A panel whose controls are not built yet: it has its title label only, and
 // stores and loads nothing, so the bytes of its region keep their contents.
+// It has no live view: the monitoring shows nothing on it.
 class TitleOnlyPage : public Page {
 public:
     TitleOnlyPage(const PanelSpec& spec, const UiTexts& texts, QWidget* parent)
@@ -38,7 +39,11 @@ template <class T> Page* construct(const UiTexts& texts, QWidget* parent) {
     return new T(texts, parent);
 }
 
-// The panels whose page classes exist.
+// The panels whose page classes exist. The live pages join here like the
+// others: Panel2 (clock, 14), Panel3 (power, 15), PanelPerimeters (16..19)
+// and Panel6 (inputs, 21..36) each derive from their kind of live view
+// (views/) and return it from Page::liveView(), which is the lookup the
+// monitoring uses.
 const std::vector<PanelClass>& factories() {
     static const std::vector<PanelClass> table = {
         {"Panel10", construct<MainStatusPage>},

@@ -3,9 +3,9 @@
 #include "link/identification.h"
 #include "link/run_transaction.h"
 #include "link/tread_data.h"
-#include "pages/ui_texts.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -35,10 +35,10 @@ private:
 
 } // namespace
 
-TMainPanelControl::TMainPanelControl(const QString& portName, MonitorView& view,
-                                     std::function<int()> currentPage, QObject* parent)
-    : QThread(parent), gsmTexts(UiTexts::russian().GsmStateTexts),
-      ownGsmTexts(UiTexts::russian().GsmStateTexts), portName_(portName), view_(view),
+TMainPanelControl::TMainPanelControl(const QString& portName, const QStringList& gsmTexts,
+                                     MonitorView& view, std::function<int()> currentPage,
+                                     QObject* parent)
+    : QThread(parent), gsmTexts(gsmTexts), portName_(portName), view_(view),
       currentPage_(std::move(currentPage)) {}
 
 TMainPanelControl::~TMainPanelControl() {
@@ -147,26 +147,26 @@ void TMainPanelControl::rootStep() {
     QByteArray buffer(kStatusBlockSize, '\0');
     QString text;
     if (transact(static_cast<int>(TransactionKind::ReadStatus), buffer, text) == 0) {
-        post([block = StatusBlock::fromBytes(buffer), texts = gsmTexts](MonitorView& v) {
-            v.showRootStatus(block, texts);
+        post([p = page, block = StatusBlock::fromBytes(buffer), texts = gsmTexts](MonitorView& v) {
+            v.showRootStatus(p, block, texts);
         });
         return;
     }
-    post([text](MonitorView& v) {
+    post([p = page, text](MonitorView& v) {
         v.setStatusPanel(3, text);
-        v.showRootStatusFailed();
+        v.showRootStatusFailed(p);
     });
 }
 
 void TMainPanelControl::clockStep() {
-    post([](MonitorView& v) { v.showPcTime(); });
+    post([p = page, now = QDateTime::currentDateTime()](MonitorView& v) { v.showPcTime(p, now); });
     if (ask<bool>([](MonitorView& v) { return v.editingControllerTime(); }))
         return;
     QByteArray buffer(kStatusBlockSize, '\0');
     QString text;
     if (transact(static_cast<int>(TransactionKind::ReadStatus), buffer, text) == 0) {
-        post([clock = StatusBlock::fromBytes(buffer).clock()](MonitorView& v) {
-            v.showControllerTime(clock);
+        post([p = page, clock = StatusBlock::fromBytes(buffer).clock()](MonitorView& v) {
+            v.showControllerTime(p, clock);
         });
         return;
     }
@@ -177,11 +177,13 @@ void TMainPanelControl::powerStep() {
     QByteArray buffer(kStatusBlockSize, '\0');
     QString text;
     if (transact(static_cast<int>(TransactionKind::ReadStatus), buffer, text) == 0) {
-        post([block = StatusBlock::fromBytes(buffer)](MonitorView& v) { v.showPower(block); });
+        post([p = page, block = StatusBlock::fromBytes(buffer)](MonitorView& v) {
+            v.showPower(p, block);
+        });
         return;
     }
-    post([text](MonitorView& v) {
-        v.showPowerFailed();
+    post([p = page, text](MonitorView& v) {
+        v.showPowerFailed(p);
         v.setStatusPanel(3, text);
     });
 }
@@ -192,9 +194,9 @@ void TMainPanelControl::perimeterStep() {
     password[8] = '\0';
     QString text;
     const int login = transact(static_cast<int>(TransactionKind::Password), password, text);
-    post([](MonitorView& v) { v.resetKeyIndicator(); });
+    post([p = page](MonitorView& v) { v.resetKeyIndicator(p); });
     if (login != 0) {
-        post([](MonitorView& v) { v.showKeyPasswordRefused(); });
+        post([p = page](MonitorView& v) { v.showKeyPasswordRefused(p); });
         return;
     }
     QByteArray buffer(kKeyCodeBlockSize, '\0');
@@ -204,9 +206,9 @@ void TMainPanelControl::perimeterStep() {
     }
     const KeyCodeBlock key = KeyCodeBlock::fromBytes(buffer);
     if (key.keyPresent())
-        post([code = key.code()](MonitorView& v) { v.showCapturedKey(code); });
+        post([p = page, code = key.code()](MonitorView& v) { v.showCapturedKey(p, code); });
     else
-        post([](MonitorView& v) { v.resetKeyIndicator(); });
+        post([p = page](MonitorView& v) { v.resetKeyIndicator(p); });
 }
 
 void TMainPanelControl::inputStep(int input) {
@@ -215,13 +217,13 @@ void TMainPanelControl::inputStep(int input) {
     const bool ok = transact(static_cast<int>(TransactionKind::ReadStatus), buffer, text) == 0;
     const StatusBlock block = StatusBlock::fromBytes(buffer);
     if (ok && block.inputValuesValid()) {
-        post([input, value = block.inputValue(input)](MonitorView& v) {
-            v.showInputReading(input, value, true);
+        post([p = page, value = block.inputValue(input)](MonitorView& v) {
+            v.showInputReading(p, value, true);
         });
         return;
     }
-    post([input, ok, text](MonitorView& v) {
-        v.showInputReading(input, 0, false);
+    post([p = page, ok, text](MonitorView& v) {
+        v.showInputReading(p, 0, false);
         if (!ok)
             v.setStatusPanel(3, text);
     });

@@ -2,9 +2,11 @@
 // TMainPanelControl: the live-status polling thread. Every cycle it pauses
 // 100 ms, identifies the controller and, depending on the page the user is
 // looking at, reads the status block, the key code or nothing more. What it
-// finds it hands to a MonitorView on the UI thread, queued and in order; it
-// never touches a widget. What it needs of the window (editing flag, password)
-// it asks the view for on the UI thread.
+// finds it hands to a MonitorView on the UI thread, queued and in order, each
+// reading marked with the page it was taken for; it never touches a widget.
+// What it needs of the window (editing flag, password) it asks the view for on
+// the UI thread and gets a copy back; the page on screen it reads through
+// `currentPage`, an atomic value of the window.
 //
 // Stopping: requestInterruption(), then wait for `finished` without blocking
 // the UI thread's event loop (StopMonitorThread does both): the thread may be
@@ -23,13 +25,12 @@ class TMainPanelControl : public QThread {
     Q_OBJECT
 public:
     // Create it on the UI thread, where `view` lives; `currentPage` returns the
-    // PageIndex on screen (safe from any thread).
-    TMainPanelControl(const QString& portName, MonitorView& view, std::function<int()> currentPage,
-                      QObject* parent = nullptr);
+    // PageIndex on screen (safe from any thread). `gsmTexts` are the GSM state
+    // texts in use: the window's table, as the language file left it.
+    TMainPanelControl(const QString& portName, const QStringList& gsmTexts, MonitorView& view,
+                      std::function<int()> currentPage, QObject* parent = nullptr);
     ~TMainPanelControl() override;
 
-    // The GSM state texts in use (the window's table); before start.
-    void setGsmTexts(const QStringList& texts) { gsmTexts = texts; }
     // The status texts of the identification transaction; empty = built-in.
     void setMessages(const QStringList& messages) { messages_ = messages; }
     // The channel of every transaction; empty = the default. Before start.
@@ -65,8 +66,7 @@ private:
     // The fields of the thread.
     int page = -1;
     std::atomic<bool> identified{false};
-    QStringList gsmTexts;
-    const QStringList ownGsmTexts;
+    const QStringList gsmTexts;
 
     const QString portName_;
     MonitorView& view_;

@@ -257,20 +257,9 @@ void MainStatusPage::buildModeGroup() {
 
 void MainStatusPage::prepare(int pageIndex) {
     (void)pageIndex;
-    // The indicators and buttons of the full controller: inputs 13..16 and
-    // outputs 3..5 (hidden in the smaller variants) are always offered.
-    for (int i = 12; i < kInputs; ++i) {
-        PanelLed[i]->show();
-        inputCaptions[i]->show();
-    }
-    for (int i : {13, 14, 15, 9})
-        inputButtons[i]->show();
-    for (int o = 4; o < kOutputs; ++o) {
-        PanelOut[o]->show();
-        outputCaptions[o]->show();
-        onButtons[o]->show();
-        offButtons[o]->show();
-    }
+    // The indicators and buttons of the full controller (inputs 13..16,
+    // outputs 3..5) are built visible and never hidden, and the input group
+    // takes its height from its layout: nothing to show or size here.
     ComboBoxTestOut->clear();
     ComboBoxTestOut->addItems(texts_.OutputNames);
     ComboBoxTestOut->setCurrentIndex(0);

@@ -1,24 +1,41 @@
 #include "monitor/monitor_display.h"
 
-#include "monitor/live_displays.h"
 #include "monitor/main_status_page.h"
+#include "monitor/status_format.h"
+#include "views/clock_live_view.h"
+#include "views/input_live_view.h"
+#include "views/perimeter_live_view.h"
+#include "views/power_live_view.h"
 
 #include <QColor>
-#include <QDateTime>
+#include <QDebug>
 
 namespace {
 constexpr int kClockPage = 14;
 constexpr int kPowerPage = 15;
-constexpr int kFirstPerimeterPage = 16;
-constexpr int kFirstInputPage = 21;
 } // namespace
 
 MonitorDisplay::MonitorDisplay(MainStatusPage* statusPage, MonitorWindowHooks hooks,
                                QObject* parent)
     : QObject(parent), statusPage_(statusPage), hooks_(std::move(hooks)) {}
 
-QWidget* MonitorDisplay::page(int pageIndex) const {
-    return hooks_.page ? hooks_.page(pageIndex) : nullptr;
+bool MonitorDisplay::onScreen(int page) const {
+    return !hooks_.shownPage || hooks_.shownPage() == page;
+}
+
+template <class View> View* MonitorDisplay::view(int pageIndex) const {
+    LiveView* any = hooks_.liveView ? hooks_.liveView(pageIndex) : nullptr;
+    if (!any)
+        return nullptr; // that page has no live view (yet)
+    if (auto* typed = dynamic_cast<View*>(any))
+        return typed;
+    // A page offering another kind of view than its index needs is a wiring
+    // fault: say so (once per page) rather than drop its readings unnoticed.
+    if (!wrongKindReported_.contains(pageIndex)) {
+        wrongKindReported_.insert(pageIndex);
+        qWarning("Page %d offers a live view of another kind than it needs", pageIndex);
+    }
+    return nullptr;
 }
 
 void MonitorDisplay::setStatusPanel(int panel, const QString& text) {
@@ -42,8 +59,23 @@ void MonitorDisplay::setIdentified(bool identified) {
         hooks_.identified(identified);
 }
 
-void MonitorDisplay::showRootStatus(const StatusBlock& block, const QStringList& gsmTexts) {
-    live::showTemperature(page(kPowerPage), block.temperatureValid(), block.temperature());
+void MonitorDisplay::showTemperature(int pageIndex, const StatusBlock& block) {
+    auto* power = view<PowerLiveView>(pageIndex);
+    if (!power)
+        return;
+    const TemperatureDisplay d =
+        TemperatureDisplayFor(block.temperatureValid(), block.temperature());
+    power->showTemperature(d.barVisible ? std::optional<int>(d.bar) : std::nullopt, d.caption,
+                           d.value);
+}
+
+void MonitorDisplay::showRootStatus(int page, const StatusBlock& block,
+                                    const QStringList& gsmTexts) {
+    if (!onScreen(page))
+        return;
+    // The root page's reading also carries the board temperature, which is
+    // shown on the power page.
+    showTemperature(kPowerPage, block);
     if (!statusPage_)
         return;
     statusPage_->showSignalLevel(block.signalByte());
@@ -54,8 +86,8 @@ void MonitorDisplay::showRootStatus(const StatusBlock& block, const QStringList&
     statusPage_->showBalance(block.balanceValid(), block.balance());
 }
 
-void MonitorDisplay::showRootStatusFailed() {
-    if (!statusPage_)
+void MonitorDisplay::showRootStatusFailed(int page) {
+    if (!statusPage_ || !onScreen(page))
         return;
     statusPage_->showSignalLevel(0);
     statusPage_->clearGsmState();
@@ -64,51 +96,88 @@ void MonitorDisplay::showRootStatusFailed() {
     statusPage_->showOutputStates(0);
 }
 
-void MonitorDisplay::showPcTime() {
-    live::showPcTime(page(kClockPage), QDateTime::currentDateTime());
+void MonitorDisplay::showPcTime(int page, const QDateTime& now) {
+    if (!onScreen(page))
+        return;
+    if (auto* clock = view<ClockLiveView>(page))
+        clock->showPcTime(now);
 }
 
-void MonitorDisplay::showControllerTime(const std::array<std::uint8_t, 6>& clock) {
-    live::showControllerTime(page(kClockPage), clock);
+void MonitorDisplay::showControllerTime(int page, const std::array<std::uint8_t, 6>& clock) {
+    if (!onScreen(page))
+        return;
+    // The user may have started editing after the thread asked: leave the
+    // field alone then.
+    if (auto* v = view<ClockLiveView>(page); v && !v->editingControllerTime())
+        v->showControllerTime(clock);
 }
 
-void MonitorDisplay::showPower(const StatusBlock& block) {
-    QWidget* p = page(kPowerPage);
-    live::showBattery(p, block.battery());
-    live::showMainSupply(p, block.supply());
-    live::showTemperature(p, block.temperatureValid(), block.temperature());
+void MonitorDisplay::showPower(int page, const StatusBlock& block) {
+    if (!onScreen(page))
+        return;
+    auto* power = view<PowerLiveView>(page);
+    if (!power)
+        return;
+    const BatteryDisplay battery = BatteryDisplayFor(block.battery());
+    power->showBattery(battery.bar, battery.percent, battery.message);
+    const SupplyDisplay supply = SupplyDisplayFor(block.supply());
+    power->showMainSupply(supply.bar, supply.text);
+    showTemperature(page, block);
 }
 
-void MonitorDisplay::showPowerFailed() {
-    QWidget* p = page(kPowerPage);
-    live::showBattery(p, 0);
-    live::showMainSupply(p, 0);
+void MonitorDisplay::showPowerFailed(int page) {
+    if (!onScreen(page))
+        return;
+    auto* power = view<PowerLiveView>(page);
+    if (!power)
+        return;
+    const BatteryDisplay battery = BatteryDisplayFor(0);
+    power->showBattery(battery.bar, battery.percent, battery.message);
+    const SupplyDisplay supply = SupplyDisplayFor(0);
+    power->showMainSupply(supply.bar, supply.text);
 }
 
-void MonitorDisplay::resetKeyIndicator() {
-    live::setKeyIndicator(page(kFirstPerimeterPage), false);
+void MonitorDisplay::resetKeyIndicator(int page) {
+    if (!onScreen(page))
+        return;
+    if (auto* perimeter = view<PerimeterLiveView>(page))
+        perimeter->showKeyPresented(false);
 }
 
-void MonitorDisplay::showKeyPasswordRefused() {
-    live::showPerimeterAction(page(kFirstPerimeterPage), live::KeyPasswordRefusedText());
+QString MonitorDisplay::KeyPasswordRefusedText() {
+    return QStringLiteral("Взаимодействие запрещено без указания пароля, программа не сможет "
+                          "получить код ключа");
 }
 
-void MonitorDisplay::showCapturedKey(const QString& code) {
-    QWidget* p = page(kFirstPerimeterPage);
-    live::setKeyIndicator(p, true);
-    live::addCapturedKey(p, code);
+void MonitorDisplay::showKeyPasswordRefused(int page) {
+    if (!onScreen(page))
+        return;
+    if (auto* perimeter = view<PerimeterLiveView>(page))
+        perimeter->showActionDescription(KeyPasswordRefusedText());
 }
 
-void MonitorDisplay::showInputReading(int input, std::uint16_t value, bool valid) {
+void MonitorDisplay::showCapturedKey(int page, const QString& code) {
+    // A key read on one perimeter's page is not entered on another's.
+    if (!onScreen(page))
+        return;
+    if (auto* perimeter = view<PerimeterLiveView>(page)) {
+        perimeter->showKeyPresented(true);
+        perimeter->addCapturedKey(code);
+    }
+}
+
+void MonitorDisplay::showInputReading(int page, std::uint16_t value, bool valid) {
     // One panel serves all sixteen inputs: a reading of an input the user has
     // left meanwhile is not shown on the next one.
-    if (hooks_.shownPage && hooks_.shownPage() != kFirstInputPage - 1 + input)
+    if (!onScreen(page))
         return;
-    live::showInputReading(page(kFirstInputPage), value, valid);
+    if (auto* input = view<InputLiveView>(page))
+        input->showInputReading(valid ? value : 0, valid);
 }
 
 bool MonitorDisplay::editingControllerTime() const {
-    return live::editingControllerTime(page(kClockPage));
+    const auto* clock = view<ClockLiveView>(kClockPage);
+    return clock && clock->editingControllerTime();
 }
 
 QByteArray MonitorDisplay::passwordPayload() const {

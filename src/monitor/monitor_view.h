@@ -2,11 +2,16 @@
 // What the monitoring thread shows and reads, seen from the thread. Every
 // call is made on the UI thread (the thread hands its calls over); the view
 // owns no state of the thread.
+//
+// Readings carry the PageIndex they were taken for (`page`): by the time one
+// arrives the user may have moved on, and a reading for a page no longer on
+// screen is dropped by the view.
 #include "link/device_id.h"
 #include "link/transaction_messages.h"
 #include "monitor/status_block.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -25,25 +30,27 @@ public:
     // Outcome of every identification the thread makes.
     virtual void setIdentified(bool identified) = 0;
 
-    // Page 0.
-    virtual void showRootStatus(const StatusBlock& block, const QStringList& gsmTexts) = 0;
-    virtual void showRootStatusFailed() = 0;
-    // Page 14: the PC clock, and the controller clock bytes.
-    virtual void showPcTime() = 0;
-    virtual void showControllerTime(const std::array<std::uint8_t, 6>& clock) = 0;
+    // Page 0: the status block, shown with these GSM state texts; or the
+    // displays a failed read resets.
+    virtual void showRootStatus(int page, const StatusBlock& block,
+                                const QStringList& gsmTexts) = 0;
+    virtual void showRootStatusFailed(int page) = 0;
+    // Page 14: the PC clock when the cycle read it, and the controller clock.
+    virtual void showPcTime(int page, const QDateTime& now) = 0;
+    virtual void showControllerTime(int page, const std::array<std::uint8_t, 6>& clock) = 0;
     // Page 15: battery, supply and temperature; or zeroes after a failed read.
-    virtual void showPower(const StatusBlock& block) = 0;
-    virtual void showPowerFailed() = 0;
+    virtual void showPower(int page, const StatusBlock& block) = 0;
+    virtual void showPowerFailed(int page) = 0;
     // Pages 16..19: the key indicator back to normal, the refused-password
     // text, a captured key code.
-    virtual void resetKeyIndicator() = 0;
-    virtual void showKeyPasswordRefused() = 0;
-    virtual void showCapturedKey(const QString& code) = 0;
-    // Pages 21..36: the measured value of input n (1..16); `valid` false shows
-    // 0 and marks the readout not valid.
-    virtual void showInputReading(int input, std::uint16_t value, bool valid) = 0;
+    virtual void resetKeyIndicator(int page) = 0;
+    virtual void showKeyPasswordRefused(int page) = 0;
+    virtual void showCapturedKey(int page, const QString& code) = 0;
+    // Pages 21..36: the measured value of the input of `page`; `valid` false
+    // shows 0 and marks the readout not valid.
+    virtual void showInputReading(int page, std::uint16_t value, bool valid) = 0;
 
-    // What a cycle needs to know of the window.
+    // What a cycle needs to know of the window (a copy handed over).
     virtual bool editingControllerTime() const = 0;
     // The administrative password as the password command carries it: image
     // bytes 20..27 and a zero byte.

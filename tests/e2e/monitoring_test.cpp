@@ -113,6 +113,26 @@ TEST_F(Monitoring, PagesWithoutLiveFieldsOnlyIdentify) {
     ASSERT_TRUE(waitFor([&] { return commands().count(12) >= 2; }));
 }
 
+TEST_F(Monitoring, LivePagesArePolledBeforeTheirViewsExist) {
+    // Pages 14..36 have no live view yet: the readings are taken and dropped
+    // on the UI side, and polling goes on.
+    start();
+    struct Case {
+        int page;
+        QList<int> needed; // commands a cycle of this page sends after the identification
+    };
+    const Case cases[] = {{14, {12}}, {15, {12}}, {16, {17}}, {24, {12}}, {36, {12}}};
+    for (const Case& c : cases) {
+        window->selectPage(c.page);
+        QTest::qWait(400);
+        sim.clearLog();
+        ASSERT_TRUE(waitFor([&] { return commands().count(5) >= 3; })) << c.page;
+        for (int command : c.needed)
+            EXPECT_GE(commands().count(command), 2) << "page " << c.page << " command " << command;
+        EXPECT_EQ(window->statusPanelText(1), sim.path()) << c.page;
+    }
+}
+
 TEST_F(Monitoring, UnsupportedVersionIsShownInRedAndNotPolled) {
     start({"--fw", "01.04"});
     ASSERT_TRUE(waitFor(

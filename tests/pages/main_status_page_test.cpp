@@ -1,14 +1,12 @@
 // The main status page on real widgets: preparation, every display operation
 // of the live values, the payload of every command button, the support
-// e-mail, and the live fields the monitoring fills on the other pages.
+// e-mail, and what the monitoring's display side shows on it.
 #include "monitor/indicator.h"
-#include "monitor/live_displays.h"
 #include "monitor/main_status_page.h"
 #include "monitor/monitor_display.h"
 #include "monitor/status_format.h"
 #include "pages/identification_group.h"
 #include "pages/ui_texts.h"
-#include "widgets/mask_edit.h"
 
 #include "support/qt_print.h"
 #include <QCheckBox>
@@ -252,168 +250,47 @@ TEST_F(StatusPage, ActionLineShowsTextInItsColour) {
 
 namespace {
 
-// Stand-ins for the pages whose live fields the monitoring fills: only the
-// named controls and the invokable operations those pages offer.
-class LivePanel : public QWidget {
-    Q_OBJECT
-    Q_PROPERTY(bool EditingControllerTime MEMBER editing)
-public:
-    LivePanel() {
-        const auto label = [this](const char* name) {
-            auto* l = new QLabel(this);
-            l->setObjectName(name);
-            return l;
-        };
-        const auto bar = [this](const char* name, int lo, int hi) {
-            auto* b = new QProgressBar(this);
-            b->setObjectName(name);
-            b->setRange(lo, hi);
-            return b;
-        };
-        for (const char* n : {"Label17", "LabelBatMsg", "LabelMainPower", "LabelTemperature",
-                              "LabelTempCurVal", "Label163", "LabelPerimetersActionDiscription"})
-            label(n);
-        bar("ProgressBarBatCharge", 0, 100);
-        bar("ProgressBarMainPower", 0, 165);
-        bar("ProgressBarModemTemperature", -40, 90);
-        bar("ProgressBarCurrentVal", 0, 4095);
-        for (const char* n : {"MaskEditPCCurTime", "MaskEditContrCurTime"}) {
-            auto* e = new MaskEdit(QStringLiteral("!99/99/99 99:99:99;1; "), this);
-            e->setObjectName(n);
-        }
-    }
-    Q_INVOKABLE void AddCapturedKey(const QString& code) { keys << code; }
-    Q_INVOKABLE void UpdateInputReadout(bool first) { readouts << first; }
-    Q_INVOKABLE void UpdateActiveZoneColour(bool first) { zoneColours << first; }
-
-    template <typename T> T* get(const char* name) { return findChild<T*>(name); }
-    QString text(const char* name) { return get<QLabel>(name)->text(); }
-
-    bool editing = false;
-    QStringList keys;
-    QList<bool> readouts, zoneColours;
-};
-
-StatusBlock powerBlock(std::uint8_t battery, std::uint8_t supply, bool tempValid, std::int8_t t) {
+StatusBlock rootBlock() {
     StatusBlock b;
-    b.bytes[40] = battery;
-    b.bytes[38] = supply;
-    b.bytes[43] = tempValid ? 1 : 0;
-    b.bytes[48] = static_cast<std::uint8_t>(t);
+    b.bytes[41] = 21;   // signal
+    b.bytes[47] = 8;    // GSM state
+    b.bytes[42] = 0x02; // perimeter 1 armed
+    b.bytes[44] = 0x04; // input 3
+    b.bytes[46] = 0x01; // relay 1
+    b.bytes[43] = 0x03; // temperature and balance valid
+    b.bytes[48] = 24;
+    const float balance = 99.5f;
+    std::memcpy(b.bytes.data() + 52, &balance, 4);
     return b;
 }
 
 } // namespace
 
-class LiveFields : public StatusPage {
+// The monitoring's display side on the root page (the live views of the other
+// pages have their own test).
+class RootDisplay : public StatusPage {
 protected:
-    LiveFields() {
+    RootDisplay() {
         MonitorWindowHooks hooks;
-        hooks.page = [this](int p) -> QWidget* {
-            return p == 14              ? &clock
-                   : p == 15            ? &power
-                   : p >= 16 && p <= 19 ? &perimeter
-                   : p >= 21 && p <= 36 ? &input
-                                        : nullptr;
-        };
         hooks.setStatusPanel = [this](int i, const QString& t) { panels[i] = t; };
         hooks.shownPage = [this] { return shown; };
-        hooks.password = [] { return QByteArray("abc"); };
         display = std::make_unique<MonitorDisplay>(&page, std::move(hooks));
     }
-    LivePanel clock, power, perimeter, input;
     QMap<int, QString> panels;
     int shown = 0;
     std::unique_ptr<MonitorDisplay> display;
 };
 
-TEST_F(LiveFields, PowerPage) {
-    display->showPower(powerBlock(254, 4, true, -12));
-    EXPECT_EQ(power.text("Label17"), "0%");
-    EXPECT_EQ(power.text("LabelBatMsg"), "Тестирование АКБ,\nподождите (не более 1 мин.)");
-    EXPECT_EQ(power.get<QProgressBar>("ProgressBarMainPower")->value(), 0);
-    EXPECT_EQ(power.text("LabelMainPower"), SupplyDisplayFor(0).text);
-    EXPECT_EQ(power.text("LabelTempCurVal"), "-12° C");
-    EXPECT_EQ(power.get<QProgressBar>("ProgressBarModemTemperature")->value(), -12);
-
-    display->showPower(powerBlock(80, 200, false, 0));
-    EXPECT_EQ(power.text("Label17"), "80%");
-    EXPECT_EQ(power.get<QProgressBar>("ProgressBarBatCharge")->value(), 80);
-    EXPECT_EQ(power.get<QProgressBar>("ProgressBarMainPower")->value(), 165); // clamped
-    EXPECT_EQ(power.text("LabelTemperature"), "Текущее значение температуры не доступно");
-    EXPECT_TRUE(power.get<QProgressBar>("ProgressBarModemTemperature")->isHidden());
-    EXPECT_EQ(power.text("LabelTempCurVal"), "");
-
-    // A failed read shows zeroes, with the battery connected.
-    display->showPowerFailed();
-    EXPECT_EQ(power.text("Label17"), "0%");
-    EXPECT_EQ(power.text("LabelBatMsg"), "\nАккумулятор подключен");
-    EXPECT_EQ(power.get<QProgressBar>("ProgressBarMainPower")->value(), 0);
-}
-
-TEST_F(LiveFields, ClockPageLeavesAnEditedControllerTimeAlone) {
-    display->showControllerTime({16, 3, 9, 14, 5, 0});
-    EXPECT_EQ(clock.get<MaskEdit>("MaskEditContrCurTime")->text(), "09.03.16 14:05:00");
-    display->showPcTime();
-    EXPECT_EQ(clock.get<MaskEdit>("MaskEditPCCurTime")->text().size(), 17);
-
-    clock.editing = true;
-    EXPECT_TRUE(display->editingControllerTime());
-    display->showControllerTime({17, 4, 10, 15, 6, 1});
-    EXPECT_EQ(clock.get<MaskEdit>("MaskEditContrCurTime")->text(), "09.03.16 14:05:00");
-}
-
-TEST_F(LiveFields, PerimeterPageKeyCapture) {
-    display->showCapturedKey("01A2B3C4D5E6F708");
-    EXPECT_EQ(perimeter.keys, QStringList{"01A2B3C4D5E6F708"});
-    auto* indicator = perimeter.get<QLabel>("Label163");
-    EXPECT_TRUE(indicator->autoFillBackground());
-    EXPECT_EQ(indicatorColour(indicator), QColor(255, 0, 0));
-    display->resetKeyIndicator();
-    EXPECT_FALSE(indicator->autoFillBackground());
-    EXPECT_EQ(indicatorColour(indicator), perimeter.palette().color(perimeter.backgroundRole()));
-    display->showKeyPasswordRefused();
-    EXPECT_EQ(perimeter.text("LabelPerimetersActionDiscription"),
-              "Взаимодействие запрещено без указания пароля, программа не сможет получить код "
-              "ключа");
-    EXPECT_EQ(display->passwordPayload(), QByteArray("abc\0\0\0\0\0\0", 9));
-}
-
-TEST_F(LiveFields, InputPageReading) {
-    shown = 24;
-    display->showInputReading(4, 2345, true);
-    EXPECT_EQ(input.get<QProgressBar>("ProgressBarCurrentVal")->value(), 2345);
-    display->showInputReading(4, 2345, false);
-    EXPECT_EQ(input.get<QProgressBar>("ProgressBarCurrentVal")->value(), 0);
-    EXPECT_EQ(input.readouts, (QList<bool>{true, false}));
-    EXPECT_EQ(input.zoneColours, (QList<bool>{true, false}));
-    // A reading of input 4 arriving after the user moved to input 5 is dropped.
-    shown = 25;
-    display->showInputReading(4, 1000, true);
-    EXPECT_EQ(input.get<QProgressBar>("ProgressBarCurrentVal")->value(), 0);
-    EXPECT_EQ(input.readouts.size(), 2);
-}
-
-TEST_F(LiveFields, RootStatusAndItsFailure) {
-    StatusBlock b = powerBlock(100, 128, true, 24);
-    b.bytes[41] = 21;
-    b.bytes[47] = 8;
-    b.bytes[42] = 0x02;
-    b.bytes[44] = 0x04;
-    b.bytes[46] = 0x01;
-    b.bytes[43] |= 0x02;
-    const float balance = 99.5f;
-    std::memcpy(b.bytes.data() + 52, &balance, 4);
-    display->showRootStatus(b, texts.GsmStateTexts);
+TEST_F(RootDisplay, RootStatusAndItsFailure) {
+    display->showRootStatus(0, rootBlock(), texts.GsmStateTexts);
     EXPECT_EQ(page.LabelGSMState->text(), "Зарегистрирован в домашней сети");
     EXPECT_EQ(page.ProgressBarSignalQuality->value(), 21);
     EXPECT_EQ(page.PanelPArmDisarmStatus[0]->text(), "ОХРАНА");
     EXPECT_EQ(indicatorColour(page.PanelLed[2]), QColor(0, 255, 0));
     EXPECT_EQ(indicatorColour(page.PanelOut[0]), QColor(0, 255, 0));
     EXPECT_EQ(page.LabelBalans->text(), BalanceText(true, 99.5f));
-    EXPECT_EQ(power.text("LabelTempCurVal"), "24° C"); // the temperature goes to page 15
 
-    display->showRootStatusFailed();
+    display->showRootStatusFailed(0);
     EXPECT_EQ(page.LabelGSMState->text(), "");
     EXPECT_EQ(page.ProgressBarSignalQuality->value(), 0);
     EXPECT_EQ(page.PanelPArmDisarmStatus[0]->text(), "");
@@ -426,16 +303,19 @@ TEST_F(LiveFields, RootStatusAndItsFailure) {
     EXPECT_EQ(panels.value(2), "KL+T407.01.02");
 }
 
-TEST(LiveDisplays, PanelsWithoutTheControlsAreLeftAlone) {
-    QWidget bare;
-    live::showBattery(&bare, 50);
-    live::showTemperature(&bare, true, 20);
-    live::showControllerTime(&bare, {1, 2, 3, 4, 5, 6});
-    live::addCapturedKey(&bare, "0000000000000000");
-    live::showInputReading(&bare, 1, true);
-    live::showBattery(nullptr, 50);
-    EXPECT_FALSE(live::editingControllerTime(nullptr));
-    EXPECT_TRUE(bare.children().isEmpty());
+TEST_F(RootDisplay, AReadingArrivingAfterTheRootPageWasLeftIsDropped) {
+    shown = 5;
+    display->showRootStatus(0, rootBlock(), texts.GsmStateTexts);
+    EXPECT_EQ(page.LabelGSMState->text(), "");
+    EXPECT_EQ(page.ProgressBarSignalQuality->value(), 0);
+    EXPECT_EQ(indicatorColour(page.PanelLed[2]), QColor(0, 128, 0));
+    shown = 0;
+    display->showRootStatus(0, rootBlock(), texts.GsmStateTexts);
+    ASSERT_EQ(page.ProgressBarSignalQuality->value(), 21);
+    shown = 5;
+    display->showRootStatusFailed(0); // its status-bar text goes on the thread's side
+    EXPECT_EQ(page.ProgressBarSignalQuality->value(), 21);
+    EXPECT_EQ(page.LabelGSMState->text(), "Зарегистрирован в домашней сети");
 }
 
 #include "main_status_page_test.moc"

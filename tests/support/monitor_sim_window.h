@@ -12,10 +12,11 @@
 
 class MonitorSimWindow : public ::testing::Test {
 protected:
-    void start(const QStringList& simOptions = {}) {
+    // `makePanel` builds the window's panels (tests put their own pages in).
+    void start(const QStringList& simOptions = {}, const PanelFactory& makePanel = createPanel) {
         QString error;
         ASSERT_TRUE(sim.start(simOptions, &error)) << error.toStdString();
-        window = std::make_unique<TForm1>(sim.path());
+        window = std::make_unique<TForm1>(sim.path(), makePanel);
         window->show();
         status = qobject_cast<MainStatusPage*>(window->page(0));
         ASSERT_NE(status, nullptr);

@@ -8,6 +8,7 @@
 #include "support/qt_print.h"
 #include "support/sim_link_harness.h"
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -31,27 +32,53 @@ public:
         log << QStringLiteral("action=") + text;
     }
     void setIdentified(bool identified) override { identifiedCalls << identified; }
-    void showRootStatus(const StatusBlock& block, const QStringList& gsmTexts) override {
+    void showRootStatus(int page, const StatusBlock& block, const QStringList& gsmTexts) override {
+        pages << page;
         root = block;
         gsmText = GsmStateText(gsmTexts, block.gsmState());
         log << QStringLiteral("root");
     }
-    void showRootStatusFailed() override { log << QStringLiteral("rootFailed"); }
-    void showPcTime() override { log << QStringLiteral("pcTime"); }
-    void showControllerTime(const std::array<std::uint8_t, 6>& clock) override {
+    void showRootStatusFailed(int page) override {
+        pages << page;
+        log << QStringLiteral("rootFailed");
+    }
+    void showPcTime(int page, const QDateTime& now) override {
+        pages << page;
+        pcTimes << now;
+        log << QStringLiteral("pcTime");
+    }
+    void showControllerTime(int page, const std::array<std::uint8_t, 6>& clock) override {
+        pages << page;
         controllerTime = ControllerTimeText(clock);
         log << QStringLiteral("controllerTime");
     }
-    void showPower(const StatusBlock& block) override {
+    void showPower(int page, const StatusBlock& block) override {
+        pages << page;
         battery = block.battery();
         log << QStringLiteral("power");
     }
-    void showPowerFailed() override { log << QStringLiteral("powerFailed"); }
-    void resetKeyIndicator() override { log << QStringLiteral("keyReset"); }
-    void showKeyPasswordRefused() override { log << QStringLiteral("keyRefused"); }
-    void showCapturedKey(const QString& code) override { log << QStringLiteral("key=") + code; }
-    void showInputReading(int input, std::uint16_t value, bool valid) override {
-        log << QStringLiteral("input%1=%2%3").arg(input).arg(value).arg(valid ? "" : " invalid");
+    void showPowerFailed(int page) override {
+        pages << page;
+        log << QStringLiteral("powerFailed");
+    }
+    void resetKeyIndicator(int page) override {
+        pages << page;
+        log << QStringLiteral("keyReset");
+    }
+    void showKeyPasswordRefused(int page) override {
+        pages << page;
+        log << QStringLiteral("keyRefused");
+    }
+    void showCapturedKey(int page, const QString& code) override {
+        pages << page;
+        log << QStringLiteral("key=") + code;
+    }
+    void showInputReading(int page, std::uint16_t value, bool valid) override {
+        pages << page;
+        log << QStringLiteral("input%1=%2%3")
+                   .arg(page - 20)
+                   .arg(value)
+                   .arg(valid ? "" : " invalid");
     }
     bool editingControllerTime() const override {
         ++questions;
@@ -63,6 +90,8 @@ public:
     }
 
     QStringList log;
+    QSet<int> pages; // the pages the readings were taken for
+    QList<QDateTime> pcTimes;
     QMap<int, QString> panels;
     DeviceIdentity identity;
     QString action = QStringLiteral("untouched");
@@ -84,9 +113,9 @@ protected:
     void start(int pageIndex) {
         page = pageIndex;
         thread = std::make_unique<TMainPanelControl>(QString::fromLatin1(SimLinkHarness::kPort),
-                                                     view, [this] { return page.load(); });
+                                                     UiTexts::russian().GsmStateTexts, view,
+                                                     [this] { return page.load(); });
         thread->setChannelFactory(sim.link.factory());
-        thread->setGsmTexts(UiTexts::russian().GsmStateTexts);
         thread->start();
     }
     // Lets `n` more cycles run (the UI thread keeps serving the thread).
@@ -154,6 +183,7 @@ TEST_F(MonitorThread, RootPageIdentifiesThenReadsTheStatus) {
     EXPECT_EQ(view.root.signalLevel(), 17);
     EXPECT_EQ(view.root.perimeterModes() & 0x03, 2);
     EXPECT_EQ(view.gsmText, "Неизвестное состояние GSM модуля");
+    EXPECT_EQ(view.pages, QSet<int>{0});
 }
 
 TEST_F(MonitorThread, PagesWithoutLiveFieldsOnlyIdentify) {
@@ -182,6 +212,12 @@ TEST_F(MonitorThread, ClockPageKeepsTheControllerTimeWhileItIsEdited) {
     stop();
     EXPECT_EQ(framesOf(12).size(), reads);            // no status read while editing
     EXPECT_GE(view.log.count("pcTime"), pcTimes + 3); // the PC clock keeps running
+    EXPECT_EQ(view.pages, QSet<int>{14});
+    // The PC time is the one read in each cycle, so it advances with them.
+    ASSERT_GE(view.pcTimes.size(), 4);
+    EXPECT_LT(view.pcTimes.back().msecsTo(QDateTime::currentDateTime()), 2000);
+    EXPECT_GE(view.pcTimes.front().msecsTo(view.pcTimes.back()),
+              (view.pcTimes.size() - 1) * TMainPanelControl::kPauseMs);
 }
 
 TEST_F(MonitorThread, PowerPageShowsTheBatteryOrZeroesAfterAFailedRead) {
@@ -196,6 +232,7 @@ TEST_F(MonitorThread, PowerPageShowsTheBatteryOrZeroesAfterAFailedRead) {
     stop();
     EXPECT_TRUE(view.log.contains("powerFailed"));
     EXPECT_EQ(view.panels.value(3), "Нет ответа от устройства");
+    EXPECT_EQ(view.pages, QSet<int>{15});
 }
 
 TEST_F(MonitorThread, PerimeterPageLogsInThenAsksForTheKey) {
@@ -210,6 +247,7 @@ TEST_F(MonitorThread, PerimeterPageLogsInThenAsksForTheKey) {
     EXPECT_FALSE(framesOf(14).isEmpty());
     EXPECT_TRUE(view.log.contains("key=01A2B3C4D5E6F708"));
     EXPECT_TRUE(view.log.contains("keyReset"));
+    EXPECT_EQ(view.pages, QSet<int>{16});
 }
 
 TEST_F(MonitorThread, RefusedPasswordSendsNoKeyRequest) {
@@ -222,6 +260,26 @@ TEST_F(MonitorThread, RefusedPasswordSendsNoKeyRequest) {
     EXPECT_TRUE(framesOf(14).isEmpty());
     EXPECT_TRUE(view.log.contains("keyRefused"));
     EXPECT_FALSE(view.log.filter("key=").size() > 0);
+    EXPECT_EQ(view.pages, QSet<int>{17});
+}
+
+TEST_F(MonitorThread, EachReadingCarriesThePageOfItsCycle) {
+    sim.cmd("input 4 value 1111");
+    start(24);
+    cycles(2);
+    page = 15; // the user moves on: the next cycles poll the power page
+    cycles(3);
+    stop();
+    EXPECT_EQ(view.pages, (QSet<int>{24, 15}));
+    // Input readings are marked with page 24 (the log names the input by its
+    // page), power readings with page 15, and no cycle after the switch read
+    // the input again.
+    const int lastInput = static_cast<int>(view.log.lastIndexOf(QRegularExpression("input.*")));
+    const int firstPower = static_cast<int>(view.log.indexOf("power"));
+    ASSERT_GE(lastInput, 0);
+    ASSERT_GE(firstPower, 0);
+    EXPECT_TRUE(view.log[lastInput].startsWith("input4="));
+    EXPECT_LT(lastInput, firstPower);
 }
 
 TEST_F(MonitorThread, InputPageShowsTheValueOnlyWhenTheControllerVouchesForIt) {
@@ -245,6 +303,7 @@ TEST_F(MonitorThread, InputPageShowsTheValueOnlyWhenTheControllerVouchesForIt) {
     ASSERT_FALSE(readings(4).isEmpty());
     EXPECT_NEAR(readings(4).back(), 2345, 4);
     stop();
+    EXPECT_EQ(view.pages, QSet<int>{24});
 }
 
 TEST_F(MonitorThread, LostControllerShowsThePlaceholderAndNC) {
@@ -293,7 +352,8 @@ TEST_F(MonitorThread, UnsupportedControllerGetsARedTextAndNoStatusRead) {
 TEST_F(MonitorThread, AnErrorInACycleIsCaughtAndPollingGoesOn) {
     page = 0;
     thread = std::make_unique<TMainPanelControl>(
-        QStringLiteral("COM3"), view, []() -> int { throw std::runtime_error("page table gone"); });
+        QStringLiteral("COM3"), UiTexts::russian().GsmStateTexts, view,
+        []() -> int { throw std::runtime_error("page table gone"); });
     thread->setChannelFactory(sim.link.factory());
     thread->start();
     cycles(3);
@@ -325,10 +385,9 @@ TEST_F(MonitorThread, TheGsmTextsHandedOverAreUsed) {
     QStringList texts = UiTexts::russian().GsmStateTexts;
     texts[8] = QStringLiteral("Registered, home network");
     page = 0;
-    thread = std::make_unique<TMainPanelControl>(QString::fromLatin1(SimLinkHarness::kPort), view,
-                                                 [this] { return page.load(); });
+    thread = std::make_unique<TMainPanelControl>(QString::fromLatin1(SimLinkHarness::kPort), texts,
+                                                 view, [this] { return page.load(); });
     thread->setChannelFactory(sim.link.factory());
-    thread->setGsmTexts(texts);
     thread->start();
     cycles(2);
     stop();

@@ -1,7 +1,9 @@
-// rzn460-cli: the device operations of the configurator for scripts and batch work.
+// rzn460-cli: the device operations of the configurator for scripts and batch
+// work, and reports on configuration files.
 #include "app/settings_file.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_options.h"
+#include "cli/field_report.h"
 #include "cli/terminal_host.h"
 #include "link/serial_channel.h"
 
@@ -43,6 +45,11 @@ int main(int argc, char** argv) {
     if (options->help) {
         QTextStream(stdout) << CliOptions::usage();
         return cli_exit::Ok;
+    }
+    if (IsFieldReport(options->command)) {
+        // Files only: neither the port nor the settings file is touched.
+        QTextStream out(stdout);
+        return RunFieldReport(*options, out, err);
     }
     const QString port = options->port.isEmpty() ? defaultPort() : options->port;
     {

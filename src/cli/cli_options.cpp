@@ -5,14 +5,15 @@ namespace {
 struct CommandName {
     const char* name;
     CliCommand command;
-    bool needsFile;
+    int files; // configuration files the command takes
 };
 
 const CommandName kCommands[] = {
-    {"identify", CliCommand::Identify, false}, {"status", CliCommand::Status, false},
-    {"read", CliCommand::Read, true},          {"program", CliCommand::Program, true},
-    {"compare", CliCommand::Compare, true},    {"restart", CliCommand::Restart, false},
-    {"imei", CliCommand::Imei, false},
+    {"identify", CliCommand::Identify, 0}, {"status", CliCommand::Status, 0},
+    {"read", CliCommand::Read, 1},         {"program", CliCommand::Program, 1},
+    {"compare", CliCommand::Compare, 1},   {"restart", CliCommand::Restart, 0},
+    {"imei", CliCommand::Imei, 0},         {"export", CliCommand::Export, 1},
+    {"diff", CliCommand::Diff, 2},
 };
 
 } // namespace
@@ -48,6 +49,8 @@ std::optional<CliOptions> CliOptions::parse(const QStringList& args, QString& er
             o.noRestart = true;
         } else if (a == QLatin1String("--each")) {
             o.each = true;
+        } else if (a == QLatin1String("--json")) {
+            o.json = true;
         } else if (a.startsWith(QLatin1String("--"))) {
             error = QStringLiteral("unknown option: %1").arg(a);
             return std::nullopt;
@@ -60,8 +63,10 @@ std::optional<CliOptions> CliOptions::parse(const QStringList& args, QString& er
                 return std::nullopt;
             }
             o.command = command->command;
-        } else if (command->needsFile && o.file.isEmpty()) {
+        } else if (command->files >= 1 && o.file.isEmpty()) {
             o.file = a;
+        } else if (command->files >= 2 && o.otherFile.isEmpty()) {
+            o.otherFile = a;
         } else {
             error = QStringLiteral("unexpected argument: %1").arg(a);
             return std::nullopt;
@@ -73,13 +78,21 @@ std::optional<CliOptions> CliOptions::parse(const QStringList& args, QString& er
         error = QStringLiteral("no command given");
         return std::nullopt;
     }
-    if (command->needsFile && o.file.isEmpty()) {
+    if (command->files == 1 && o.file.isEmpty()) {
         error = QStringLiteral("%1 needs a configuration file").arg(command->name);
+        return std::nullopt;
+    }
+    if (command->files == 2 && o.otherFile.isEmpty()) {
+        error = QStringLiteral("%1 needs two configuration files").arg(command->name);
         return std::nullopt;
     }
     const bool programming = o.command == CliCommand::Program;
     if (!programming && (o.clearModes || o.noRestart || o.each)) {
         error = QStringLiteral("--clear-modes, --no-restart and --each go with program only");
+        return std::nullopt;
+    }
+    if (o.json && o.command != CliCommand::Export && o.command != CliCommand::Diff) {
+        error = QStringLiteral("--json goes with export and diff only");
         return std::nullopt;
     }
     return o;
@@ -104,6 +117,13 @@ QString CliOptions::usage() {
         "  restart                   restart the controller\n"
         "  imei                      print the controller's IMEI\n"
         "\n"
+        "Commands on files, without a port or controller:\n"
+        "  export FILE.cnt           every field of FILE.cnt, one per line: identifier,\n"
+        "                            caption and the value as the pages show it\n"
+        "  diff A.cnt B.cnt          the fields that differ between A.cnt and B.cnt,\n"
+        "                            with both values; nothing when they are equal\n"
+        "      --json                either of them as a JSON array, for scripts\n"
+        "\n"
         "Options:\n"
         "  --port NAME               serial port (default: the one in RZNConfig.cfg, else COM1)\n"
         "  --password PW             the administrative password (files never carry it)\n"
@@ -112,7 +132,7 @@ QString CliOptions::usage() {
         "\n"
         "Exit status:\n"
         "  0  success\n"
-        "  1  compare: the configurations differ\n"
+        "  1  compare, diff: the configurations differ\n"
         "  2  link or device failure (no answer, failed transfer, refused password)\n"
         "  3  unsupported device or firmware version\n"
         "  4  bad file or arguments, a port that cannot be opened, or a configuration\n"

@@ -624,13 +624,22 @@ inline constexpr Field unused2937{.record = &gprs,
 
 // Pages 11..13. The address is IPv4 in +0..+3 for address type 0 (the other
 // bytes keep their contents) and a domain name by bounded copy for type 1.
+inline constexpr Field addressType{.record = &server,
+                                   .name = "addressType",
+                                   .offset = 38,
+                                   .codec = Codec::List,
+                                   .lo = 0,
+                                   .hi = 0,
+                                   .caption = "Тип адреса",
+                                   .items = lists::addressTypes};
 inline constexpr Field address{.record = &server,
                                .name = "address",
                                .offset = 0,
                                .codec = Codec::Text,
                                .size = 34,
                                .caption = "Адрес сервера",
-                               .text = TextRule{TextCopy::Bounded, Trim::None}};
+                               .text = TextRule{TextCopy::Bounded, Trim::None},
+                               .ipv4Unless = &addressType};
 inline constexpr Field unused34{
     .record = &server, .name = "unused34", .offset = 34, .codec = Codec::Reserved, .size = 2};
 inline constexpr Field port{.record = &server,
@@ -641,14 +650,6 @@ inline constexpr Field port{.record = &server,
                             .caption = "Порт",
                             .min = 0,
                             .max = 65535};
-inline constexpr Field addressType{.record = &server,
-                                   .name = "addressType",
-                                   .offset = 38,
-                                   .codec = Codec::List,
-                                   .lo = 0,
-                                   .hi = 0,
-                                   .caption = "Тип адреса",
-                                   .items = lists::addressTypes};
 inline constexpr Field unused38{.record = &server,
                                 .name = "unused38",
                                 .offset = 38,

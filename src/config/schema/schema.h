@@ -130,6 +130,9 @@ struct Field {
     int min = 0; // range of the control's value (numbers)
     int max = 0;
     const char* unit = ""; // shown after a number: "Sec.", "В"
+    // Text: the first four bytes hold an IPv4 address unless this field of
+    // the same record is non-zero (a server address is a number or a name).
+    const Field* ipv4Unless = nullptr;
 
     // Bits one element occupies inside a byte: (hi - lo + 1) for a sub-byte
     // field, 8 for whole bytes.

@@ -29,7 +29,6 @@ TerminalHost::TerminalHost(const QString& portName, bool clearModes)
 void TerminalHost::clearRecord() {
     identity_ = ParseDeviceId(DeviceIdBlock::placeholder());
     lastStatus_.clear();
-    clipboard_.clear();
 }
 
 void TerminalHost::endProgressLine() {

@@ -28,7 +28,8 @@ public:
     void reportMisfit(const HardwareFit& fit) override;
     // The command-line tool offers no factory reset: never confirmed.
     bool factoryResetCountdown() override { return false; }
-    void copyToClipboard(const QString& text) override { clipboard_ = text; }
+    // The tool prints the IMEI itself: there is no clipboard to fill.
+    void copyToClipboard(const QString&) override {}
 
     // Texts go nowhere (used while waiting for a controller).
     void setQuiet(bool quiet) { quiet_ = quiet; }
@@ -37,7 +38,6 @@ public:
 
     const DeviceIdentity& identity() const { return identity_; }
     const QString& lastStatus() const { return lastStatus_; }
-    const QString& clipboard() const { return clipboard_; }
 
 private:
     void endProgressLine();
@@ -51,5 +51,4 @@ private:
     QTextStream err_;
     DeviceIdentity identity_;
     QString lastStatus_;
-    QString clipboard_;
 };

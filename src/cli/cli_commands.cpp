@@ -8,7 +8,6 @@
 #include "ops/configuration_transfers.h"
 #include "ops/transfer_steps.h"
 
-#include <QRegularExpression>
 #include <QTextStream>
 #include <QThread>
 #include <atomic>
@@ -64,7 +63,7 @@ IdentifyResult identify(TerminalHost& host) {
 int runIdentify(TerminalHost& host) {
     const IdentifyResult r = identify(host);
     if (r.outcome == IdentifyOutcome::NoIdentification)
-        return exitStatus(Outcome::NoController);
+        return exitStatus(ops::OutcomeOf(r.outcome));
     const DeviceIdentity& id = r.identity;
     const struct {
         const char* key;

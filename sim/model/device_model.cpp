@@ -33,6 +33,14 @@ constexpr int kExtendedInfoSize = 16;
 constexpr std::uint16_t kActiveInputValue = 3600;
 constexpr std::uint16_t kPassiveInputValue = 1200;
 
+// A block of `count` bytes at `address` lies inside an area of `size` bytes.
+// The sum is taken in 64 bits: in 32 bits an address near 2^32 plus the count
+// wraps to a small number and would pass.
+bool blockInArea(std::uint32_t address, int count, qsizetype size) {
+    return count >= 1 && count <= frame::kMaxBlock &&
+           std::uint64_t(address) + std::uint64_t(count) <= std::uint64_t(size);
+}
+
 void putText(QByteArray& block, int offset, int width, const QString& text) {
     const QByteArray b = cp1251::encode(text).left(width);
     std::memcpy(block.data() + offset, b.constData(), static_cast<std::size_t>(b.size()));
@@ -327,7 +335,7 @@ std::optional<QByteArray> DeviceModel::blockRead(std::uint8_t command, int areaN
     const std::uint32_t address = frame::u32At(payload, 0);
     const int count = frame::u16At(payload, 4);
     const QByteArray& mem = area(areaNo);
-    if (count < 1 || count > frame::kMaxBlock || address + count > std::uint32_t(mem.size())) {
+    if (!blockInArea(address, count, mem.size())) {
         if (note)
             *note = QStringLiteral("block read outside area %1").arg(areaNo);
         return std::nullopt;
@@ -348,7 +356,7 @@ std::optional<QByteArray> DeviceModel::blockWrite(std::uint8_t command, int area
     const int count = frame::u16At(payload, 4);
     QByteArray& mem = area(areaNo);
     std::uint8_t status = kAccepted;
-    if (count < 1 || count > frame::kMaxBlock || address + count > std::uint32_t(mem.size()))
+    if (!blockInArea(address, count, mem.size()))
         status = kRefused;
     else if (passwordNeeded())
         status = kNeedPassword;

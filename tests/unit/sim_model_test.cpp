@@ -3,6 +3,7 @@
 // mode switch, faults that expire, and robustness against junk input.
 #include "config/defaults.h"
 #include "link/frame.h"
+#include "link/transaction_kind.h"
 #include "model/sim_commands.h"
 #include "support/sim_link_harness.h"
 
@@ -305,6 +306,66 @@ TEST(SimInput, WrongInputIsLoggedNeverAnsweredAndNeverCrashes) {
     now += 1000;
     const QByteArray reply = d.receive(QByteArray("BINARY\r") + frame::build(5, {}));
     EXPECT_EQ(reply.size(), 1 + 93);
+}
+
+// Blocks that end past an area, above all those whose end passes 2^32 and
+// would wrap to a small number in 32 bits: a read gets no answer, a write is
+// refused, and no area changes.
+TEST(SimInput, BlocksOutsideAnAreaAreRefusedAndChangeNothing) {
+    SimDevice d;
+    d.receive("BINARY\r");
+    const auto areas = [&d] {
+        return d.with([](DeviceModel& m, FaultSet&) {
+            std::vector<QByteArray> all;
+            for (int a = 1; a <= DeviceModel::kAreaCount; ++a)
+                all.push_back(m.area(a));
+            return all;
+        });
+    };
+    const std::vector<QByteArray> before = areas();
+    // The status byte of a write's acknowledgement; -1 when it is none.
+    const auto writeStatus = [&d](std::uint8_t command, std::uint32_t address, int count) {
+        const auto reply = frame::parse(
+            d.receive(frame::blockWriteRequest(command, address, QByteArray(count, 'Z'))));
+        return reply && reply->payload.size() == 8 ? int(std::uint8_t(reply->payload[6])) : -1;
+    };
+    for (int a = 1; a <= DeviceModel::kAreaCount; ++a) {
+        const auto write = *flashWriteCommand(static_cast<FlashArea>(a));
+        const auto read = *flashReadCommand(static_cast<FlashArea>(a));
+        const std::uint32_t size = std::uint32_t(DeviceModel::areaSize(a));
+        const struct {
+            std::uint32_t address;
+            int count;
+        } outside[] = {
+            // Ends that pass 2^32 and wrap to 0, 1 and 10 (the smallest area).
+            {0xFFFFFF00u, 256},
+            {0xFFFFFFFFu, 1},
+            {0xFFFFFFFFu, 2},
+            {0xFFFFFF0Au, 256},
+            {0xFFFFFFF0u, 32},
+            // Starts far away, and ends one byte past the area.
+            {0x80000000u, 16},
+            {size, 1},
+            {size - 1, 2},
+        };
+        for (const auto& c : outside) {
+            EXPECT_EQ(writeStatus(write, c.address, c.count), 3)
+                << "area " << a << " write at " << c.address << " count " << c.count;
+            EXPECT_TRUE(d.receive(frame::blockReadRequest(read, c.address,
+                                                          static_cast<std::uint16_t>(c.count)))
+                            .isEmpty())
+                << "area " << a << " read at " << c.address << " count " << c.count;
+        }
+    }
+    EXPECT_EQ(areas(), before);
+
+    // The last byte of an area is inside it: written and read back.
+    const std::uint32_t last = std::uint32_t(DeviceModel::areaSize(5)) - 1;
+    EXPECT_EQ(writeStatus(*flashWriteCommand(FlashArea::SystemParameters), last, 1), 0);
+    const auto back = frame::parse(d.receive(
+        frame::blockReadRequest(*flashReadCommand(FlashArea::SystemParameters), last, 1)));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->payload.mid(6), QByteArray("Z"));
 }
 
 TEST(SimCommands, WrongLinesAreRefusedAndChangeNothing) {

@@ -1,6 +1,13 @@
 #include "widgets/mask_edit.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 
 MaskEdit::MaskEdit(QWidget* parent) : LineEdit(parent) {}
 
@@ -24,12 +31,15 @@ MaskEdit::ParsedMask MaskEdit::parse(const QString& editMask) {
     if (fields.size() > 1 && !fields[1].isEmpty())
         p.blank = fields[1][0];
 
-    const auto addFixed = [&p](QChar c) {
+    bool digits = true;
+    const auto addFixed = [&p, &digits](QChar c) {
         p.qtMask += QLatin1Char('\\');
         p.qtMask += c;
         p.fixed.push_back(true);
+        digits = false;
     };
-    const auto addSlot = [&p](char qtChar) {
+    const auto addSlot = [&p, &digits](char qtChar) {
+        digits = digits && (qtChar == '0' || qtChar == '9' || (qtChar == '#' && p.fixed.empty()));
         p.qtMask += QLatin1Char(qtChar);
         p.fixed.push_back(false);
     };
@@ -95,6 +105,7 @@ MaskEdit::ParsedMask MaskEdit::parse(const QString& editMask) {
             break;
         }
     }
+    p.digitsOnly = digits && !p.fixed.empty();
     if (!p.fixed.empty()) {
         p.qtMask += QLatin1Char(';');
         p.qtMask += p.blank;
@@ -157,7 +168,102 @@ void MaskEdit::setMaskedText(const QString& text) {
     }
 }
 
+QString MaskEdit::numberInput(const QString& text) const {
+    if (!parsed_.digitsOnly)
+        return text;
+    // Every blank of the text would take a digit position of the mask (an
+    // empty position accepts the blank), and the number would lose its last
+    // digits.
+    QString out;
+    for (QChar c : text) {
+        const QChar::Category kind = c.category();
+        if (c.isSpace() || c == parsed_.blank || kind == QChar::Punctuation_Dash ||
+            kind == QChar::Punctuation_Open || kind == QChar::Punctuation_Close)
+            continue;
+        out += c;
+    }
+    return out;
+}
+
+void MaskEdit::pasteNumber(bool selection) {
+    if (isReadOnly())
+        return;
+    const QString clip = QGuiApplication::clipboard()->text(selection ? QClipboard::Selection
+                                                                      : QClipboard::Clipboard);
+    if (!clip.isEmpty() || hasSelectedText())
+        insert(numberInput(clip));
+}
+
+void MaskEdit::contextMenuEvent(QContextMenuEvent* event) {
+    if (!parsed_.digitsOnly) {
+        LineEdit::contextMenuEvent(event);
+        return;
+    }
+    QMenu* menu = createStandardContextMenu();
+    // The standard menu's paste action: its text is QLineEdit's "&Paste" in
+    // the language of the application, then a tab and the shortcut.
+    const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) != pasteText)
+            continue;
+        disconnect(action, &QAction::triggered, this, nullptr);
+        connect(action, &QAction::triggered, this, [this] { pasteNumber(false); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void MaskEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (parsed_.digitsOnly && event->button() == Qt::MiddleButton && !isReadOnly() &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        pasteNumber(true);
+        event->accept();
+        return;
+    }
+    LineEdit::mouseReleaseEvent(event);
+}
+
+void MaskEdit::dropEvent(QDropEvent* event) {
+    if (!parsed_.digitsOnly || !event->mimeData()->hasText()) {
+        LineEdit::dropEvent(event);
+        return;
+    }
+    QMimeData number;
+    number.setText(numberInput(event->mimeData()->text()));
+    QDropEvent copy(event->position(), event->possibleActions(), &number, event->buttons(),
+                    event->modifiers(), event->type());
+    copy.setDropAction(event->dropAction());
+    LineEdit::dropEvent(&copy);
+    event->setDropAction(copy.dropAction());
+    event->setAccepted(copy.isAccepted());
+}
+
+void MaskEdit::inputMethodEvent(QInputMethodEvent* event) {
+    const QString commit = numberInput(event->commitString());
+    if (commit == event->commitString()) {
+        LineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent number(event->preeditString(), event->attributes());
+    number.setCommitString(commit, event->replacementStart(), event->replacementLength());
+    LineEdit::inputMethodEvent(&number);
+    event->setAccepted(number.isAccepted());
+}
+
 void MaskEdit::keyPressEvent(QKeyEvent* event) {
+    if (parsed_.digitsOnly && !isReadOnly()) {
+        if (event->matches(QKeySequence::Paste)) {
+            pasteNumber(false);
+            event->accept();
+            return;
+        }
+        if (event->text().size() == 1 && event->text()[0].isPrint() &&
+            numberInput(event->text()).isEmpty()) {
+            event->accept();
+            return;
+        }
+    }
     const auto n = static_cast<qsizetype>(parsed_.fixed.size());
     const qsizetype pos = cursorPosition();
     if (n == 0 || event->text().size() != 1 || !event->text()[0].isPrint() || hasSelectedText() ||

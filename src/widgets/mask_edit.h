@@ -13,6 +13,9 @@
 //   blank  the character shown and reported for an empty position
 // Example: "!999\.999\.999\.999;1; " reports "192.168.  1. 20".
 // An empty mask makes a plain edit.
+// A mask of digit positions only (the first may be '#') holds a number, such
+// as a phone number: blanks, brackets and hyphens typed, pasted or dropped
+// into it are left out, so "+7 (916) 123-45-67" keeps all its digits.
 #include "widgets/line_edit.h"
 
 #include <vector>
@@ -42,6 +45,7 @@ public:
         bool rightAlign = false;  // '!'
         bool saveLiterals = true; // save field
         QChar blank = QLatin1Char('_');
+        bool digitsOnly = false; // only digit positions, the first may be '#'
     };
     static ParsedMask parse(const QString& editMask);
 
@@ -53,8 +57,20 @@ protected:
     // (its old value is shown right-aligned, so overwriting it from the left
     // would mix old and new digits).
     void keyPressEvent(QKeyEvent* event) override;
+    // Paste from the context menu, the selection (middle button), drag and
+    // drop and input methods, which leave out the layout of a number.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    // `text` less the characters that only lay out a number (blanks, brackets,
+    // hyphens) when the mask holds a number; unchanged otherwise.
+    QString numberInput(const QString& text) const;
+    // Pastes the clipboard (or the selection) as numberInput() has it.
+    void pasteNumber(bool selection);
+
     // The shown text with the groups right-aligned where the mask asks for it.
     QString alignedDisplay() const;
 

@@ -1,5 +1,7 @@
 #include "widgets/select_list.h"
 
+#include "widgets/wheel_focus.h"
+
 #include <QAbstractItemView>
 #include <QScrollBar>
 #include <algorithm>
@@ -11,6 +13,7 @@ constexpr int kMaxChars = 22;
 
 SelectList::SelectList(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
+    wheelfocus::prepare(this);
     // Long items must not widen the page: the list is as wide as the layout
     // gives it, and the drop-down shows the full texts.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -41,4 +44,9 @@ void SelectList::showPopup() {
     v->setMinimumWidth(v->sizeHintForColumn(0) + v->verticalScrollBar()->sizeHint().width() +
                        2 * v->frameWidth());
     QComboBox::showPopup();
+}
+
+void SelectList::wheelEvent(QWheelEvent* event) {
+    if (wheelfocus::takes(this, event))
+        QComboBox::wheelEvent(event);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A drop-down list the user can only choose from. It may also show no
 // selection: selecting a value that has no item leaves it empty, and the empty
-// list reports index -1.
+// list reports index -1. Like every control that holds a value, it takes the
+// wheel only when it has the focus (see wheel_focus.h).
 #include <QComboBox>
 
 class SelectList : public QComboBox {
@@ -17,4 +18,7 @@ public:
 
     // The drop-down is wide enough for the longest item.
     void showPopup() override;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 };

@@ -3,8 +3,15 @@
 #include "support/connection_pages_support.h"
 #include "widgets/mask_edit.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,6 +120,125 @@ TEST(MaskEdit, TypingCyrillicLettersIntoALetterMask) {
     edit.setCursorPosition(0);
     pagetest::typeText(&edit, QStringLiteral("Дом7ё"));
     EXPECT_EQ(edit.maskedText(), QStringLiteral("Дом7ё   "));
+}
+
+// The ways a user puts a written number into an edit.
+struct InputWay {
+    const char* name;
+    std::function<void(MaskEdit&, const QString&)> enter;
+};
+
+const InputWay kInputWays[] = {
+    {"typing", [](MaskEdit& e, const QString& text) { pagetest::typeText(&e, text); }},
+    {"Ctrl+V",
+     [](MaskEdit& e, const QString& text) {
+         QGuiApplication::clipboard()->setText(text);
+         QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
+     }},
+    {"Shift+Insert",
+     [](MaskEdit& e, const QString& text) {
+         QGuiApplication::clipboard()->setText(text);
+         QTest::keyClick(&e, Qt::Key_Insert, Qt::ShiftModifier);
+     }},
+    {"context menu",
+     [](MaskEdit& e, const QString& text) {
+         QGuiApplication::clipboard()->setText(text);
+         QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                     e.mapToGlobal(QPoint(2, 2)));
+         QApplication::sendEvent(&e, &menuEvent);
+         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+         ASSERT_NE(menu, nullptr);
+         const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+         QAction* paste = nullptr;
+         for (QAction* action : menu->actions())
+             if (action->text().section(QLatin1Char('\t'), 0, 0) == pasteText)
+                 paste = action;
+         ASSERT_NE(paste, nullptr);
+         paste->trigger();
+         menu->close();
+     }},
+    {"drop",
+     [](MaskEdit& e, const QString& text) {
+         QMimeData data;
+         data.setText(text);
+         const QPointF at(1, e.height() / 2);
+         QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(&e, &enter);
+         ASSERT_TRUE(enter.isAccepted());
+         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(&e, &drop);
+     }},
+    {"input method",
+     [](MaskEdit& e, const QString& text) {
+         QInputMethodEvent commit;
+         commit.setCommitString(text);
+         QApplication::sendEvent(&e, &commit);
+     }},
+};
+
+TEST(MaskEdit, ANumberWrittenWithBlanksBracketsAndHyphensKeepsAllItsDigits) {
+    const PlaceCase cases[] = {
+        {"#99999999999999;1; ", "+7 916 123 45 67", "+79161234567   "},
+        {"#99999999999999;1; ", "8 (916) 123-45-67", "89161234567    "},
+        {"#99999999999999;1; ", "+7\u00A0(916)\u00A0123\u201345\u201367", "+79161234567   "},
+        {"#99999999999999;1; ", "+44 [20] 7946 0958", "+442079460958  "},
+        {"#99999999999999;1; ", "-8 916", "8916           "},
+        {"99999999;1; ", "12 34-56", "123456  "},
+        {"9999;1; ", "(12) 34", "1234"},
+        {"!99999;1; ", "5 02", "  502"},
+        {"99999;0;_", "1_2 3", "123__"},
+    };
+    QWidget window;
+    auto* edit = new MaskEdit(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    for (const InputWay& way : kInputWays) {
+        for (const PlaceCase& c : cases) {
+            edit->setEditMask(QString::fromUtf8(c.mask));
+            edit->setCursorPosition(0);
+            way.enter(*edit, QString::fromUtf8(c.input));
+            EXPECT_EQ(edit->maskedText(), QString::fromUtf8(c.expected))
+                << way.name << ": mask " << c.mask << " input " << c.input;
+        }
+    }
+}
+
+TEST(MaskEdit, PastingANumberReplacesTheSelection) {
+    MaskEdit edit(QStringLiteral("#99999999999999;1; "));
+    edit.setMaskedText(QStringLiteral("+70001112233"));
+    edit.selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("8 (916) 123-45-67"));
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit.maskedText(), QStringLiteral("89161234567    "));
+
+    // A read-only edit takes nothing.
+    edit.setReadOnly(true);
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    pagetest::typeText(&edit, QStringLiteral(" 1"));
+    EXPECT_EQ(edit.maskedText(), QStringLiteral("89161234567    "));
+}
+
+TEST(MaskEdit, EditsThatHoldMoreThanANumberKeepTheirBlanks) {
+    const PlaceCase cases[] = {
+        {"aaaaaaaa;1; ", "ab cd", "ab cd   "},
+        {"!999\\.999\\.999\\.999;1; ", "10 .1.2.3", " 10.  1.  2.  3"},
+        {"cccccccc;1; ", "(a-b c)", "(a-b c) "},
+    };
+    for (const PlaceCase& c : cases) {
+        EXPECT_FALSE(MaskEdit::parse(QString::fromUtf8(c.mask)).digitsOnly) << c.mask;
+        MaskEdit edit(QString::fromUtf8(c.mask));
+        edit.setCursorPosition(0);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.input));
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit.maskedText(), QString::fromUtf8(c.expected)) << "mask " << c.mask;
+    }
+    for (const char* number : {"#99999999999999;1; ", "99999999;1; ", "!99999;1; ", "0;0; "})
+        EXPECT_TRUE(MaskEdit::parse(QString::fromLatin1(number)).digitsOnly) << number;
+    for (const char* other : {"9#99;1; ", "99\\-99;1; ", "9a;1; ", ""})
+        EXPECT_FALSE(MaskEdit::parse(QString::fromLatin1(other)).digitsOnly) << other;
 }
 
 TEST(MaskEdit, EmptyMaskIsAPlainEdit) {

@@ -1,9 +1,10 @@
 #pragma once
 // The root page's direct commands as app/status_command_window.cpp still runs
-// them, through a host interface of their own. The sequence now lives with the
-// other operations (ops/control_commands.h, on OperationHost; the window runs
-// it through TForm1::RunControlCommand); this file goes once the window's
-// commandRequested is connected to that and status_command_window.* is gone.
+// them, through a host interface of their own. The same sequence lives with
+// the other operations (ops::SendControlCommand on OperationHost, which
+// TForm1::RunControlCommand runs for the window); this file goes once the
+// root page's commandRequested is connected to TForm1::RunControlCommand and
+// status_command_window.* is gone.
 #include "link/device_id.h"
 #include "link/serial_channel.h"
 #include "link/transaction_messages.h"

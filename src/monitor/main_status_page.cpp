@@ -6,6 +6,8 @@
 #include "pages/identification_group.h"
 #include "pages/ui_texts.h"
 
+#include "widgets/select_list.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -194,8 +196,8 @@ void MainStatusPage::buildOutputGroup() {
 void MainStatusPage::buildScenarioGroup() {
     GroupBoxTestScenario =
         form::group("GroupBoxTestScenario", QStringLiteral(" Выполнить сценарий на выходе "));
-    ComboBoxTestOut = make<QComboBox>("ComboBoxTestOut");
-    ComboBoxTestScen = make<QComboBox>("ComboBoxTestScen");
+    ComboBoxTestOut = make<SelectList>("ComboBoxTestOut");
+    ComboBoxTestScen = make<SelectList>("ComboBoxTestScen");
     for (int k = 1; k <= 14; ++k)
         ComboBoxTestScen->addItem(QStringLiteral("сценарий %1").arg(k));
     Button20 = button(QStringLiteral("Button20"), QStringLiteral("Выполнить"), QString(), 0);
@@ -225,7 +227,7 @@ void MainStatusPage::buildPerimeterGroup() {
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 
-    ComboBoxSelectedPerim = make<QComboBox>("ComboBoxSelectedPerim");
+    ComboBoxSelectedPerim = make<SelectList>("ComboBoxSelectedPerim");
     for (int p = 1; p <= kPerimeters; ++p)
         ComboBoxSelectedPerim->addItem(QStringLiteral("Периметр %1").arg(p));
     Button23 = button(QStringLiteral("Button23"), QStringLiteral("Охрана"), QString(), 0);

@@ -7,6 +7,7 @@
 #include "link/device_id.h"
 #include "monitor/control_command.h"
 #include "pages/page.h"
+#include "widgets/select_list.h"
 
 #include <QStringList>
 #include <QUrl>
@@ -77,14 +78,14 @@ public:
 
     // " Выполнить сценарий на выходе ".
     QGroupBox* GroupBoxTestScenario = nullptr;
-    QComboBox* ComboBoxTestOut = nullptr;
-    QComboBox* ComboBoxTestScen = nullptr;
+    SelectList* ComboBoxTestOut = nullptr;
+    SelectList* ComboBoxTestScen = nullptr;
     QPushButton* Button20 = nullptr;
 
     // " Режим периметров ".
     QGroupBox* GroupBoxPerimeters = nullptr;
     std::array<QLabel*, kPerimeters> PanelPArmDisarmStatus{}; // PanelP1ArmDisarmStatus..
-    QComboBox* ComboBoxSelectedPerim = nullptr;
+    SelectList* ComboBoxSelectedPerim = nullptr;
     QPushButton* Button23 = nullptr; // "Охрана"
     QPushButton* Button24 = nullptr; // "Наблюдение"
 

@@ -42,17 +42,16 @@ protected:
     };
     static Box choose(TFormCOMPortConfig* dialog, const QString& name) {
         Box box;
-        onNextModal(
-            [&box, dialog](QWidget* w) {
-                auto* mb = qobject_cast<QMessageBox*>(w);
-                if (!mb || w == dialog)
-                    return;
+        // The dialog's own warning, if the port cannot be used.
+        const QPointer<QTimer> pending = onNextDialog<QMessageBox>(
+            [&box](QMessageBox* mb) {
                 box = {mb->text(), mb->windowTitle(), mb->icon()};
                 mb->accept();
             },
-            3000);
+            dialog, 3000);
         dialog->ComComboBox1->setCurrentText(name);
         dialog->Button1->click();
+        cancelPending(pending);
         return box;
     }
     int framesNow() const { return static_cast<int>(sim.device.receivedFrames().size()); }

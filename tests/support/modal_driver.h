@@ -38,10 +38,11 @@ inline void markAnswered(QWidget* w) {
 
 // Runs `handle` on the next visible modal widget of type T whose parent is
 // `owner` (any parent when null) and that no handler answered yet. Gives up
-// after `timeoutMs` of real time.
+// after `timeoutMs` of real time. The returned timer is the pending handler:
+// stop it when the dialog may not come, so it cannot outlive its test.
 template <typename T>
-void onNextDialog(std::function<void(T*)> handle, const QWidget* owner = nullptr,
-                  int timeoutMs = 5000) {
+QPointer<QTimer> onNextDialog(std::function<void(T*)> handle, const QWidget* owner = nullptr,
+                              int timeoutMs = 5000) {
     auto* timer = new QTimer;
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
@@ -62,9 +63,18 @@ void onNextDialog(std::function<void(T*)> handle, const QWidget* owner = nullptr
         }
     });
     timer->start(10);
+    return timer;
+}
+
+// Stops a pending handler that is no longer wanted.
+inline void cancelPending(const QPointer<QTimer>& pending) {
+    if (pending) {
+        pending->stop();
+        pending->deleteLater();
+    }
 }
 
 // The same for any kind of modal widget.
-inline void onNextModal(std::function<void(QWidget*)> handle, int timeoutMs = 5000) {
-    onNextDialog<QWidget>(std::move(handle), nullptr, timeoutMs);
+inline QPointer<QTimer> onNextModal(std::function<void(QWidget*)> handle, int timeoutMs = 5000) {
+    return onNextDialog<QWidget>(std::move(handle), nullptr, timeoutMs);
 }

@@ -55,8 +55,8 @@ TEST(SchemaSystemValues, DefaultImageReadsAsThePageTablesSay) {
         {"indication.inputsOnArmOut", "нет"},
         // Temperature: signed borders, reversed signed level lists.
         {"temperature.event", "да"},
-        {"temperature.lowBorder", "-25 ° C", -25},
-        {"temperature.highBorder", "60 ° C", 60},
+        {"temperature.lowBorder", "-25° C", -25},
+        {"temperature.highBorder", "60° C", 60},
         {"temperature.lowLevel", "-20° C", 109},
         {"temperature.highLevel", "-15° C", 104},
         {"tamper.enable", "да"},

@@ -1,5 +1,6 @@
 #include "cli/cli_commands.h"
 
+#include "cli/field_report.h"
 #include "cli/status_report.h"
 #include "cli/terminal_host.h"
 #include "config/admin_password.h"
@@ -210,11 +211,19 @@ int RunCliCommand(const CliOptions& o, TerminalHost& host) {
             return cli_exit::BadInput;
         SetAdminPassword(host.image(), o.password);
         return o.each ? runProgramEach(host, o) : exitStatus(programOnce(host, o).outcome);
-    case CliCommand::Compare:
+    case CliCommand::Compare: {
         if (!loadFile(host, o.file))
             return cli_exit::BadInput;
         SetAdminPassword(host.image(), o.password);
-        return exitStatus(ops::CompareConfiguration(host).outcome);
+        // The compare reads the controller's whole settings block: keep it to
+        // say which fields differ, without a second read.
+        ConfigImage controller = host.image();
+        const ops::Result r = ops::CompareConfiguration(host, &controller);
+        if (r.outcome == ops::Outcome::DataDiffer)
+            PrintFieldDifferences(out(), controller, host.image(), QStringLiteral("controller"),
+                                  QStringLiteral("file"));
+        return exitStatus(r.outcome);
+    }
     case CliCommand::Restart:
         return exitStatus(ops::RestartController(host).outcome);
     case CliCommand::Imei: {

@@ -137,5 +137,7 @@ QString CliOptions::usage() {
         "  3  unsupported device or firmware version\n"
         "  4  bad file or arguments, a port that cannot be opened, or a configuration\n"
         "     that does not fit the controller's hardware\n"
+        "  5  read: the controller holds settings of another format; the file gets\n"
+        "     the standard configuration\n"
         "  --each ends on interruption with 0 when every controller was programmed, else 2.\n");
 }

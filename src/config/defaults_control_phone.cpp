@@ -1,6 +1,8 @@
 // Defaults of the control-phone list and the check byte of its records.
 #include "config/defaults.h"
 
+#include "config/check_byte.h"
+
 namespace {
 
 // Record template: 24 bytes 0x00, 8 bytes 0xFF, the check byte and 3 bytes 0x00.
@@ -26,11 +28,7 @@ void SetControlPhoneDefaults(ConfigImage& image) {
 void UpdateRecordCheck(ConfigImage& image, int record) {
     const std::size_t start = RecordStart(record);
     const std::size_t check = start + layout::kControlPhoneCheckByte;
+    // Taken over the record with a zero check byte.
     image.setU8(check, 0);
-    std::uint8_t x = 0;
-    for (std::size_t i = 0; i < layout::kControlPhoneRecordSize; ++i)
-        x ^= image.u8(start + i);
-    // The check byte is the two's complement of the XOR of the record taken
-    // with a zero check byte.
-    image.setU8(check, static_cast<std::uint8_t>(0x100 - x));
+    image.setU8(check, CheckByteOf(image.data() + start, layout::kControlPhoneRecordSize));
 }

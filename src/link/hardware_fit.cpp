@@ -1,11 +1,11 @@
 #include "link/hardware_fit.h"
 
-#include "config/image_layout.h"
+#include "config/schema/fields_connections.h"
 #include "config/schema/page_numbers.h"
+#include "config/schema/values.h"
 
 namespace {
-constexpr std::uint8_t kConnectionTypeKolvex = 1;
-constexpr std::size_t kConnectionTypeByte = 88; // first connection's type byte
+constexpr std::uint32_t kConnectionTypeKolvex = 1;
 } // namespace
 
 QString HardwareFitCaption() {
@@ -17,9 +17,9 @@ HardwareFit CheckConfigurationFitsHardware(const QString& hardwareVersion,
     HardwareFit fit;
     if (hardwareVersion != QLatin1String("12.02") && hardwareVersion != QLatin1String("13.02"))
         return fit;
-    for (int n = 1; n <= static_cast<int>(layout::kConnectionCount); ++n) {
-        const std::size_t off = kConnectionTypeByte + layout::kConnectionSize * (n - 1);
-        if (image.bits(off, 0, 1) != kConnectionTypeKolvex)
+    const schema::Field& type = schema::connections::connectionType;
+    for (int n = 1; n <= type.record->count; ++n) {
+        if (schema::raw(image, {&type, n - 1}) != kConnectionTypeKolvex)
             continue;
         fit.fits = false;
         fit.connection = n;

@@ -13,7 +13,7 @@ TransactionReport RunTransaction(const TransactionLine& line, const TransactionR
     if (line.channelFactory)
         t.setChannelFactory(line.channelFactory);
     RunAndWait(t, onStatus, onProgress);
-    return {t.outcome(), t.lastText(), t.lastColour()};
+    return {t.outcome(), t.lastText(), t.lastColour(), t.comparedBytes()};
 }
 
 int RunAndWait(TReadData& transaction) {

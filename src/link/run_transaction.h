@@ -12,6 +12,7 @@
 #include "link/transaction_kind.h"
 #include "link/transaction_messages.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -43,6 +44,8 @@ struct TransactionReport {
     LinkOutcome outcome = LinkOutcome::NotRun;
     QString text; // the last text, as a status label would show it
     StatusColour colour = StatusColour::Progress;
+    // A compare that read the whole range: what the controller holds.
+    QByteArray compared;
 
     bool ok() const { return outcome == LinkOutcome::Success; }
 };

@@ -210,6 +210,11 @@ StatusColour TReadData::lastColour() const {
     return lastColour_;
 }
 
+QByteArray TReadData::comparedBytes() const {
+    QMutexLocker lock(&stateMutex_);
+    return compared_;
+}
+
 void TReadData::show(const QString& text, StatusColour colour) {
     {
         QMutexLocker lock(&stateMutex_);
@@ -274,10 +279,14 @@ void TReadData::run() {
         case Exchange::ReadArea: {
             QByteArray scratch(size_, '\0');
             outcome = run.readArea(area_, start_, scratch);
-            if (outcome == O::Success && kind_ == TransactionKind::CompareArea &&
-                scratch != callerBytes)
-                outcome = O::DataDiffer;
-            else if (outcome == O::Success && kind_ == TransactionKind::ReadArea)
+            if (outcome == O::Success && kind_ == TransactionKind::CompareArea) {
+                {
+                    QMutexLocker lock(&stateMutex_);
+                    compared_ = scratch;
+                }
+                if (scratch != callerBytes)
+                    outcome = O::DataDiffer;
+            } else if (outcome == O::Success && kind_ == TransactionKind::ReadArea)
                 received = scratch;
             break;
         }

@@ -54,6 +54,10 @@ public:
     // The latest status text and its colour (what a status label would show).
     QString lastText() const;
     StatusColour lastColour() const;
+    // A compare (kind 2) that read the whole range: the bytes the controller
+    // holds, whether they matched or not; empty otherwise. The caller's buffer
+    // is never written by a compare.
+    QByteArray comparedBytes() const;
 
 signals:
     void statusChanged(const QString& text, StatusColour colour);
@@ -82,4 +86,5 @@ private:
     LinkOutcome outcome_ = LinkOutcome::NotRun;
     QString lastText_;
     StatusColour lastColour_ = StatusColour::Progress;
+    QByteArray compared_;
 };

@@ -82,14 +82,15 @@ Result ReadConfiguration(OperationHost& host) {
     return known ? Outcome::Done : Outcome::ForeignConfiguration;
 }
 
-Result CompareConfiguration(OperationHost& host) {
+Result CompareConfiguration(OperationHost& host, ConfigImage* controller) {
     if (const Outcome o = IdentifyAndLogIn(host, false); o != Outcome::Done)
         return endWith(host, o);
-    const LinkOutcome compared =
+    const TransactionReport compared =
         RunBlockTransfer(host, TransactionKind::CompareArea, FlashArea::Settings, settings(host),
-                         kSettingsSize, HostStatus(host), HostProgress(host))
-            .outcome;
-    return endWith(host, OutcomeOf(compared));
+                         kSettingsSize, HostStatus(host), HostProgress(host));
+    if (controller && compared.compared.size() == kSettingsSize)
+        std::memcpy(controller->data(), compared.compared.constData(), kSettingsSize);
+    return endWith(host, OutcomeOf(compared.outcome));
 }
 
 namespace {

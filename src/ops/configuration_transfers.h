@@ -17,8 +17,10 @@ Result ReadConfiguration(OperationHost& host);
 // then restarts the controller; the busy state lasts until it is back.
 Result ProgramConfiguration(OperationHost& host);
 // Compares the controller's settings with the image (DataDiffer when they
-// differ); needs no password.
-Result CompareConfiguration(OperationHost& host);
+// differ); needs no password. When `controller` is given and the controller's
+// settings were read completely, its bytes 0..5291 receive them, so the caller
+// can say which fields differ without reading them a second time.
+Result CompareConfiguration(OperationHost& host, ConfigImage* controller = nullptr);
 // Writes and verifies the settings, then tells the controller to apply them
 // without a restart. A failed write is never applied.
 Result Reconfigure(OperationHost& host);

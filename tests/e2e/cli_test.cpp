@@ -3,6 +3,7 @@
 #include "app/settings_file.h"
 #include "config/config_file.h"
 #include "config/defaults.h"
+#include "config/schema/differences.h"
 #include "link/frame.h"
 #include "link/transaction_kind.h"
 #include "support/qt_print.h"
@@ -125,11 +126,20 @@ TEST_F(Cli, ReadThenCompareIsEqualAndAChangeDiffers) {
     EXPECT_EQ(counts[kPassword], 0); // compare needs no password
     EXPECT_EQ(counts[settingsRead()], 21);
 
+    const ConfigImage controller = image;
     image.setU8(1000, static_cast<std::uint8_t>(image.u8(1000) ^ 0x01));
     ASSERT_EQ(WriteConfigFile(image, path("changed.cnt")), FileOk);
+    sim.clearLog();
     r = run({"compare", path("changed.cnt")});
     EXPECT_EQ(r.exitCode, 1) << r.err;
     EXPECT_TRUE(r.err.contains("Данные в памяти контроллера отличаются от текущих")) << r.err;
+    // The differing field is named, from the same single read of the settings.
+    EXPECT_EQ(commandCounts()[settingsRead()], 21);
+    const std::vector<schema::FieldDifference> expected = schema::differences(controller, image);
+    ASSERT_EQ(expected.size(), 1u);
+    EXPECT_TRUE(r.out.contains(expected[0].at.id())) << r.out;
+    EXPECT_TRUE(r.out.contains(expected[0].a)) << r.out;
+    EXPECT_TRUE(r.out.contains(expected[0].b)) << r.out;
 }
 
 TEST_F(Cli, ProgramThenCompareIsEqual) {

@@ -4,6 +4,8 @@
 // around them, the image afterwards, and every failure in the middle.
 #include "config/defaults.h"
 #include "config/image_layout.h"
+#include "config/schema/fields_connections.h"
+#include "config/schema/values.h"
 #include "link/transaction_messages.h"
 #include "ops/configuration_transfers.h"
 #include "ops/control_commands.h"
@@ -215,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OpsSequences, ProgramStopsAtAConfigurationTheHardwareCannotRun) {
     sim("identity hw=12.02");
-    host.image().setBits(layout::kConnectionOffset + 20 + 2 * layout::kConnectionSize, 0, 1, 1);
+    schema::setRaw(host.image(), {&schema::connections::connectionType, 2}, 1); // Kolvex
     EXPECT_FALSE(ops::ProgramConfiguration(host));
     EXPECT_EQ(host.trace(), words({"mode", "id"})); // no password, nothing written
     EXPECT_TRUE(host.events.contains(QStringLiteral("misfit 3")));
@@ -553,7 +555,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OpsSequences, AConfigurationTheHardwareCannotRunIsAMisfit) {
     sim("identity hw=13.02");
-    host.image().setBits(layout::kConnectionOffset + 20, 0, 1, 1);
+    schema::setRaw(host.image(), {&schema::connections::connectionType, 0}, 1); // Kolvex
     EXPECT_EQ(ops::Reconfigure(host).outcome, Outcome::HardwareMisfit);
     EXPECT_TRUE(host.events.contains(QStringLiteral("misfit 1")));
 }

@@ -111,7 +111,8 @@ inline constexpr Field systemPassword{.record = &common,
                                       .size = 9,
                                       .caption =
                                           "Административный пароль и пароль защиты конфигурации",
-                                      .text = TextRule{TextCopy::Padded, Trim::Both}};
+                                      .text = TextRule{TextCopy::Padded, Trim::Both},
+                                      .secret = true};
 inline constexpr Field pin{.record = &common,
                            .name = "pin",
                            .offset = 17,

@@ -32,11 +32,11 @@ const QStringList& offOn();
 } // namespace lists
 } // namespace schema
 
-#include "config/schema/item_lists_connections.h"
 #include "config/schema/item_lists_clock.h"
-#include "config/schema/item_lists_power.h"
-#include "config/schema/item_lists_perimeters.h"
+#include "config/schema/item_lists_connections.h"
 #include "config/schema/item_lists_inputs.h"
 #include "config/schema/item_lists_outputs.h"
-#include "config/schema/item_lists_scenarios.h"
+#include "config/schema/item_lists_perimeters.h"
+#include "config/schema/item_lists_power.h"
 #include "config/schema/item_lists_profiles.h"
+#include "config/schema/item_lists_scenarios.h"

@@ -133,6 +133,8 @@ struct Field {
     // Text: the first four bytes hold an IPv4 address unless this field of
     // the same record is non-zero (a server address is a number or a name).
     const Field* ipv4Unless = nullptr;
+    // A password: shown only as set or empty, never as its characters.
+    bool secret = false;
 
     // Bits one element occupies inside a byte: (hi - lo + 1) for a sub-byte
     // field, 8 for whole bytes.

@@ -153,6 +153,9 @@ QString displayText(const ConfigImage& image, const FieldAt& at) {
         return parts.isEmpty() ? QStringLiteral("—") : parts.join(QStringLiteral(", "));
     }
     case Codec::Text:
+        if (f.secret)
+            return image.text(off, f.size).isEmpty() ? QStringLiteral("(пусто)")
+                                                     : QStringLiteral("(задан)");
         if (f.ipv4Unless && raw(image, FieldAt{f.ipv4Unless, at.record}) == 0)
             return image.ipv4Text(off);
         return QLatin1Char('"') + image.text(off, f.size) + QLatin1Char('"');

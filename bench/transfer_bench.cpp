@@ -6,8 +6,6 @@
 // that never comes, 100 + 3 ms).
 #include "config/defaults.h"
 #include "link/run_transaction.h"
-#include "link/serial_channel.h"
-#include "link/tread_data.h"
 
 #include "bench_support.h"
 #include <QCoreApplication>
@@ -24,7 +22,8 @@ int main(int argc, char** argv) {
     bench::PacedSimulator sim;
     if (!sim.start())
         return 1;
-    const QString port = sim.port();
+    TransactionLine line;
+    line.portName = sim.port();
 
     std::vector<std::uint8_t> image(DefaultImage().data(), DefaultImage().data() + 5292);
     bench::Figures read, write;
@@ -34,14 +33,15 @@ int main(int argc, char** argv) {
             std::vector<std::uint8_t> buffer = image;
             if (writing)
                 buffer[run] ^= 0x01; // a real change each time
-            TReadData t(writing ? TransactionKind::WriteVerify : TransactionKind::ReadArea,
-                        FlashArea::Settings, buffer.data(), 5292, 0, port);
+            const TransactionRequest request{writing ? TransactionKind::WriteVerify
+                                                     : TransactionKind::ReadArea,
+                                             buffer.data(), 5292, FlashArea::Settings};
             QElapsedTimer timer;
             timer.start();
-            const int rc = RunAndWait(t);
+            const TransactionReport report = RunTransaction(line, request);
             const double seconds = timer.nsecsElapsed() / 1e9;
-            if (rc != 0) {
-                std::fprintf(stderr, "transfer failed: %s\n", qPrintable(t.lastText()));
+            if (!report.ok()) {
+                std::fprintf(stderr, "transfer failed: %s\n", qPrintable(report.text));
                 return 1;
             }
             bench::Figures& f = writing ? write : read;

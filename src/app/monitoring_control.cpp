@@ -1,7 +1,8 @@
 // Start and stop of the live monitoring thread, and the window's side of it:
-// the display of what it finds and the direct commands of the root page.
+// the display of what it finds, the password it reads, and the root page's
+// direct commands handed to the window's operations.
 #include "app/main_window.h"
-#include "app/status_command_window.h"
+#include "config/admin_password.h"
 #include "monitor/main_panel_control.h"
 #include "monitor/main_status_page.h"
 #include "monitor/monitor_display.h"
@@ -28,16 +29,19 @@ void TForm1::initMonitoring() {
         Page* p = page(pageIndex);
         return p ? p->liveView() : nullptr;
     };
+    // A copy of bytes 20..27, made on the UI thread when the thread asks; the
+    // view appends the zero byte of the password command.
     hooks.password = [this] {
-        return QByteArray(reinterpret_cast<const char*>(image_.data()) + 20, 8);
+        const AdminPasswordBytes password = AdminPassword(image_);
+        return QByteArray(reinterpret_cast<const char*>(password.data()),
+                          static_cast<qsizetype>(password.size() - 1));
     };
     hooks.identified = [this](bool identified) { emit controllerIdentified(identified); };
     hooks.shownPage = [this] { return ShownPage; };
     monitoring_->display = new MonitorDisplay(statusPage, std::move(hooks), this);
+    // The root page's commands run as device operations of the window.
     if (statusPage)
-        connect(
-            statusPage, &MainStatusPage::commandRequested, this,
-            [this](const ControlCommand& command) { RunStatusCommandInWindow(*this, command); });
+        connect(statusPage, &MainStatusPage::commandRequested, this, &TForm1::RunControlCommand);
 }
 
 void TForm1::finishMonitoring() {

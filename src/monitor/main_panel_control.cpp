@@ -2,7 +2,6 @@
 
 #include "link/identification.h"
 #include "link/run_transaction.h"
-#include "link/tread_data.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -133,26 +132,24 @@ void TMainPanelControl::pageStep() {
         inputStep(page - 20);
 }
 
-int TMainPanelControl::transact(int kind, QByteArray& buffer, QString& text) {
-    TReadData t(static_cast<TransactionKind>(kind), reinterpret_cast<std::uint8_t*>(buffer.data()),
-                static_cast<int>(buffer.size()), portName_);
-    if (factory_)
-        t.setChannelFactory(factory_);
-    const int rc = RunAndWait(t);
-    text = t.lastText();
-    return rc;
+TransactionReport TMainPanelControl::transact(TransactionKind kind, QByteArray& buffer) {
+    // The built-in texts (no messages on the line), and no handlers: only the
+    // last text counts, and the wait is RunTransaction's own local loop.
+    return RunTransaction(
+        {portName_, {}, factory_},
+        {kind, reinterpret_cast<std::uint8_t*>(buffer.data()), static_cast<int>(buffer.size())});
 }
 
 void TMainPanelControl::rootStep() {
     QByteArray buffer(kStatusBlockSize, '\0');
-    QString text;
-    if (transact(static_cast<int>(TransactionKind::ReadStatus), buffer, text) == 0) {
+    const TransactionReport read = transact(TransactionKind::ReadStatus, buffer);
+    if (read.ok()) {
         post([p = page, block = StatusBlock::fromBytes(buffer), texts = gsmTexts](MonitorView& v) {
             v.showRootStatus(p, block, texts);
         });
         return;
     }
-    post([p = page, text](MonitorView& v) {
+    post([p = page, text = read.text](MonitorView& v) {
         v.setStatusPanel(3, text);
         v.showRootStatusFailed(p);
     });
@@ -163,26 +160,26 @@ void TMainPanelControl::clockStep() {
     if (ask<bool>([](MonitorView& v) { return v.editingControllerTime(); }))
         return;
     QByteArray buffer(kStatusBlockSize, '\0');
-    QString text;
-    if (transact(static_cast<int>(TransactionKind::ReadStatus), buffer, text) == 0) {
+    const TransactionReport read = transact(TransactionKind::ReadStatus, buffer);
+    if (read.ok()) {
         post([p = page, clock = StatusBlock::fromBytes(buffer).clock()](MonitorView& v) {
             v.showControllerTime(p, clock);
         });
         return;
     }
-    post([text](MonitorView& v) { v.setStatusPanel(3, text); });
+    post([text = read.text](MonitorView& v) { v.setStatusPanel(3, text); });
 }
 
 void TMainPanelControl::powerStep() {
     QByteArray buffer(kStatusBlockSize, '\0');
-    QString text;
-    if (transact(static_cast<int>(TransactionKind::ReadStatus), buffer, text) == 0) {
+    const TransactionReport read = transact(TransactionKind::ReadStatus, buffer);
+    if (read.ok()) {
         post([p = page, block = StatusBlock::fromBytes(buffer)](MonitorView& v) {
             v.showPower(p, block);
         });
         return;
     }
-    post([p = page, text](MonitorView& v) {
+    post([p = page, text = read.text](MonitorView& v) {
         v.showPowerFailed(p);
         v.setStatusPanel(3, text);
     });
@@ -192,16 +189,16 @@ void TMainPanelControl::perimeterStep() {
     QByteArray password = ask<QByteArray>([](MonitorView& v) { return v.passwordPayload(); });
     password.resize(9, '\0');
     password[8] = '\0';
-    QString text;
-    const int login = transact(static_cast<int>(TransactionKind::Password), password, text);
+    const TransactionReport login = transact(TransactionKind::Password, password);
     post([p = page](MonitorView& v) { v.resetKeyIndicator(p); });
-    if (login != 0) {
+    if (!login.ok()) {
         post([p = page](MonitorView& v) { v.showKeyPasswordRefused(p); });
         return;
     }
     QByteArray buffer(kKeyCodeBlockSize, '\0');
-    if (transact(static_cast<int>(TransactionKind::ReadKeyCode), buffer, text) != 0) {
-        post([text](MonitorView& v) { v.setStatusPanel(3, text); });
+    const TransactionReport read = transact(TransactionKind::ReadKeyCode, buffer);
+    if (!read.ok()) {
+        post([text = read.text](MonitorView& v) { v.setStatusPanel(3, text); });
         return;
     }
     const KeyCodeBlock key = KeyCodeBlock::fromBytes(buffer);
@@ -213,8 +210,8 @@ void TMainPanelControl::perimeterStep() {
 
 void TMainPanelControl::inputStep(int input) {
     QByteArray buffer(kStatusBlockSize, '\0');
-    QString text;
-    const bool ok = transact(static_cast<int>(TransactionKind::ReadStatus), buffer, text) == 0;
+    const TransactionReport read = transact(TransactionKind::ReadStatus, buffer);
+    const bool ok = read.ok();
     const StatusBlock block = StatusBlock::fromBytes(buffer);
     if (ok && block.inputValuesValid()) {
         post([p = page, value = block.inputValue(input)](MonitorView& v) {
@@ -222,7 +219,7 @@ void TMainPanelControl::inputStep(int input) {
         });
         return;
     }
-    post([p = page, ok, text](MonitorView& v) {
+    post([p = page, ok, text = read.text](MonitorView& v) {
         v.showInputReading(p, 0, false);
         if (!ok)
             v.setStatusPanel(3, text);

@@ -11,6 +11,7 @@
 // Stopping: requestInterruption(), then wait for `finished` without blocking
 // the UI thread's event loop (StopMonitorThread does both): the thread may be
 // waiting for the UI thread to answer a question.
+#include "link/run_transaction.h"
 #include "link/serial_channel.h"
 #include "monitor/monitor_view.h"
 #include "monitor/ui_inbox.h"
@@ -55,9 +56,9 @@ private:
     void powerStep();
     void perimeterStep();
     void inputStep(int input);
-    // Runs one transaction of kind 3..11 with the built-in texts; returns 0 on
-    // success. `text` receives what its status label would show last.
-    int transact(int kind, QByteArray& buffer, QString& text);
+    // Runs one transaction of kind 3..11 on this thread with the built-in
+    // texts: `buffer` is the request's payload or receives the reply.
+    TransactionReport transact(TransactionKind kind, QByteArray& buffer);
     bool pause();
 
     template <typename F> void post(F f);

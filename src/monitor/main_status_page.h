@@ -4,8 +4,8 @@
 // status line and progress of device operations, and the direct commands.
 // The display operations run on the UI thread; the buttons only ask for a
 // command (commandRequested), the window runs it.
+#include "link/control_command.h"
 #include "link/device_id.h"
-#include "monitor/control_command.h"
 #include "pages/page.h"
 #include "widgets/select_list.h"
 

@@ -5,8 +5,10 @@
 namespace ops {
 
 Result SendControlCommand(OperationHost& host, const ControlCommand& command) {
-    host.stopMonitoring();
+    // Busy first, as every operation: stopping monitoring waits in an event
+    // loop, and a close request served there must already be refused.
     host.setBusy(true);
+    host.stopMonitoring();
     const auto giveUp = [&host](Outcome why) {
         host.setBusy(false);
         host.startMonitoring();

@@ -1,6 +1,6 @@
 #pragma once
 // The direct commands of the root page: one control command sent to the
-// running controller. The sequence: stop monitoring, busy state, identify and
+// running controller. The sequence: busy state, stop monitoring, identify and
 // check, log in with the administrative password, send the command (its texts
 // unseen), show its last text as the command's result, start monitoring again
 // and leave the busy state.

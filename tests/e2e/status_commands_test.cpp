@@ -1,6 +1,7 @@
-// The direct commands of the root page against the simulated controller over
-// a pseudo-terminal: each button's exact frame, the sequence around it, the
-// effect on the controller, and a refused password that sends nothing.
+// The direct commands of the root page, run by the window's operations,
+// against the simulated controller over a pseudo-terminal: each button's exact
+// frame, the sequence around it, the busy state, the effect on the
+// controller, and a refused password that sends nothing.
 #include "link/frame.h"
 #include "monitor/indicator.h"
 #include "pages/identification_group.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -139,6 +141,23 @@ TEST_F(StatusCommands, NoControllerNoCommand) {
     EXPECT_EQ(status->GroupBoxIdentification->iDeviceNameLabel->text(), "--------");
     EXPECT_EQ(commands().count(17), 0);
     EXPECT_EQ(commands().count(20), 0);
+    EXPECT_FALSE(window->isBusy());
+}
+
+TEST_F(StatusCommands, TheWindowIsBusyWhileMonitoringIsStoppedAndRefusesToClose) {
+    start({"--baud", "0"});
+    // Fires in the first event loop the command enters: the wait for the
+    // monitoring thread to end, where a close request may well arrive.
+    bool busyThen = false, closedThen = true;
+    QTimer::singleShot(0, window.get(), [&] {
+        busyThen = window->isBusy();
+        closedThen = window->close();
+    });
+    status->findChild<QPushButton*>("Button4")->click();
+    EXPECT_TRUE(busyThen);
+    EXPECT_FALSE(closedThen);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->statusPanelText(3), "Данные переданы");
     EXPECT_FALSE(window->isBusy());
 }
 

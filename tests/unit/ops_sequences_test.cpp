@@ -306,10 +306,19 @@ TEST_F(OpsSequences, CompareSendsNoPasswordAndReportsBothOutcomes) {
 
     host.image().setU8(4000, host.image().u8(4000) ^ 1);
     const QByteArray before = settings();
-    EXPECT_FALSE(ops::CompareConfiguration(host));
+    const int framesBefore = host.framesNow();
+    ConfigImage controller;
+    controller.fill(0, ConfigImage::size(), 0xEE);
+    EXPECT_EQ(ops::CompareConfiguration(host, &controller), ops::Outcome::DataDiffer);
     EXPECT_EQ(host.statusText, msg(T::DataDiffer));
     EXPECT_EQ(host.statusColour, StatusColour::Error);
     EXPECT_EQ(settings(), before);
+    // The same single read hands back what the controller holds; nothing else
+    // of the image changes.
+    EXPECT_EQ(host.trace().mid(framesBefore),
+              words({"mode", "id", "mode"}) + BlockWords("read", 1, 5292));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(controller.data()), 5292), deviceArea(1));
+    EXPECT_EQ(controller.u8(5292), 0xEE);
 }
 
 // ---------------------------------------------------------------------------
@@ -431,7 +440,7 @@ TEST_F(OpsSequences, EveryOperationEndsAtAFailedIdentification) {
     const std::pair<const char*, std::function<bool(OperationHost&)>> operations[] = {
         {"read", ops::ReadConfiguration},
         {"program", ops::ProgramConfiguration},
-        {"compare", ops::CompareConfiguration},
+        {"compare", [](OperationHost& h) { return bool(ops::CompareConfiguration(h)); }},
         {"reconfigure", ops::Reconfigure},
         {"restart", ops::RestartController},
         {"imei", ops::CopyImei},

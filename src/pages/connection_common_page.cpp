@@ -33,9 +33,6 @@ const char* const kBalanceNote =
 
 ConnectionCommonPage::ConnectionCommonPage(const UiTexts& texts, QWidget* parent)
     : Page(QStringLiteral("Panel1"), texts, parent) {
-    auto* top = new QVBoxLayout(this);
-    top->addWidget(makeTitle(QStringLiteral("Label15")));
-
     // Security.
     GroupBox6 = form::group("GroupBox6", " Безопасность ");
     CheckBoxSysPassword = make<QCheckBox>("CheckBoxSysPassword",
@@ -55,31 +52,36 @@ ConnectionCommonPage::ConnectionCommonPage(const UiTexts& texts, QWidget* parent
                                   QStringLiteral("Всегда подтверждать выполнение SMS команды"));
     ComboBoxOutdatedMsgTime =
         make<SelectList>("ComboBoxOutdatedMsgTime", schema::lists::outdatedMsgTimes());
+    // One width for the edits of the group: eight wide letters (the
+    // passwords) or the fifteen places of a phone number, whichever is wider.
+    const int securityEdit = std::max(form::editWidth(MaskEditSysPassword, 8),
+                                      form::editWidth(MaskEditSMSCA, 15, QLatin1Char('0')));
     auto* security = new QVBoxLayout(GroupBox6);
+    form::groupSpacing(security);
     security->addWidget(CheckBoxSysPassword);
     auto* passwords = new QGridLayout;
-    const int shortEdit = form::textWidth(MaskEditSysPassword, 10);
-    form::addRow(passwords, Label84, MaskEditSysPassword, shortEdit);
-    form::addRow(passwords, form::label("Label72", "PIN код"), MaskEditPIN, shortEdit);
+    passwords->setVerticalSpacing(4);
+    form::addRow(passwords, Label84, MaskEditSysPassword, securityEdit);
+    form::addRow(passwords, form::label("Label72", "PIN код"), MaskEditPIN, securityEdit);
     form::addRow(passwords, form::label("Label73", "Номер телефона SMS центра", true),
-                 MaskEditSMSCA, form::textWidth(MaskEditSMSCA, 17));
+                 MaskEditSMSCA, securityEdit);
     form::addRow(passwords, form::label("Label70", "Пароль доступа для SMS управления", true),
-                 MaskEditPassword, shortEdit);
+                 MaskEditPassword, securityEdit);
     form::addRow(passwords, form::label("Label8", "Пароль доступа для DTMF управления", true),
-                 MaskEditDTMFPass, shortEdit);
+                 MaskEditDTMFPass, securityEdit);
     security->addLayout(passwords);
     security->addWidget(CheckBoxDTMFControlOnlyList);
     security->addWidget(CheckBoxControlOnlyList);
     security->addWidget(CheckBoxACK);
     auto* outdated = new QGridLayout;
+    form::fitToItems(ComboBoxOutdatedMsgTime);
     form::addRow(outdated,
                  form::label("Label131",
                              "SMS команды полученные позднее указанного времени, с момента "
                              "отправки, не выполнять",
                              true),
-                 ComboBoxOutdatedMsgTime, shortEdit);
+                 ComboBoxOutdatedMsgTime);
     security->addLayout(outdated);
-    security->addStretch();
 
     // Balance check.
     GroupBox13 = form::group("GroupBox13", " Контроль баланса ");
@@ -88,11 +90,11 @@ ConnectionCommonPage::ConnectionCommonPage(const UiTexts& texts, QWidget* parent
     RadioButton2 = make<QRadioButton>("RadioButton2", QStringLiteral("Билайн"));
     RadioButton3 = make<QRadioButton>("RadioButton3", QStringLiteral("Мегафон"));
     RadioButton4 = make<QRadioButton>("RadioButton4", QStringLiteral("Теле 2"));
-    auto* templates = new QGridLayout(GroupBox16);
-    templates->addWidget(RadioButton1, 0, 0);
-    templates->addWidget(RadioButton2, 0, 1);
-    templates->addWidget(RadioButton3, 1, 0);
-    templates->addWidget(RadioButton4, 1, 1);
+    auto* templates = new QHBoxLayout(GroupBox16);
+    form::groupSpacing(templates);
+    for (QRadioButton* b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+        templates->addWidget(b);
+    templates->addStretch();
     MaskEditBalansReqCMD = make<MaskEdit>("MaskEditBalansReqCMD");
     MaskEditBalansReqCMD->setMaxLength(8);
     MaskEditBalansIdWord = make<MaskEdit>("MaskEditBalansIdWord");
@@ -101,58 +103,62 @@ ConnectionCommonPage::ConnectionCommonPage(const UiTexts& texts, QWidget* parent
     EditBalansMinVal->setMaxLength(5);
     EditReqPeriodH = make<LineEdit>("EditReqPeriodH");
     EditReqPeriodH->setMaxLength(3);
+    // The two texts take eight wide letters, the numbers their digits; each
+    // caption takes the rest of its row, the edits line up at the right.
+    MaskEditBalansReqCMD->setFixedWidth(form::editWidth(MaskEditBalansReqCMD, 8));
+    MaskEditBalansIdWord->setFixedWidth(form::editWidth(MaskEditBalansIdWord, 8));
+    EditBalansMinVal->setFixedWidth(form::editWidth(EditBalansMinVal, 6, QLatin1Char('0')));
+    EditReqPeriodH->setFixedWidth(form::editWidth(EditReqPeriodH, 6, QLatin1Char('0')));
     auto* balance = new QVBoxLayout(GroupBox13);
+    form::groupSpacing(balance);
     balance->addWidget(GroupBox16);
-    auto* balanceGrid = new QGridLayout;
-    form::addRow(balanceGrid, form::label("Label49", "USSD команда запроса"), MaskEditBalansReqCMD,
-                 shortEdit);
-    form::addRow(
-        balanceGrid,
+    balance->addLayout(form::captionRow(form::label("Label49", "USSD команда запроса", true),
+                                        MaskEditBalansReqCMD));
+    balance->addLayout(form::captionRow(
         form::label("Label50", "Ключевое слово для идентификации сообщения о балансе", true),
-        MaskEditBalansIdWord, shortEdit);
-    form::addRow(balanceGrid,
-                 form::label("Label41",
-                             "Формировать оповещение при значении равном или меньше (0 - 65535)",
-                             true),
-                 EditBalansMinVal, shortEdit);
-    form::addRow(
-        balanceGrid,
+        MaskEditBalansIdWord));
+    balance->addLayout(form::captionRow(
+        form::label("Label41", "Формировать оповещение при значении равном или меньше (0 - 65535)",
+                    true),
+        EditBalansMinVal));
+    balance->addLayout(form::captionRow(
         form::label("Label42", "Период запроса информации о балансе в часах (0 - 255)", true),
-        EditReqPeriodH, shortEdit);
-    balance->addLayout(balanceGrid);
+        EditReqPeriodH));
     auto* note = form::label("StaticText1", QString::fromUtf8(kBalanceNote), true);
     note->setFrameShape(QFrame::Panel);
     note->setFrameShadow(QFrame::Sunken);
-    note->setMargin(4);
+    note->setMargin(2);
     balance->addWidget(note);
-    balance->addStretch();
 
-    // Voice notifications.
+    // Voice notifications: each caption over its list, the rotation list as
+    // wide as its longest item.
     GroupBox12 = form::group("GroupBox12", " Исходящие голосовые оповещения ");
     ComboBoxDialPriority =
         make<SelectList>("ComboBoxDialPriority", schema::lists::dialPriorities());
     ComboBoxCall2CallPauseX10S =
         make<SelectList>("ComboBoxCall2CallPauseX10S", schema::lists::callPauses());
+    form::fitToItems(ComboBoxDialPriority);
+    form::fitToItems(ComboBoxCall2CallPauseX10S);
     auto* voice = new QGridLayout(GroupBox12);
+    form::groupSpacing(voice);
     voice->addWidget(
         form::label("Label128", "Принцип чередования соединений при голосовом оповещении", true), 0,
-        0);
-    voice->addWidget(ComboBoxDialPriority, 0, 1);
-    voice->addWidget(form::label("Label129",
-                                 "Пауза между окончанием одного соединения и началом нового, Сек.",
-                                 true),
-                     1, 0);
-    ComboBoxCall2CallPauseX10S->setFixedWidth(shortEdit);
-    voice->addWidget(ComboBoxCall2CallPauseX10S, 1, 1, Qt::AlignLeft);
-    voice->setColumnStretch(0, 2);
-    voice->setColumnStretch(1, 3);
+        0, 1, 2);
+    voice->addWidget(ComboBoxDialPriority, 1, 0, 1, 2, Qt::AlignLeft);
+    form::addRow(voice,
+                 form::label("Label129",
+                             "Пауза между окончанием одного соединения и началом нового, Сек.",
+                             true),
+                 ComboBoxCall2CallPauseX10S);
 
     // Modem protocol of outgoing data calls; hidden in the window design and
     // always shown by this tool.
     GroupBoxOutDataParam =
         form::group("GroupBoxOutDataParam", " Тип модемного соединения для исходящих вызовов ");
     ComboBoxDATAProtocol = make<SelectList>("ComboBoxDATAProtocol", schema::lists::dataProtocols());
+    form::fitToItems(ComboBoxDATAProtocol);
     auto* data = new QHBoxLayout(GroupBoxOutDataParam);
+    form::groupSpacing(data);
     data->addWidget(ComboBoxDATAProtocol);
     data->addStretch();
 
@@ -164,20 +170,57 @@ ConnectionCommonPage::ConnectionCommonPage(const UiTexts& texts, QWidget* parent
     modbusLabel->setParent(GroupBoxOutDataParam);
     modbusLabel->hide();
 
+    // The warning about the administrative password appears at the top of the
+    // right column, beside the box that shows it; while empty it keeps the
+    // height of the title, so the two columns' groups start level.
     LabelSharedParWarningMsg = form::label("LabelSharedParWarningMsg", QString(), true);
-    QFont warnFont = LabelSharedParWarningMsg->font();
-    warnFont.setBold(true);
-    LabelSharedParWarningMsg->setFont(warnFont);
+    LabelSharedParWarningMsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabelSharedParWarningMsg->setStyleSheet(QStringLiteral("color: #b00000;"));
 
-    auto* upper = new QHBoxLayout;
-    upper->addWidget(GroupBox6, 1);
-    upper->addWidget(GroupBox13, 1);
-    top->addLayout(upper);
-    top->addWidget(GroupBox12);
-    top->addWidget(GroupBoxOutDataParam);
-    top->addWidget(LabelSharedParWarningMsg);
-    top->addStretch();
+    // Left: security, voice notifications and the modem; right: the warning
+    // and the balance check.
+    auto* top = form::pageLayout(this);
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(6);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(6);
+    left->addWidget(makeTitle(QStringLiteral("Label15")));
+    left->addWidget(GroupBox6);
+    left->addWidget(GroupBox12);
+    left->addWidget(GroupBoxOutDataParam);
+    left->addStretch(1);
+    LabelSharedParWarningMsg->setMinimumHeight(title_->sizeHint().height());
+    auto* right = new QVBoxLayout;
+    right->setSpacing(6);
+    right->addWidget(LabelSharedParWarningMsg);
+    right->addWidget(GroupBox13);
+    right->addStretch(1);
+    columns->addLayout(left, 0);
+    columns->addLayout(right, 1);
+    top->addLayout(columns, 1);
+
+    // Down the left column, then the right one.
+    form::setTabChain({CheckBoxSysPassword,
+                       MaskEditSysPassword,
+                       MaskEditPIN,
+                       MaskEditSMSCA,
+                       MaskEditPassword,
+                       MaskEditDTMFPass,
+                       CheckBoxDTMFControlOnlyList,
+                       CheckBoxControlOnlyList,
+                       CheckBoxACK,
+                       ComboBoxOutdatedMsgTime,
+                       ComboBoxDialPriority,
+                       ComboBoxCall2CallPauseX10S,
+                       ComboBoxDATAProtocol,
+                       RadioButton1,
+                       RadioButton2,
+                       RadioButton3,
+                       RadioButton4,
+                       MaskEditBalansReqCMD,
+                       MaskEditBalansIdWord,
+                       EditBalansMinVal,
+                       EditReqPeriodH});
 
     connect(CheckBoxSysPassword, &QCheckBox::clicked, this,
             &ConnectionCommonPage::CheckBoxSysPasswordClick);

@@ -29,31 +29,61 @@ QCheckBox* taggedBox(const QString& name, const QString& caption, int tag) {
     return box;
 }
 
-// The sources group: inputs in two rows of eight, the mode boxes in two rows
-// of four, then the event boxes.
+// The sources group: the inputs in four columns, each perimeter's two mode
+// boxes on one row, then the event boxes: the first and the third (if any) on
+// one row, the second below them.
 void layOutSources(QGroupBox* group, const std::array<TriStateBox*, 16>& inputs,
                    const std::array<QCheckBox*, 4>& arm, const std::array<QCheckBox*, 4>& disarm,
                    const std::vector<QCheckBox*>& events, const std::vector<QCheckBox*>& hidden) {
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(2);
+    form::groupSpacing(grid);
+    grid->setVerticalSpacing(0);
     for (int n = 0; n < 16; ++n)
-        grid->addWidget(inputs[n], n / 8, n % 8);
+        grid->addWidget(inputs[n], n / 4, n % 4);
     for (int p = 0; p < 4; ++p) {
-        grid->addWidget(arm[p], 2, 2 * p, 1, 2);
-        grid->addWidget(disarm[p], 3, 2 * p, 1, 2);
+        grid->addWidget(arm[p], 4 + p, 0, 1, 2);
+        grid->addWidget(disarm[p], 4 + p, 2, 1, 2);
     }
-    int column = 0;
-    for (QCheckBox* box : events) {
-        const int span = column < 4 ? 3 : 2;
-        grid->addWidget(box, 4, column, 1, span);
-        column += span;
-    }
+    grid->addWidget(events[0], 8, 0, 1, 2);
+    if (events.size() > 2)
+        grid->addWidget(events[2], 8, 2, 1, 2);
+    grid->addWidget(events[1], 9, 0, 1, 4);
+    for (int c = 0; c < 4; ++c)
+        grid->setColumnStretch(c, 1);
+    for (int i = 0; i < grid->count(); ++i)
+        form::denseRow(grid->itemAt(i)->widget());
     for (QCheckBox* box : hidden) {
         box->setParent(group);
         box->hide();
     }
     group->setLayout(grid);
+}
+
+// The sources in the order the user reads them: inputs 1..16, each
+// perimeter's ОХРАНА and НАБЛЮДЕНИЕ, then the events row by row.
+void appendSources(std::vector<QWidget*>& chain, const std::array<TriStateBox*, 16>& inputs,
+                   const std::array<QCheckBox*, 4>& arm, const std::array<QCheckBox*, 4>& disarm,
+                   const std::vector<QCheckBox*>& events) {
+    chain.insert(chain.end(), inputs.begin(), inputs.end());
+    for (int p = 0; p < 4; ++p) {
+        chain.push_back(arm[p]);
+        chain.push_back(disarm[p]);
+    }
+    chain.push_back(events[0]);
+    if (events.size() > 2)
+        chain.push_back(events[2]);
+    chain.push_back(events[1]);
+}
+
+// The "Разрешено" box with the caption of the list at the right of its row.
+QHBoxLayout* enabledRow(QCheckBox* enabled, QLabel* caption, QWidget* control) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    row->addWidget(enabled);
+    row->addStretch(1);
+    row->addWidget(caption);
+    row->addWidget(control);
+    return row;
 }
 
 } // namespace
@@ -64,8 +94,7 @@ int ConnectionPage::recordIndex(int pageIndex) {
 
 ConnectionPage::ConnectionPage(const UiTexts& texts, QWidget* parent)
     : Page(QStringLiteral("Panel5"), texts, parent) {
-    auto* top = new QVBoxLayout(this);
-    top->addWidget(makeTitle(QStringLiteral("Label74")));
+    auto* top = form::pageLayout(this);
 
     Label75 = form::label("Label75", "Номер");
     MaskEditPhone = make<MaskEdit>("MaskEditPhone", QStringLiteral("#99999999999999;1; "));
@@ -86,33 +115,54 @@ ConnectionPage::ConnectionPage(const UiTexts& texts, QWidget* parent)
     ComboBoxICToOUOutN = make<SelectList>("ComboBoxICToOUOutN", texts.OutputNames);
     ComboBoxICToOUScnN = make<SelectList>("ComboBoxICToOUScnN", schema::lists::outputActions());
     auto* inCall = new QHBoxLayout(GroupBoxInCallToOutsAction);
-    inCall->addWidget(ComboBoxICToOUOutN, 1);
-    inCall->addWidget(ComboBoxICToOUScnN, 1);
-    inCall->addStretch(1);
+    form::groupSpacing(inCall);
+    inCall->addWidget(ComboBoxICToOUOutN);
+    inCall->addWidget(ComboBoxICToOUScnN);
+    inCall->addStretch();
 
-    auto* head = new QGridLayout;
-    head->setColumnStretch(3, 1);
-    head->addWidget(Label75, 0, 0);
-    MaskEditPhone->setFixedWidth(form::textWidth(MaskEditPhone, 17));
+    // The title over the phone row, with the incoming-call group beside them;
+    // then the two long lists, each as wide as its longest item.
     auto* phoneRow = new QHBoxLayout;
+    phoneRow->setSpacing(6);
+    phoneRow->addWidget(Label75);
+    MaskEditPhone->setFixedWidth(form::editWidth(MaskEditPhone, 15, QLatin1Char('0')));
     phoneRow->addWidget(MaskEditPhone);
     phoneRow->addSpacing(12);
     phoneRow->addWidget(Label161);
     phoneRow->addWidget(ComboBoxGroupNum);
     phoneRow->addStretch();
-    head->addLayout(phoneRow, 0, 1, 1, 3);
-    head->addWidget(Label85, 1, 0);
-    head->addWidget(ComboBoxTransportPriority, 1, 1, 1, 3);
-    head->addWidget(Label32, 2, 0);
-    head->addWidget(ComboBoxIncomungCallAction, 2, 1, 1, 3);
-    top->addLayout(head);
-    top->addWidget(GroupBoxInCallToOutsAction);
+    auto* identity = new QVBoxLayout;
+    identity->setSpacing(6);
+    identity->addWidget(makeTitle(QStringLiteral("Label74")));
+    identity->addStretch();
+    identity->addLayout(phoneRow);
+    auto* topRow = new QHBoxLayout;
+    topRow->addLayout(identity, 1);
+    topRow->addWidget(GroupBoxInCallToOutsAction);
+    top->addLayout(topRow);
 
+    auto* lists = new QGridLayout;
+    lists->setHorizontalSpacing(6);
+    lists->setVerticalSpacing(4);
+    lists->addWidget(Label85, 0, 0);
+    lists->addWidget(ComboBoxTransportPriority, 0, 1, Qt::AlignLeft);
+    lists->addWidget(Label32, 1, 0);
+    lists->addWidget(ComboBoxIncomungCallAction, 1, 1, Qt::AlignLeft);
+    lists->setColumnStretch(1, 1);
+    top->addLayout(lists);
+
+    // Voice and SMS side by side.
     buildVoiceGroup();
     buildSmsGroup();
-    top->addWidget(GroupBoxConSharD);
-    top->addWidget(GroupBoxConSharS);
-    top->addStretch();
+    for (SelectList* list :
+         {ComboBoxGroupNum, ComboBoxTransportPriority, ComboBoxIncomungCallAction,
+          ComboBoxICToOUOutN, ComboBoxICToOUScnN, ComboBoxDialTranspWaitTime, ComboBoxOnLineTime,
+          ComboBoxConnectionType, ComboBoxSMSTranspWaitTime, ComboBoxLang, ComboBoxUserId})
+        form::fitToItems(list);
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(GroupBoxConSharD, 1);
+    columns->addWidget(GroupBoxConSharS, 1);
+    top->addLayout(columns, 1);
 
     // Hidden in the window design; the page entry shows them.
     shownOnEntry_ = {Label85,
@@ -145,7 +195,32 @@ ConnectionPage::ConnectionPage(const UiTexts& texts, QWidget* parent)
         if (box != CheckBoxMaskDGPS)
             connect(box, &QCheckBox::clicked, this, [this, box] { CheckBoxMaskDInput1Click(box); });
 
+    setTabChain();
     bindFields();
+}
+
+void ConnectionPage::setTabChain() {
+    // The voice group creates its boxes in the order its rule reads them;
+    // the tab order follows the screen.
+    std::vector<QWidget*> chain = {MaskEditPhone,
+                                   ComboBoxGroupNum,
+                                   ComboBoxICToOUOutN,
+                                   ComboBoxICToOUScnN,
+                                   ComboBoxTransportPriority,
+                                   ComboBoxIncomungCallAction,
+                                   CheckBoxCallEn,
+                                   ComboBoxConnectionType,
+                                   ComboBoxDialTranspWaitTime,
+                                   ComboBoxOnLineTime,
+                                   CheckBoxNotACK};
+    appendSources(chain, CheckBoxMaskDInput, CheckBoxMaskDArm, CheckBoxMaskDDisarm,
+                  {CheckBoxMaskDPower, CheckBoxMaskDTest});
+    chain.insert(chain.end(), std::initializer_list<QWidget*>{
+                                  CheckBoxSMSEn, ComboBoxLang, ComboBoxSMSTranspWaitTime,
+                                  ComboBoxUserId, CheckBoxDebugMode, CheckBoxJointUse});
+    appendSources(chain, CheckBoxMaskSInput, CheckBoxMaskSArm, CheckBoxMaskSDisarm,
+                  {CheckBoxMaskSPower, CheckBoxMaskSTest, CheckBoxMaskSProfile});
+    form::setTabChain(chain);
 }
 
 void ConnectionPage::bindFields() {
@@ -193,9 +268,10 @@ void ConnectionPage::buildVoiceGroup() {
     ComboBoxDialTranspWaitTime =
         make<SelectList>("ComboBoxDialTranspWaitTime", schema::lists::minutes16());
     ComboBoxOnLineTime = make<SelectList>("ComboBoxOnLineTime", schema::lists::onLineTimes());
-    CheckBoxNotACK =
-        make<QCheckBox>("CheckBoxNotACK",
-                        QStringLiteral("Отбой вызова, без соединения, считать успешной доставкой"));
+    // The longest caption of the group: it wraps in the group's column.
+    CheckBoxNotACK = make<form::WrapCheckBox>(
+        "CheckBoxNotACK",
+        QStringLiteral("Отбой вызова, без соединения, считать успешной доставкой"));
     LabelConnType = form::label("LabelConnType", "Тип соединения");
     ComboBoxConnectionType =
         make<SelectList>("ComboBoxConnectionType", schema::lists::connectionTypes());
@@ -242,21 +318,17 @@ void ConnectionPage::buildVoiceGroup() {
                   {CheckBoxMaskDPower, CheckBoxMaskDTest},
                   {CheckBoxMaskCRestrictedArm, CheckBoxMaskDGPS});
 
-    auto* grid = new QGridLayout;
-    grid->addWidget(CheckBoxCallEn, 0, 0, 1, 2);
-    grid->addWidget(LabelConnType, 0, 2);
-    grid->addWidget(ComboBoxConnectionType, 0, 3);
-    grid->addWidget(form::label("Label77", "Снять данные с передачи, если не переданны за", true),
-                    1, 0);
-    grid->addWidget(ComboBoxDialTranspWaitTime, 1, 1);
-    grid->addWidget(
-        form::label("Label81", "Продолжительность исходящего голосового соединения", true), 1, 2);
-    grid->addWidget(ComboBoxOnLineTime, 1, 3);
-    grid->addWidget(CheckBoxNotACK, 2, 0, 1, 4);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(2, 1);
     auto* box = new QVBoxLayout(GroupBoxConSharD);
-    box->addLayout(grid);
+    form::groupSpacing(box);
+    box->addLayout(enabledRow(CheckBoxCallEn, LabelConnType, ComboBoxConnectionType));
+    box->addLayout(form::captionRow(
+        form::label("Label77", "Снять данные с передачи, если не переданны за", true),
+        ComboBoxDialTranspWaitTime));
+    box->addLayout(form::captionRow(
+        form::label("Label81", "Продолжительность исходящего голосового соединения", true),
+        ComboBoxOnLineTime));
+    box->addWidget(CheckBoxNotACK);
+    box->addStretch(1);
     box->addWidget(GroupBoxConDial);
 }
 
@@ -297,21 +369,17 @@ void ConnectionPage::buildSmsGroup() {
                   {CheckBoxMaskSPower, CheckBoxMaskSTest, CheckBoxMaskSProfile},
                   {CheckBoxMaskSRestrictedArm, CheckBoxMaskSGPS});
 
-    auto* grid = new QGridLayout;
-    grid->addWidget(CheckBoxSMSEn, 0, 0, 1, 2);
-    grid->addWidget(form::label("Label67", "В сообщении передавать", true), 0, 2);
-    grid->addWidget(ComboBoxUserId, 0, 3);
-    grid->addWidget(form::label("Label78", "Снять данные с передачи, если не переданны за", true),
-                    1, 0);
-    grid->addWidget(ComboBoxSMSTranspWaitTime, 1, 1);
-    grid->addWidget(LabelProtocolAlias, 1, 2);
-    grid->addWidget(ComboBoxLang, 1, 3);
-    grid->addWidget(CheckBoxDebugMode, 2, 0, 1, 2);
-    grid->addWidget(CheckBoxJointUse, 2, 2, 1, 2);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(2, 1);
     auto* box = new QVBoxLayout(GroupBoxConSharS);
-    box->addLayout(grid);
+    form::groupSpacing(box);
+    box->addLayout(enabledRow(CheckBoxSMSEn, LabelProtocolAlias, ComboBoxLang));
+    box->addLayout(form::captionRow(
+        form::label("Label78", "Снять данные с передачи, если не переданны за", true),
+        ComboBoxSMSTranspWaitTime));
+    box->addLayout(
+        form::captionRow(form::label("Label67", "В сообщении передавать", true), ComboBoxUserId));
+    box->addWidget(CheckBoxDebugMode);
+    box->addWidget(CheckBoxJointUse);
+    box->addStretch(1);
     box->addWidget(GroupBoxConSMS);
 }
 

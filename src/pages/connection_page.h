@@ -94,6 +94,7 @@ public slots:
 
 private:
     void bindFields();
+    void setTabChain();
     void buildVoiceGroup();
     void buildSmsGroup();
     void applyExclusivity(QCheckBox* box);

@@ -1,10 +1,17 @@
 #pragma once
 // Small helpers that create page controls under their names and lay them out,
 // so that the page constructors read as a list of controls.
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QString>
+#include <QVBoxLayout>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
 
 namespace form {
 
@@ -22,7 +29,54 @@ QGroupBox* group(const char* name, const QString& title);
 // Adds "caption  control" as the next row of `grid`; the caption takes the
 // spare width, the control keeps `controlWidth` when it is positive.
 void addRow(QGridLayout* grid, QWidget* caption, QWidget* control, int controlWidth = 0);
+// "caption  control" as a row of its own: the caption takes the spare width
+// (and wraps when long), the control keeps its own width at the right.
+QHBoxLayout* captionRow(QWidget* caption, QWidget* control);
 // Width in pixels of `chars` average characters of `w`'s font, plus frame room.
 int textWidth(const QWidget* w, int chars);
+// Width of a line edit that shows `chars` characters `ch` without scrolling:
+// the text, the cursor, the edit's inner margins and the style's frame.
+int editWidth(const QLineEdit* edit, int chars, QChar ch = QChar(u'Ш'));
+
+// Width of a list that shows its longest item whole.
+int listWidth(const QComboBox* list);
+// Gives `list` the width of its longest item, now and whenever its items
+// change.
+void fitToItems(QComboBox* list);
+
+// The top layout of a page: the margins and spacing the pages share, so that
+// the title and the first controls sit at the same place on each of them.
+QVBoxLayout* pageLayout(QWidget* page);
+// The denser margins and spacing of the layout inside a framed group.
+void groupSpacing(QLayout* layout);
+
+// Makes a check box of a dense grid of boxes only as tall as its caption or
+// its box, whichever is taller, with 2 px above and below.
+void denseRow(QWidget* box);
+
+// Sets the tab order to `chain`, first to last. Controls the user cannot
+// reach (hidden for good) are left out by the caller.
+void setTabChain(const std::vector<QWidget*>& chain);
+
+// A check box whose caption wraps onto further lines when the layout gives it
+// less than the caption's width, as a long caption does in a narrow column.
+// The box sits beside the first line.
+class WrapCheckBox : public QCheckBox {
+public:
+    explicit WrapCheckBox(const QString& text, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+
+private:
+    int lineHeight() const; // of a one-line check box
+    int textLeft() const;   // where the caption starts
+};
 
 } // namespace form

@@ -62,7 +62,7 @@ std::uint8_t GprsCommonPage::minutesValue(const QString& text) {
 
 GprsCommonPage::GprsCommonPage(const UiTexts& texts, QWidget* parent)
     : Page(QStringLiteral("PanelGPRSSharedPAr"), texts, parent) {
-    auto* top = new QVBoxLayout(this);
+    auto* top = form::pageLayout(this);
     auto* title = form::label("LabelGPRSTitle", "Общие параметры GPRS");
     QFont titleFont = title->font();
     titleFont.setBold(true);
@@ -70,34 +70,40 @@ GprsCommonPage::GprsCommonPage(const UiTexts& texts, QWidget* parent)
     title->setFont(titleFont);
     top->addWidget(title);
 
-    // Access point and DNS servers, side by side.
+    // Access point and DNS servers, side by side. The access point edits are
+    // as wide as their longest text in wide letters.
     auto* apnGroup = form::group("GroupBoxAPN", " Параметры APN ");
     EditAPN = make<LineEdit>("EditAPN");
     EditAPN->setMaxLength(32);
+    EditAPN->setFixedWidth(form::editWidth(EditAPN, 32));
     EditGPRSUserName = make<LineEdit>("EditGPRSUserName");
     EditGPRSUserName->setMaxLength(16);
+    EditGPRSUserName->setFixedWidth(form::editWidth(EditGPRSUserName, 16));
     EditGPRSPassword = make<LineEdit>("EditGPRSPassword");
     EditGPRSPassword->setMaxLength(16);
+    EditGPRSPassword->setFixedWidth(form::editWidth(EditGPRSPassword, 16));
     auto* apn = new QGridLayout(apnGroup);
+    form::groupSpacing(apn);
     apn->addWidget(form::label("LabelAPN", "Имя APN"), 0, 0);
-    apn->addWidget(EditAPN, 0, 1);
+    apn->addWidget(EditAPN, 0, 1, Qt::AlignLeft);
     apn->addWidget(form::label("LabelGPRSUserName", "Логин"), 1, 0);
-    apn->addWidget(EditGPRSUserName, 1, 1);
+    apn->addWidget(EditGPRSUserName, 1, 1, Qt::AlignLeft);
     apn->addWidget(form::label("LabelGPRSPassword", "Пароль"), 2, 0);
-    apn->addWidget(EditGPRSPassword, 2, 1);
+    apn->addWidget(EditGPRSPassword, 2, 1, Qt::AlignLeft);
     apn->setColumnStretch(1, 1);
 
     auto* dnsGroup = form::group("GroupBoxDNS", " DNS серверы ");
     MaskEditDNS1 = make<MaskEdit>("MaskEditDNS1", QString::fromUtf8(kIpv4Mask));
     MaskEditDNS2 = make<MaskEdit>("MaskEditDNS2", QString::fromUtf8(kIpv4Mask));
-    const int ipWidth = form::textWidth(MaskEditDNS1, 17);
+    const int ipWidth = form::editWidth(MaskEditDNS1, 15, QLatin1Char('0'));
     auto* dns = new QGridLayout(dnsGroup);
+    form::groupSpacing(dns);
     form::addRow(dns, form::label("LabelDNS1", "Адрес первичного DNS сервера", true), MaskEditDNS1,
                  ipWidth);
     form::addRow(dns, form::label("LabelDNS2", "Адрес вторичного DNS сервера", true), MaskEditDNS2,
                  ipWidth);
     auto* row1 = new QHBoxLayout;
-    row1->addWidget(apnGroup, 1);
+    row1->addWidget(apnGroup, 0);
     row1->addWidget(dnsGroup, 1);
     top->addLayout(row1);
 
@@ -120,6 +126,7 @@ GprsCommonPage::GprsCommonPage(const UiTexts& texts, QWidget* parent)
 
     const int minutesWidth = form::textWidth(MaskEditConnectingPeriod_x5m, 11);
     auto* conn = new QGridLayout(connGroup);
+    form::groupSpacing(conn);
     conn->addWidget(ComboBoxGPRSConnectionStrategy, 0, 0, 1, 2);
     form::addRow(conn, form::label("LabelPingPeriod", "Период PINGа, [1:30] Мин.", true),
                  ComboBoxPingPeriod_min, minutesWidth);
@@ -138,16 +145,18 @@ GprsCommonPage::GprsCommonPage(const UiTexts& texts, QWidget* parent)
     // Delivery time and sources.
     ComboBoxGPRSTranspWaitTime =
         make<SelectList>("ComboBoxGPRSTranspWaitTime", schema::lists::gprsDeliveryTimes());
-    auto* delivery = new QHBoxLayout;
-    delivery->addWidget(form::label("LabelGPRSTranspWaitTime",
-                                    "Снять данные с передачи, если не переданны за", true),
-                        1);
     ComboBoxGPRSTranspWaitTime->setFixedWidth(minutesWidth);
-    delivery->addWidget(ComboBoxGPRSTranspWaitTime);
+    auto* delivery =
+        form::captionRow(form::label("LabelGPRSTranspWaitTime",
+                                     "Снять данные с передачи, если не переданны за", true),
+                         ComboBoxGPRSTranspWaitTime);
 
+    // The sources as on the connection pages: the inputs in four columns,
+    // each perimeter's two mode boxes on one row, then the events.
     GroupBoxGPRSSources =
         form::group("GroupBoxGPRSSources", " Передавать сообщения от следующих источников ");
     auto* sources = new QGridLayout(GroupBoxGPRSSources);
+    form::groupSpacing(sources);
     sources->setVerticalSpacing(2);
     for (int n = 1; n <= 16; ++n) {
         CheckBoxMaskGInput[n - 1] =
@@ -160,8 +169,8 @@ GprsCommonPage::GprsCommonPage(const UiTexts& texts, QWidget* parent)
                                                   QStringLiteral("ОХРАНА %1").arg(p));
         CheckBoxMaskGDisarm[p - 1] = make<QCheckBox>(qPrintable(numbered("CheckBoxMaskGDisarm", p)),
                                                      QStringLiteral("НАБЛЮДЕНИЕ %1").arg(p));
-        sources->addWidget(CheckBoxMaskGArm[p - 1], 4 + (p - 1) / 2, 2 * ((p - 1) % 2), 1, 2);
-        sources->addWidget(CheckBoxMaskGDisarm[p - 1], 6 + (p - 1) / 2, 2 * ((p - 1) % 2), 1, 2);
+        sources->addWidget(CheckBoxMaskGArm[p - 1], 3 + p, 0, 1, 2);
+        sources->addWidget(CheckBoxMaskGDisarm[p - 1], 3 + p, 2, 1, 2);
     }
     CheckBoxMaskGRestrictedArm =
         make<QCheckBox>("CheckBoxMaskGRestrictedArm", QStringLiteral("ЗАЩИТА"));
@@ -174,6 +183,8 @@ GprsCommonPage::GprsCommonPage(const UiTexts& texts, QWidget* parent)
     sources->addWidget(CheckBoxMaskGProfile, 8, 2, 1, 2);
     sources->addWidget(CheckBoxMaskGPwrBlcTermo, 9, 0, 1, 4);
     sources->addWidget(CheckBoxMaskGTest, 10, 0, 1, 4);
+    for (int c = 0; c < 4; ++c)
+        sources->setColumnStretch(c, 1);
 
     auto* left = new QVBoxLayout;
     left->addWidget(connGroup);
@@ -184,6 +195,28 @@ GprsCommonPage::GprsCommonPage(const UiTexts& texts, QWidget* parent)
     row2->addWidget(GroupBoxGPRSSources, 1, Qt::AlignTop);
     top->addLayout(row2);
     top->addStretch();
+
+    // Row by row: the access point, the DNS servers, the connection, then
+    // the sources.
+    std::vector<QWidget*> chain = {EditAPN,
+                                   EditGPRSUserName,
+                                   EditGPRSPassword,
+                                   MaskEditDNS1,
+                                   MaskEditDNS2,
+                                   ComboBoxGPRSConnectionStrategy,
+                                   ComboBoxPingPeriod_min,
+                                   ComboBoxConnectingTryNum,
+                                   MaskEditBlockTimeAtConnFault_min,
+                                   MaskEditConnectingPeriod_x5m,
+                                   ComboBoxOnlineTime_min,
+                                   Button41,
+                                   ComboBoxGPRSTranspWaitTime};
+    chain.insert(chain.end(), CheckBoxMaskGInput.begin(), CheckBoxMaskGInput.end());
+    for (int p = 0; p < 4; ++p)
+        chain.insert(chain.end(), {CheckBoxMaskGArm[p], CheckBoxMaskGDisarm[p]});
+    chain.insert(chain.end(), {CheckBoxMaskGRestrictedArm, CheckBoxMaskGProfile,
+                               CheckBoxMaskGPwrBlcTermo, CheckBoxMaskGTest});
+    form::setTabChain(chain);
 
     // Hidden in the window design; the page entry shows them.
     for (int n = 4; n < 16; ++n)

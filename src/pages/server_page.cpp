@@ -24,7 +24,7 @@ int ServerPage::recordIndex(int pageIndex) {
 
 ServerPage::ServerPage(const UiTexts& texts, QWidget* parent)
     : Page(QStringLiteral("PanelServersPar"), texts, parent) {
-    auto* top = new QVBoxLayout(this);
+    auto* top = form::pageLayout(this);
     Label140 = form::label("Label140", QString());
     QFont titleFont = Label140->font();
     titleFont.setBold(true);
@@ -41,16 +41,17 @@ ServerPage::ServerPage(const UiTexts& texts, QWidget* parent)
         make<MaskEdit>("MaskEditServerIPAddr", QStringLiteral("!999\\.999\\.999\\.999;1; "));
     MaskEditServerPort = make<MaskEdit>("MaskEditServerPort", QStringLiteral("!99999;1; "));
     auto* grid = new QGridLayout(group);
+    form::groupSpacing(grid);
     grid->addWidget(form::label("LabelDestType", "Тип адреса"), 0, 0);
-    grid->addWidget(ComboBoxDestType, 0, 1);
+    grid->addWidget(ComboBoxDestType, 0, 1, Qt::AlignLeft);
     grid->addWidget(form::label("LabelServerAddr", "Адрес"), 1, 0);
-    grid->addWidget(MaskEditServerIPAddr, 1, 1);
+    grid->addWidget(MaskEditServerIPAddr, 1, 1, Qt::AlignLeft);
     grid->addWidget(form::label("LabelServerPort", "Порт"), 2, 0);
     grid->addWidget(MaskEditServerPort, 2, 1, Qt::AlignLeft);
-    MaskEditServerPort->setFixedWidth(form::textWidth(MaskEditServerPort, 8));
-    ComboBoxDestType->setMinimumWidth(form::textWidth(ComboBoxDestType, 32));
-    // Room for a 33-character domain name.
-    MaskEditServerIPAddr->setMinimumWidth(form::textWidth(MaskEditServerIPAddr, 36));
+    MaskEditServerPort->setFixedWidth(form::editWidth(MaskEditServerPort, 6, QLatin1Char('0')));
+    form::fitToItems(ComboBoxDestType);
+    // Room for a 33-character domain name in wide letters.
+    MaskEditServerIPAddr->setFixedWidth(form::editWidth(MaskEditServerIPAddr, kDomainNameLength));
     grid->setColumnStretch(2, 1);
     top->addWidget(group);
     top->addStretch();

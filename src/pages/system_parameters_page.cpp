@@ -38,7 +38,7 @@ const char* const kCoverTexts[] = {
 
 SystemParametersPage::SystemParametersPage(const UiTexts& texts, QWidget* parent)
     : Page(QStringLiteral("Panel11"), texts, parent) {
-    auto* top = new QVBoxLayout(this);
+    auto* top = form::pageLayout(this);
     top->addWidget(makeTitle(QStringLiteral("Label86")));
 
     // The editing controls, with the cover lying over them in the same cell.

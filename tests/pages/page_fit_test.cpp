@@ -110,6 +110,24 @@ void expectNoOverlap(const Page* page, const std::string& what) {
     }
 }
 
+// Fails for every visible control of `page` laid out smaller than it needs:
+// its minimum (within the limits set on it), and for wrapping text the
+// height of its lines at the width it got.
+void expectNothingClipped(const Page* page, const std::string& what) {
+    for (const QWidget* w : page->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(page) || w->isWindow())
+            continue;
+        const QSize least =
+            w->minimumSizeHint().boundedTo(w->maximumSize()).expandedTo(w->minimumSize());
+        const std::string name = w->objectName().toStdString();
+        EXPECT_GE(w->width(), least.width()) << what << ": " << name << " is cut at the side";
+        const int height = w->hasHeightForWidth()
+                               ? std::max(least.height(), w->heightForWidth(w->width()))
+                               : least.height();
+        EXPECT_GE(w->height(), height) << what << ": " << name << " is cut at the bottom";
+    }
+}
+
 // Fails, naming the page and the excess, when page `pageIndex` as shown now
 // does not fit the page area or the page area scrolls.
 void expectFits(ShownWindow& w, int pageIndex, const char* state = "") {
@@ -126,6 +144,7 @@ void expectFits(ShownWindow& w, int pageIndex, const char* state = "") {
         << what << " needs " << need.width() << " px of width in a " << area.width()
         << " px page area: " << need.width() - area.width() << " px too wide";
     expectNoOverlap(page, what);
+    expectNothingClipped(page, what);
     if (auto* frame = qobject_cast<QScrollArea*>(w.area->currentWidget())) {
         EXPECT_EQ(frame->verticalScrollBar()->maximum(), 0) << what << " scrolls vertically";
         EXPECT_EQ(frame->horizontalScrollBar()->maximum(), 0) << what << " scrolls sideways";

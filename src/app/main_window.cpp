@@ -5,6 +5,7 @@
 #include "app/page_table.h"
 #include "config/config_file.h"
 #include "config/defaults.h"
+#include "config/schema/page_numbers.h"
 #include "link/serial_channel.h"
 #include "pages/page.h"
 
@@ -317,7 +318,7 @@ void TForm1::FormCreate() {
     setWindowTitle(QStringLiteral("Конфигуратор GSM контроллера RZN460"));
     navigation::buildTree(TreeView1, navigation::treeText());
     TreeView1->expandAll();
-    selectPage(0);
+    selectPage(pages::kRoot);
 
     // The port: the settings file's, COM1 when it cannot be read; the command
     // line overrides both for this run.
@@ -362,7 +363,7 @@ void TForm1::setBusy(bool busy) {
     for (QAction* a : busyActions())
         a->setEnabled(!busy);
     // The system-parameter page keeps the six device actions off while shown.
-    if (!busy && ShownPage == 55)
+    if (!busy && ShownPage == pages::kSystemParameters)
         for (QAction* a : deviceActions())
             a->setEnabled(false);
 }
@@ -389,14 +390,14 @@ Page* TForm1::page(int pageIndex) const {
 }
 
 void TForm1::StorePage(int pageIndex) {
-    if (pageIndex == 0 || pageIndex == 37)
+    if (pageIndex == pages::kRoot || pageIndex == pages::kOutputCommon)
         return;
     if (Page* p = page(pageIndex))
         p->storePage(image_, pageIndex);
 }
 
 void TForm1::LoadPage(int pageIndex) {
-    if (pageIndex == 0 || pageIndex == 37)
+    if (pageIndex == pages::kRoot || pageIndex == pages::kOutputCommon)
         return;
     if (Page* p = page(pageIndex))
         p->loadPage(image_, pageIndex);
@@ -407,11 +408,11 @@ void TForm1::TreeView1Change(QTreeWidgetItem* current) {
     if (P < 0)
         return;
     // 1. Store the page being left.
-    if (ShownPage == 55) {
+    if (ShownPage == pages::kSystemParameters) {
         for (QAction* a : deviceActions())
             a->setEnabled(true);
-        StorePage(55);
-    } else if (ShownPage > 0 && ShownPage != 37) {
+        StorePage(pages::kSystemParameters);
+    } else if (ShownPage > pages::kRoot && ShownPage != pages::kOutputCommon) {
         StorePage(ShownPage);
     }
     // 2. Title, preparation, load, bring to front.

@@ -1,6 +1,7 @@
 #pragma once
 // The navigation tree: 56 nodes built from tab-indented text. A node's
 // PageIndex is its absolute position in depth-first order (its line number).
+#include "config/schema/page_numbers.h"
 #include <QString>
 
 class QTreeWidget;
@@ -8,7 +9,7 @@ class QTreeWidgetItem;
 
 namespace navigation {
 
-constexpr int kPageCount = 56;
+constexpr int kPageCount = pages::kCount;
 
 // The tree text: one line per node, leading tabs give the depth, CR LF ends a line.
 QString treeText();

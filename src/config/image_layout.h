@@ -30,22 +30,7 @@ constexpr std::size_t kVersionTextSize = 5;
 constexpr std::size_t kAdminPasswordOffset = 20;
 constexpr std::size_t kAdminPasswordSize = 9;
 
-// Record regions of the settings block.
-constexpr std::size_t kConnectionOffset = 68, kConnectionSize = 36, kConnectionCount = 8;
-constexpr std::size_t kInputCommonOffset = 356;
-constexpr std::size_t kInputOffset = 360, kInputSize = 92, kInputCount = 16;
-constexpr std::size_t kOutputOffset = 1832, kOutputSize = 52, kOutputCount = 7;
-constexpr std::size_t kScenarioOffset = 2196, kScenarioSize = 34, kScenarioCount = 14;
-constexpr std::size_t kClockOffset = 2672;
-constexpr std::size_t kTaskOffset = 2680, kTaskSize = 16, kTaskCount = 8;
-constexpr std::size_t kPowerOffset = 2808;
-constexpr std::size_t kBalanceOffset = 2820;
-constexpr std::size_t kTemperatureOffset = 2842;
-constexpr std::size_t kGprsOffset = 2852;
-constexpr std::size_t kServerOffset = 2940, kServerSize = 44, kServerCount = 3;
-constexpr std::size_t kReservedOffset = 3072, kReservedSize = 15;
-constexpr std::size_t kPerimeterOffset = 3087, kPerimeterSize = 51, kPerimeterCount = 4;
-constexpr std::size_t kTouchKeyOffset = 3292, kTouchKeySize = 32, kTouchKeyCount = 32;
-constexpr std::size_t kProfileOffset = 4316, kProfileSize = 122, kProfileCount = 8;
+// The regions and records of the settings block are described by the field
+// schema (config/schema).
 
 } // namespace layout

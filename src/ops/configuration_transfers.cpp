@@ -42,6 +42,18 @@ LinkOutcome sendZeroCommand(OperationHost& host, TransactionKind kind,
     return RunCommand(host, kind, &zero, 1, onStatus).outcome;
 }
 
+// Tells the controller to take the written settings into use (kind 7). Its
+// texts stay unseen while it succeeds, so the write's outcome remains on
+// screen; a refused or unanswered apply is a failure and says so in red: the
+// controller keeps running its old settings.
+LinkOutcome applySettings(OperationHost& host) {
+    std::uint8_t zero = 0;
+    const TransactionReport applied = RunCommand(host, TransactionKind::Apply, &zero, 1, Unseen());
+    if (!applied.ok())
+        host.showStatus(applied.text, StatusColour::Error);
+    return applied.outcome;
+}
+
 // Ends an operation whose prologue or a step did not succeed.
 Result endWith(OperationHost& host, Outcome outcome) {
     Epilogue(host);
@@ -120,25 +132,25 @@ Result ProgramConfiguration(OperationHost& host) {
     // Nothing is restarted after a failure: the controller keeps running what it had.
     if (written != LinkOutcome::Success)
         return endWith(host, OutcomeOf(written));
-    // The text of the restart is shown; its result does not change the course.
-    sendZeroCommand(host, TransactionKind::Restart, HostStatus(host));
+    // The text of the restart is shown; the course is the same either way, but
+    // a refused restart leaves the new settings unused: the operation failed.
+    const LinkOutcome restarted = sendZeroCommand(host, TransactionKind::Restart, HostStatus(host));
     ResumeAfterRestart(host);
-    return Outcome::Done;
+    return restarted == LinkOutcome::Success ? Outcome::Done : OutcomeOf(restarted);
 }
 
 Result Reconfigure(OperationHost& host) {
     if (const Outcome o = prepareWrite(host); o != Outcome::Done)
         return endWith(host, o);
     const LinkOutcome written = writeSettings(host);
-    if (written == LinkOutcome::Success) {
-        if (host.clearModesMemory())
-            clearModesMemory(host); // its outcome does not stop the apply
-        sendZeroCommand(host, TransactionKind::Apply, Unseen());
-    }
     // After a failed write the controller holds a partly written configuration:
     // applying it would put settings into effect that nobody chose, so the
     // apply command is not sent.
-    return endWith(host, OutcomeOf(written));
+    if (written != LinkOutcome::Success)
+        return endWith(host, OutcomeOf(written));
+    if (host.clearModesMemory())
+        clearModesMemory(host); // its outcome does not stop the apply
+    return endWith(host, OutcomeOf(applySettings(host)));
 }
 
 Result RestartController(OperationHost& host) {
@@ -172,13 +184,14 @@ Result RestoreFactoryConfiguration(OperationHost& host) {
     }
     SetSettingsDefaults(host.image());
     const LinkOutcome written = writeSettings(host);
+    LinkOutcome outcome = written;
     if (written == LinkOutcome::Success) {
         clearModesMemory(host); // its outcome does not stop the apply
-        sendZeroCommand(host, TransactionKind::Apply, Unseen());
+        outcome = applySettings(host);
     }
     host.startMonitoring();
     host.setBusy(false);
-    return OutcomeOf(written);
+    return OutcomeOf(outcome);
 }
 
 } // namespace ops

@@ -171,6 +171,16 @@ TEST_F(Cli, ProgramThenCompareIsEqual) {
     counts = commandCounts();
     EXPECT_EQ(counts[kRestart], 0);
     EXPECT_EQ(counts[kApply], 1);
+
+    // An apply or a restart the controller does not answer leaves it on its old
+    // settings: the program failed.
+    ASSERT_TRUE(sim.command("noreply apply"));
+    r = run({"program", path("site.cnt"), "--no-restart"});
+    EXPECT_EQ(r.exitCode, 2) << r.err;
+    ASSERT_TRUE(sim.command("clear"));
+    ASSERT_TRUE(sim.command("noreply restart"));
+    r = run({"program", path("site.cnt")});
+    EXPECT_EQ(r.exitCode, 2) << r.err;
 }
 
 TEST_F(Cli, PasswordComesFromTheOptionAndARefusalWritesNothing) {

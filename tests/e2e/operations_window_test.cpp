@@ -6,6 +6,8 @@
 #include "app/main_window.h"
 #include "config/defaults.h"
 #include "config/image_layout.h"
+#include "config/schema/fields_connections.h"
+#include "config/schema/values.h"
 #include "link/transaction_messages.h"
 #include "ops/clear_config_dialog.h"
 #include "pages/page.h"
@@ -219,8 +221,8 @@ TEST_F(OperationsWindow, DirectCommandLogsInAndShowsItsResultInPanelThree) {
 
 TEST_F(OperationsWindow, ConfigurationTheHardwareCannotRunIsShownAndNothingIsWritten) {
     open({"--hw", "12.02"});
-    w->configImage().setBits(layout::kConnectionOffset + 20 + 4 * layout::kConnectionSize, 0, 1,
-                             1); // connection 5: "Kolvex"
+    // Connection 5: "Kolvex".
+    schema::setRaw(w->configImage(), {&schema::connections::connectionType, 4}, 1);
     QString caption, text;
     int pageWhenShown = -1;
     onNextModal([&](QWidget* modal) {

@@ -344,6 +344,27 @@ TEST_F(OpsSequences, ReconfigureNeverAppliesAPartlyWrittenConfiguration) {
     host.expectEpilogue();
 }
 
+// A refused or unanswered apply or restart leaves the controller on its old
+// settings: the operation failed, in red, whatever the write did.
+TEST_F(OpsSequences, AFailedApplyOrRestartFailsTheOperation) {
+    sim("noreply apply");
+    EXPECT_EQ(ops::Reconfigure(host).outcome, Outcome::TransferFailed);
+    EXPECT_EQ(host.trace().last(), QStringLiteral("apply"));
+    EXPECT_EQ(host.statusText, msg(T::NoReply));
+    EXPECT_EQ(host.statusColour, StatusColour::Error);
+    host.expectEpilogue();
+
+    sim("clear");
+    sim("badcheck apply");
+    EXPECT_EQ(ops::Reconfigure(host).outcome, Outcome::TransferFailed);
+    EXPECT_EQ(host.statusColour, StatusColour::Error);
+
+    sim("clear");
+    sim("noreply restart");
+    EXPECT_EQ(ops::ProgramConfiguration(host).outcome, Outcome::TransferFailed);
+    EXPECT_EQ(host.statusColour, StatusColour::Error);
+}
+
 TEST_F(OpsSequences, ReconfigureAppliesEvenWhenOnlyTheModeMemoryFailed) {
     host.clearModes = true;
     sim("ackstatus 8 status=3");
@@ -598,7 +619,8 @@ TEST_F(OpsSequences, ControlCommandLogsInSendsItsPayloadAndShowsItsResult) {
         if (e.type == SimLogEntry::Type::Frame)
             frame = e.bytes;
     EXPECT_EQ(frame.mid(4, 3), on.payload());
-    EXPECT_EQ(host.events, words({"stop monitoring", "busy on"}) +
+    // Busy first, so a close request while monitoring stops is refused.
+    EXPECT_EQ(host.events, words({"busy on", "stop monitoring"}) +
                                QStringList{QStringLiteral("command result ") + msg(T::DataSent)} +
                                words({"start monitoring", "busy off"}));
     // The log-in's text stays on the status line; the command's own texts are unseen.

@@ -85,7 +85,7 @@ struct Shown {
 const Shown kDefaults[] = {
     {"common.dtmfPassword", "\"9630\""},
     {"common.smsPassword", "\"rilo\""},
-    {"common.systemPassword", "\"\""},
+    {"common.systemPassword", "(пусто)"}, // a password shows only whether it is set
     {"common.callPause", "10"},
     {"common.dialPriority", "Чередование от 1 до 8 по кольцу, без приоритета."},
     {"common.outdatedMsgTime", "30 Min."},

@@ -122,6 +122,22 @@ TEST(SchemaDifferences, AChangedTextIsOneDifferenceWithBothTexts) {
     EXPECT_EQ(diffs[0].b, QStringLiteral("\"rilo\" [72 69 6C 6F 00 00 41 00 00]"));
 }
 
+TEST(SchemaDifferences, TheAdministrativePasswordIsNeverShown) {
+    ConfigImage a = DefaultImage();
+    ConfigImage b = a;
+    a.setTextPadded(20, 9, QStringLiteral("secret1"));
+    b.setTextPadded(20, 9, QStringLiteral("secret2"));
+    const std::vector<FieldDifference> d = schema::differences(a, b);
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0].at.id(), QStringLiteral("common.systemPassword"));
+    EXPECT_EQ(d[0].a, QStringLiteral("(задан)"));
+    EXPECT_EQ(d[0].b, QStringLiteral("(задан), другой"));
+    b.setTextPadded(20, 9, QString());
+    const std::vector<FieldDifference> e = schema::differences(a, b);
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].b, QStringLiteral("(пусто)"));
+}
+
 TEST(SchemaDifferences, ReservedBytesCountAsFields) {
     const ConfigImage base = DefaultImage();
     ConfigImage changed = base;

@@ -5,6 +5,7 @@
 #include "config/defaults.h"
 #include "config/schema/differences.h"
 #include "config/schema/values.h"
+#include "support/cli_run.h"
 #include "support/qt_print.h"
 
 #include <QFile>
@@ -19,11 +20,6 @@
 #include <random>
 
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    QString out, err;
-};
 
 schema::FieldAt at(const QString& id) {
     const schema::FieldAt f = schema::find(id);
@@ -52,17 +48,7 @@ QStringList lines(const QString& out) {
 
 class CliExport : public ::testing::Test {
 protected:
-    CliRun run(const QStringList& args) {
-        QProcess p;
-        p.setWorkingDirectory(dir.path());
-        p.start(QStringLiteral(RZN_CLI_EXE), args);
-        EXPECT_TRUE(p.waitForFinished(60000));
-        CliRun r;
-        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.out = QString::fromUtf8(p.readAllStandardOutput());
-        r.err = QString::fromUtf8(p.readAllStandardError());
-        return r;
-    }
+    CliRun run(const QStringList& args) { return RunCli(dir.path(), args); }
 
     QString path(const QString& name) const { return dir.filePath(name); }
 

@@ -6,6 +6,7 @@
 #include "config/schema/differences.h"
 #include "link/frame.h"
 #include "link/transaction_kind.h"
+#include "support/cli_run.h"
 #include "support/qt_print.h"
 #include "support/sim_process.h"
 
@@ -18,11 +19,6 @@
 #include <map>
 
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    QString out, err;
-};
 
 constexpr std::uint8_t kIdentify = 5, kPassword = 17, kRestart = 16, kApply = 15, kStatus = 12;
 
@@ -42,16 +38,8 @@ protected:
     }
 
     CliRun run(const QStringList& args, bool withPort = true) {
-        QProcess p;
-        p.setWorkingDirectory(dir.path());
-        p.start(QStringLiteral(RZN_CLI_EXE),
-                (withPort ? QStringList{"--port", sim.path()} : QStringList{}) + args);
-        EXPECT_TRUE(p.waitForFinished(60000));
-        CliRun r;
-        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.out = QString::fromUtf8(p.readAllStandardOutput());
-        r.err = QString::fromUtf8(p.readAllStandardError());
-        return r;
+        return RunCli(dir.path(),
+                      (withPort ? QStringList{"--port", sim.path()} : QStringList{}) + args);
     }
 
     // Received frames as command bytes, in order.

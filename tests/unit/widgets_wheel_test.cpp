@@ -2,6 +2,7 @@
 // window system delivers them: over an unfocused control the wheel scrolls the
 // page around it and the value stays; once the control has the focus the
 // wheel changes its value.
+#include "support/wheel_events.h"
 #include "widgets/select_list.h"
 #include "widgets/spin_box.h"
 #include "widgets/track_bar.h"
@@ -18,20 +19,6 @@
 #include <memory>
 
 namespace {
-
-// One notch of the wheel over the centre of `over`, delivered as the window
-// system does: a spontaneous event to the window, which Qt hands to the
-// widget under the pointer, then to its parents while they ignore it.
-void turnWheel(QWidget* over, int notches) {
-    QWidget* window = over->window();
-    const QPoint centre = over->rect().center();
-    QWheelEvent wheel(QPointF(over->mapTo(window, centre)), QPointF(over->mapToGlobal(centre)),
-                      QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QSpontaneKeyEvent::setSpontaneous(&wheel);
-    // notify() keeps the spontaneous flag that sendEvent() would clear.
-    QApplication::instance()->notify(window->windowHandle(), &wheel);
-}
 
 // A click in the middle of `control`; a list's drop-down that opens is
 // closed again, as the user would with Esc.

@@ -120,8 +120,9 @@ void TForm1::createActions() {
     for (const ActionSpec& s : kActions) {
         auto* a = new QAction(style()->standardIcon(s.icon), QString::fromUtf8(s.caption), this);
         a->setObjectName(QString::fromLatin1(s.name));
+        // A tooltip only: a status tip would replace the four status panels
+        // while the pointer rests on a toolbar button.
         a->setToolTip(QString::fromUtf8(s.hint));
-        a->setStatusTip(QString::fromUtf8(s.hint));
         if (s.key)
             a->setShortcut(QKeySequence(s.key));
         a->setShortcutContext(Qt::WindowShortcut);
@@ -438,12 +439,14 @@ QString TForm1::statusPanelText(int panel) const {
 }
 
 void TForm1::setStatusPanelText(int panel, const QString& text) {
-    // A text wider than its panel (a long file or port path) shows its end,
-    // the part that tells one from another; the whole text is the tooltip.
+    // A text wider than its panel is cut and whole in the tooltip: a file or
+    // port path (panels 0 and 1) shows its end, the part that tells one from
+    // another; a version or a message shows its beginning, where it starts.
     statusTexts_.at(panel) = text;
     QLabel* label = statusPanels_.at(panel);
     const int room = label->width() - 2 * label->frameWidth() - 4;
-    const QString shown = label->fontMetrics().elidedText(text, Qt::ElideLeft, room);
+    const Qt::TextElideMode mode = panel <= 1 ? Qt::ElideLeft : Qt::ElideRight;
+    const QString shown = label->fontMetrics().elidedText(text, mode, room);
     label->setText(shown);
     label->setToolTip(shown == text ? QString() : text);
 }

@@ -65,7 +65,8 @@ TEST(MainWindow, ActionsCarryCaptionsHintsAndKeys) {
         auto* a = w.findChild<QAction*>(row.name);
         ASSERT_NE(a, nullptr) << row.name;
         EXPECT_EQ(a->text(), QString::fromUtf8(row.caption)) << row.name;
-        EXPECT_EQ(a->statusTip(), QString::fromUtf8(row.hint)) << row.name;
+        // Hints are tooltips only: a status tip would hide the status panels.
+        EXPECT_TRUE(a->statusTip().isEmpty()) << row.name;
         if (*row.hint) {
             EXPECT_EQ(a->toolTip(), QString::fromUtf8(row.hint)) << row.name;
         }
@@ -230,6 +231,16 @@ TEST(MainWindow, LongStatusTextsShowTheirEnd) {
     w.setStatusPanelText(1, "NC");
     EXPECT_EQ(label->text(), "NC");
     EXPECT_TRUE(label->toolTip().isEmpty());
+
+    // A message is cut at its end: its beginning says what happened.
+    const QString message =
+        QString(40, QChar(0x0416)) + " Данные в памяти контроллера отличаются от текущих";
+    w.setStatusPanelText(3, message);
+    auto* panel3 = w.findChild<QLabel*>("StatusPanel3");
+    ASSERT_NE(panel3, nullptr);
+    EXPECT_TRUE(panel3->text().endsWith(QChar(0x2026))) << panel3->text();
+    EXPECT_TRUE(message.startsWith(panel3->text().chopped(1))) << panel3->text();
+    EXPECT_EQ(panel3->toolTip(), message);
 }
 
 TEST(MainWindow, AboutBoxListsTheSupportedVersionsEachTime) {

@@ -6,11 +6,8 @@ UiTexts UiTexts::russian() {
     UiTexts t;
     t.OutputNames = schema::lists::outputNames();
     t.OutputActionNames = schema::lists::outputActionNames();
-    t.SchedulerActionNames = {
-        "Нет действия",         "Перейти в реж. Охрана", "Перейти в реж. Наблюдение",
-        "Управление Реле 1",    "Управление Реле 2",     "Управление Выходом 1",
-        "Управление Выходом 2", "Управление Выходом 3",  "Управление Выходом 4",
-        "Управление Выходом 5"};
+    // The window's table is the first ten items of the task grid's action list.
+    t.SchedulerActionNames = schema::lists::taskActions().mid(0, 10);
     t.IndicatorFunctionNames = {"Показывать состояние входов 1-8 на индикаторах In1-In8",
                                 "Показывать уровень GSM сигнала на индикаторах In1-In8",
                                 "Показывать состояние входов 9-16 на индикаторах In1-In8",

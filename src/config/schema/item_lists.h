@@ -26,7 +26,7 @@ const QStringList& inputNumbers();
 // "ОХРАНА 1" .. "ОХРАНА 4" and "НАБЛЮДЕНИЕ 1" .. "НАБЛЮДЕНИЕ 4".
 const QStringList& armNames();
 const QStringList& disarmNames();
-// "Нет", "Да" for flags shown as words.
+// "нет", "да": how a flag reads in export, diff and compare.
 const QStringList& offOn();
 
 } // namespace lists

@@ -125,7 +125,7 @@ QString displayText(const ConfigImage& image, const FieldAt& at) {
     case Codec::Signed:
         return withUnit(QString::number(value(image, at)), f);
     case Codec::Bit:
-        return raw(image, at) ? QStringLiteral("да") : QStringLiteral("нет");
+        return lists::offOn().at(raw(image, at) ? 1 : 0);
     case Codec::BitSet: {
         QStringList on;
         const std::uint32_t r = raw(image, at);

@@ -75,6 +75,7 @@ struct TForm1::OperationsState final : public OperationHost {
     }
 
     QString portName() const override { return form.portName(); }
+    void showPortOpened(const QString& name) override { form.setStatusPanelText(1, name); }
     ConfigImage& image() override { return form.configImage(); }
 
     void stopMonitoring() override { form.stopMonitoring(); }

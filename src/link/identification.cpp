@@ -14,7 +14,7 @@ IdentifyResult IdentifyAndCheck(const QString& portName, IdentificationSink& sin
                                 const IdentifyOptions& options) {
     DeviceIdBlock block;
     const TransactionReport report = RunTransaction(
-        {portName, options.messages, options.channelFactory},
+        {portName, options.messages, options.channelFactory, options.onPortOpened},
         {TransactionKind::Identify, block.bytes.data(), kDeviceIdBlockSize},
         [&sink](const QString& text, StatusColour colour) { sink.showStatus(text, colour); });
 

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 enum class IdentifyOutcome {
     Supported,           // go on
@@ -43,6 +44,8 @@ struct IdentifyOptions {
     bool refusalInRed = false;
     // Empty = DefaultSerialChannelFactory().
     SerialChannelFactory channelFactory;
+    // Each time the port opens; may be empty.
+    std::function<void(const QString& portName)> onPortOpened;
 };
 
 struct IdentifyResult {

@@ -12,6 +12,12 @@ TransactionReport RunTransaction(const TransactionLine& line, const TransactionR
         t.setMessages(line.messages);
     if (line.channelFactory)
         t.setChannelFactory(line.channelFactory);
+    // Queued to this thread like the status texts, so it arrives in order
+    // within the wait below.
+    QObject context;
+    if (line.onPortOpened)
+        QObject::connect(&t, &TReadData::portOpened, &context, line.onPortOpened,
+                         Qt::QueuedConnection);
     RunAndWait(t, onStatus, onProgress);
     return {t.outcome(), t.lastText(), t.lastColour(), t.comparedBytes()};
 }

@@ -28,6 +28,9 @@ struct TransactionLine {
     QString portName;
     QStringList messages;                // the twenty status texts; empty = built-in
     SerialChannelFactory channelFactory; // empty = DefaultSerialChannelFactory()
+    // Runs on the calling thread each time the port opens for a transaction
+    // (the window shows the port name then); may be empty.
+    std::function<void(const QString& portName)> onPortOpened;
 };
 
 // One exchange: a block transfer of `size` bytes from address 0 of `area`

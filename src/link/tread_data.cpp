@@ -263,6 +263,7 @@ void TReadData::run() {
         end(O::CannotOpen);
         return;
     }
+    emit portOpened(portName_);
     TransactionRun run(*this, *channel);
     if (block) {
         showProgressText(TransactionText::Identifying);

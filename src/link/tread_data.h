@@ -62,6 +62,8 @@ public:
 signals:
     void statusChanged(const QString& text, StatusColour colour);
     void progressChanged(int position, int maximum);
+    // The port has opened for this transaction (the port's after-open event).
+    void portOpened(const QString& portName);
 
 protected:
     void run() override;

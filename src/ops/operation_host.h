@@ -23,6 +23,8 @@ public:
     virtual QStringList transactionMessages() const { return {}; }
     // The channel transactions use; empty = the default serial port.
     virtual SerialChannelFactory channelFactory() const { return {}; }
+    // The port has opened for a transaction (status panel 1 shows its name).
+    virtual void showPortOpened(const QString& portName) { (void)portName; }
 
     // The configuration the operations transfer.
     virtual ConfigImage& image() = 0;

@@ -26,8 +26,9 @@ void HostIdentificationSink::showRefusal(IdentifyOutcome why, const QString& tex
         status_(text, colour);
 }
 
-TransactionLine LineOf(const OperationHost& host) {
-    return {host.portName(), host.transactionMessages(), host.channelFactory()};
+TransactionLine LineOf(OperationHost& host) {
+    return {host.portName(), host.transactionMessages(), host.channelFactory(),
+            [&host](const QString& name) { host.showPortOpened(name); }};
 }
 
 TransactionReport RunBlockTransfer(OperationHost& host, TransactionKind kind, FlashArea area,
@@ -47,6 +48,7 @@ IdentifyResult Identify(OperationHost& host, const StatusHandler& status, bool r
     options.messages = host.transactionMessages();
     options.channelFactory = host.channelFactory();
     options.refusalInRed = refusalInRed;
+    options.onPortOpened = [&host](const QString& name) { host.showPortOpened(name); };
     return IdentifyAndCheck(host.portName(), sink, options);
 }
 

@@ -33,7 +33,7 @@ private:
 };
 
 // The port, texts and channel of the host's transactions.
-TransactionLine LineOf(const OperationHost& host);
+TransactionLine LineOf(OperationHost& host);
 
 // A block transfer (kinds 0, 1, 2) of `size` bytes from address 0 of `area`.
 // Kind 0 writes `buffer` only when the whole range arrived.

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -217,6 +218,26 @@ TEST_F(OperationsWindow, DirectCommandLogsInAndShowsItsResultInPanelThree) {
     w->RunControlCommand(on);
     EXPECT_TRUE(trace().isEmpty());
     w->setBusy(false);
+}
+
+// The port's after-open event: whichever operation opens the port, status
+// panel 1 names it, also after monitoring had shown "NC".
+TEST_F(OperationsWindow, EveryOperationThatOpensThePortNamesItInPanelOne) {
+    open();
+    const std::function<void()> operations[] = {
+        [this] { w->CompareConf->trigger(); },
+        [this] {
+            w->RunControlCommand({ControlCommand::OutputAction, 1, ControlCommand::kSwitchOn});
+        },
+    };
+    for (const std::function<void()>& run : operations) {
+        quiet();
+        w->setStatusPanelText(1, QStringLiteral("NC"));
+        run();
+        ASSERT_TRUE(waitUntilFree());
+        EXPECT_FALSE(trace().isEmpty());
+        EXPECT_EQ(w->statusPanelText(1), sim.path());
+    }
 }
 
 TEST_F(OperationsWindow, ConfigurationTheHardwareCannotRunIsShownAndNothingIsWritten) {

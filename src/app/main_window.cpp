@@ -3,6 +3,7 @@
 #include "app/about_box.h"
 #include "app/navigation_tree.h"
 #include "app/page_table.h"
+#include "app/window_placement.h"
 #include "config/config_file.h"
 #include "config/defaults.h"
 #include "config/schema/page_numbers.h"
@@ -16,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -109,6 +111,10 @@ TForm1::TForm1(const QString& portOverride, const PanelFactory& makePanel, QWidg
     initOperations();
     FormCreate();
     Timer2->start();
+    // Opens centred on its screen (the frame is added by the window manager
+    // later, so the client area is what is centred).
+    if (const QScreen* screen = this->screen())
+        move(CentredTopLeft(frameGeometry().size(), screen->availableGeometry()));
 }
 
 TForm1::~TForm1() {
@@ -312,7 +318,9 @@ void TForm1::createFileDialogs() {
 
 void TForm1::FormCreate() {
     const QString cwd = QDir::currentPath();
-    StartDirectory = cwd.isEmpty() ? QString() : cwd.left(144) + QLatin1Char('/');
+    // The whole working directory: a shortened path would name a folder that
+    // does not exist, where the settings file could be neither read nor written.
+    StartDirectory = cwd.isEmpty() ? QString() : cwd + QLatin1Char('/');
     OpenDialog1->setDirectory(StartDirectory);
     SaveDialog1->setDirectory(StartDirectory);
 

@@ -2,6 +2,8 @@
 #include "app/about_box.h"
 #include "app/application.h"
 #include "app/main_window.h"
+#include "app/settings_file.h"
+#include "app/window_placement.h"
 #include "config/config_file.h"
 #include "config/defaults.h"
 #include "link/device_id.h"
@@ -11,13 +13,16 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -133,6 +138,52 @@ TEST(MainWindow, StartsOnDefaultsWithoutFiles) {
     ConfigImage expected;
     SetAllDefaults(expected);
     EXPECT_TRUE(w.configImage() == expected);
+}
+
+// A working directory of any length: the settings file is read from it and
+// written back to it, and the file dialogs start there.
+TEST(MainWindow, LongWorkingDirectoryIsKeptWhole) {
+    TempWorkDir dir;
+    QString deep = dir.path();
+    for (char c : {'a', 'b', 'c'})
+        deep += QLatin1Char('/') + QString(70, QLatin1Char(c));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    ASSERT_GT(deep.size(), 144);
+    QDir::setCurrent(deep);
+    ASSERT_EQ(settings_file::write(deep + "/RZNConfig.cfg", QStringLiteral("ttyS7")), 0);
+    {
+        TForm1 w;
+        EXPECT_EQ(w.startDirectory(), deep + "/");
+        EXPECT_EQ(w.portName(), "ttyS7");
+        EXPECT_EQ(w.OpenDialog1->directory().absolutePath(), deep);
+        w.close();
+    }
+    QString stored;
+    EXPECT_EQ(settings_file::read(deep + "/RZNConfig.cfg", stored), 0);
+    EXPECT_EQ(stored, "ttyS7");
+}
+
+TEST(MainWindow, OpensCentredOnItsScreen) {
+    struct Case {
+        QSize frame;
+        QRect screen;
+        QPoint topLeft;
+    };
+    const Case cases[] = {
+        {{925, 600}, {0, 0, 1920, 1080}, {497, 240}},
+        {{925, 600}, {1920, 30, 1280, 994}, {1920 + 177, 30 + 197}},
+        // Larger than the screen: the title bar stays on it.
+        {{925, 600}, {0, 0, 800, 600}, {0, 0}},
+        {{925, 600}, {100, 50, 800, 500}, {100, 50}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CentredTopLeft(c.frame, c.screen), c.topLeft)
+            << c.screen.x() << "+" << c.screen.width();
+
+    TempWorkDir dir;
+    TForm1 w;
+    ASSERT_NE(w.screen(), nullptr);
+    EXPECT_EQ(w.pos(), CentredTopLeft(w.frameGeometry().size(), w.screen()->availableGeometry()));
 }
 
 TEST(MainWindow, StartLoadsWorkingFileAndFallsBackSilently) {

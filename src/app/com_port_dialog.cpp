@@ -1,5 +1,7 @@
 #include "app/com_port_dialog.h"
 
+#include "widgets/wheel_focus.h"
+
 #include <QCollator>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -28,6 +30,7 @@ TFormCOMPortConfig::TFormCOMPortConfig(const QString& portName, QWidget* parent)
     // A typed name or path is accepted as well as a listed port.
     ComComboBox1->setEditable(true);
     ComComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    wheelfocus::guard(ComComboBox1);
     QStringList ports = availablePortNames();
     if (!portName_.isEmpty() && !ports.contains(portName_))
         ports.prepend(portName_);

@@ -13,4 +13,7 @@ void prepare(QWidget* control);
 // True when `control` has the focus and may use `event`; otherwise the event
 // is marked ignored, which passes it on to the parent.
 bool takes(const QWidget* control, QWheelEvent* event);
+// The same rule for a stock Qt control that is not one of ours (an editable
+// drop-down list, say): prepares it and filters its wheel events.
+void guard(QWidget* control);
 } // namespace wheelfocus

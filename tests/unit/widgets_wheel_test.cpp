@@ -6,8 +6,10 @@
 #include "widgets/select_list.h"
 #include "widgets/spin_box.h"
 #include "widgets/track_bar.h"
+#include "widgets/wheel_focus.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -56,6 +58,17 @@ const Control kControls[] = {
          return bar;
      },
      [](QWidget* w) { return static_cast<TrackBar*>(w)->value(); }},
+    // A stock editable list (the port dialog's) under the same rule.
+    {"guarded QComboBox",
+     [] {
+         auto* list = new QComboBox;
+         list->setEditable(true);
+         list->addItems({"ttyS0", "ttyS1", "ttyS2", "ttyUSB0", "ttyUSB1"});
+         list->setCurrentIndex(2);
+         wheelfocus::guard(list);
+         return list;
+     },
+     [](QWidget* w) { return static_cast<QComboBox*>(w)->currentIndex(); }},
 };
 
 // A page taller than its scroll area, the control in its middle, and a

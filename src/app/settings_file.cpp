@@ -1,6 +1,7 @@
 #include "app/settings_file.h"
 
 #include "config/cp1251.h"
+#include "config/regular_file.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -108,6 +109,8 @@ int write(const QString& path, const QString& portName) {
         return 1;
     // Unbuffered, with every count checked: a buffered QSaveFile (Qt 6.4) can
     // commit a cut-off write as a success.
+    if (!regular_file::replaceable(path))
+        return 1;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return 1;
@@ -132,8 +135,8 @@ int write(const QString& path, const QString& portName) {
 }
 
 int read(const QString& path, QString& portName) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!regular_file::openForReading(file, path))
         return 1;
     const QByteArray bytes = file.read(kSize);
     if (file.error() != QFileDevice::NoError)

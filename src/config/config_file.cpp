@@ -1,6 +1,7 @@
 #include "config/config_file.h"
 
 #include "config/check_byte.h"
+#include "config/regular_file.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -54,6 +55,8 @@ int WriteConfigFile(ConfigImage& image, const QString& path) {
     // failed save leaves the previous file intact (an uncommitted QSaveFile
     // removes its temporary file). Unbuffered, because a buffered QSaveFile
     // (Qt 6.4) commits a short write, say on a full disk, as a success.
+    if (!regular_file::replaceable(path))
+        return FileCannotOpen;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return FileCannotOpen;
@@ -67,8 +70,8 @@ int WriteConfigFile(ConfigImage& image, const QString& path) {
 
 int ReadConfigFile(ConfigImage& image, const QString& path) {
     // Read-only: a write-protected file is perfectly readable.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!regular_file::openForReading(file, path))
         return FileCannotOpen;
 
     char header[kHeaderSize];

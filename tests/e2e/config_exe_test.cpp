@@ -4,13 +4,15 @@
 #include "config/defaults.h"
 
 #include "support/qt_print.h"
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -26,7 +28,12 @@ protected:
         p->setWorkingDirectory(dir.path());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("TMPDIR", dir.path()); // the instance lock lives here
+        // The instance lock lives in the user's runtime directory.
+        QDir(dir.path()).mkdir("runtime");
+        QFile::setPermissions(runtimeDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ExeOwner);
+        env.insert("XDG_RUNTIME_DIR", runtimeDir());
+        env.insert("TMPDIR", dir.path());
         p->setProcessEnvironment(env);
         p->start(QStringLiteral(RZN_CONFIG_EXE), args);
         EXPECT_TRUE(p->waitForStarted());
@@ -41,6 +48,7 @@ protected:
         return r;
     }
     QString path(const QString& name) const { return dir.filePath(name); }
+    QString runtimeDir() const { return dir.filePath("runtime"); }
     QByteArray bytes(const QString& name) const {
         QFile f(path(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -115,8 +123,9 @@ TEST_F(ConfigExe, CloseRewritesAnyWorkingFileByteExactExceptThePassword) {
 TEST_F(ConfigExe, SecondInstanceSaysSoAndLeaves) {
     std::unique_ptr<QProcess> first(
         start({"--wait-ms", "8000", "--screenshot", path("first.png")}));
-    // Give the first instance time to take the lock.
-    QThread::msleep(1500);
+    // The first instance holds its lock in the runtime directory, not in /tmp.
+    const QString lock = QDir(runtimeDir()).filePath("rzn460-config.lock");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(lock); }, 20000));
     const ExeResult second = run({"--screenshot", path("second.png")});
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_TRUE(QString::fromLocal8Bit(second.err).contains("Программа уже запущена"))
@@ -125,6 +134,19 @@ TEST_F(ConfigExe, SecondInstanceSaysSoAndLeaves) {
     ASSERT_TRUE(first->waitForFinished(30000));
     EXPECT_EQ(first->exitCode(), 0);
     EXPECT_TRUE(QFile::exists(path("first.png")));
+}
+
+// A FIFO under the working file's name neither hangs the start (it is not
+// read) nor is replaced at close: the standard configuration is shown and the
+// FIFO stays a FIFO.
+TEST_F(ConfigExe, AFifoAsWorkingFileIsNeitherReadNorReplaced) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("default.cnt")).constData(), 0600), 0);
+    const ExeResult r = run({"--screenshot", path("root.png")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(path("root.png")));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path("default.cnt")).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST_F(ConfigExe, BadOptionsAreRefused) {

@@ -76,6 +76,7 @@ struct TForm1::OperationsState final : public OperationHost {
 
     QString portName() const override { return form.portName(); }
     void showPortOpened(const QString& name) override { form.setStatusPanelText(1, name); }
+    bool dropsUserInput() const override { return form.dropsUserInput(); }
     ConfigImage& image() override { return form.configImage(); }
 
     void stopMonitoring() override { form.stopMonitoring(); }

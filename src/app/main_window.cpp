@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/about_box.h"
+#include "app/busy_input_guard.h"
 #include "app/navigation_tree.h"
 #include "app/page_table.h"
 #include "app/window_placement.h"
@@ -100,6 +101,7 @@ TForm1::TForm1(const QString& portOverride, const PanelFactory& makePanel, QWidg
     Timer2->setSingleShot(true);
     Timer2->setInterval(500);
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+    busyInput_ = new BusyInputGuard(this);
 
     // Fixed client area; the menu bar sits above it.
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -369,6 +371,7 @@ QList<QAction*> TForm1::busyActions() const {
 }
 
 void TForm1::setBusy(bool busy) {
+    busyInput_->setActive(busy);
     for (QAction* a : busyActions())
         a->setEnabled(!busy);
     // The system-parameter page keeps the six device actions off while shown.
@@ -379,6 +382,10 @@ void TForm1::setBusy(bool busy) {
 
 bool TForm1::isBusy() const {
     return !ComPortConfig->isEnabled();
+}
+
+bool TForm1::dropsUserInput() const {
+    return busyInput_->isActive();
 }
 
 QList<QAction*> TForm1::deviceActions() const {

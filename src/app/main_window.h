@@ -11,6 +11,7 @@
 #include <array>
 #include <atomic>
 
+class BusyInputGuard;
 class Page;
 class QAction;
 class QFileDialog;
@@ -56,6 +57,8 @@ public:
     // direct command runs (the window also refuses to close meanwhile).
     void setBusy(bool busy);
     bool isBusy() const;
+    // True while busy: user input to the window is dropped as it arrives.
+    bool dropsUserInput() const;
     // The six device actions page 55 disables.
     QList<QAction*> deviceActions() const;
 
@@ -144,6 +147,7 @@ private:
     struct OperationsState;
     MonitoringState* monitoring_ = nullptr;
     OperationsState* operations_ = nullptr;
+    BusyInputGuard* busyInput_ = nullptr;
 
     ConfigImage image_;
     UiTexts texts_;

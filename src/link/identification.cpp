@@ -14,7 +14,8 @@ IdentifyResult IdentifyAndCheck(const QString& portName, IdentificationSink& sin
                                 const IdentifyOptions& options) {
     DeviceIdBlock block;
     const TransactionReport report = RunTransaction(
-        {portName, options.messages, options.channelFactory, options.onPortOpened},
+        {portName, options.messages, options.channelFactory, options.onPortOpened,
+         options.holdUserInput},
         {TransactionKind::Identify, block.bytes.data(), kDeviceIdBlockSize},
         [&sink](const QString& text, StatusColour colour) { sink.showStatus(text, colour); });
 

@@ -46,6 +46,8 @@ struct IdentifyOptions {
     SerialChannelFactory channelFactory;
     // Each time the port opens; may be empty.
     std::function<void(const QString& portName)> onPortOpened;
+    // See TransactionLine::holdUserInput.
+    bool holdUserInput = true;
 };
 
 struct IdentifyResult {

@@ -18,7 +18,7 @@ TransactionReport RunTransaction(const TransactionLine& line, const TransactionR
     if (line.onPortOpened)
         QObject::connect(&t, &TReadData::portOpened, &context, line.onPortOpened,
                          Qt::QueuedConnection);
-    RunAndWait(t, onStatus, onProgress);
+    RunAndWait(t, onStatus, onProgress, line.holdUserInput);
     return {t.outcome(), t.lastText(), t.lastColour(), t.comparedBytes()};
 }
 
@@ -27,7 +27,7 @@ int RunAndWait(TReadData& transaction) {
 }
 
 int RunAndWait(TReadData& transaction, const StatusHandler& onStatus,
-               const ProgressHandler& onProgress) {
+               const ProgressHandler& onProgress, bool holdUserInput) {
     QEventLoop loop;
     // The loop lives on this thread, so these connections are queued: every
     // update is delivered here, before the queued `finished` that ends the loop.
@@ -40,7 +40,7 @@ int RunAndWait(TReadData& transaction, const StatusHandler& onStatus,
     QObject::connect(&transaction, &QThread::finished, &loop, &QEventLoop::quit,
                      Qt::QueuedConnection);
     transaction.start(QThread::NormalPriority);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loop.exec(holdUserInput ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
     transaction.wait();
     return transaction.result();
 }

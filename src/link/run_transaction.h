@@ -31,6 +31,10 @@ struct TransactionLine {
     // Runs on the calling thread each time the port opens for a transaction
     // (the window shows the port name then); may be empty.
     std::function<void(const QString& portName)> onPortOpened;
+    // The wait holds user input back until it ends (as a modal wait would),
+    // unless the caller drops input itself while it is busy: then input is
+    // let through to be dropped at once, rather than replayed afterwards.
+    bool holdUserInput = true;
 };
 
 // One exchange: a block transfer of `size` bytes from address 0 of `area`
@@ -63,4 +67,4 @@ TransactionReport RunTransaction(const TransactionLine& line, const TransactionR
 // (0 success, 1 failure) once it has ended.
 int RunAndWait(TReadData& transaction);
 int RunAndWait(TReadData& transaction, const StatusHandler& onStatus,
-               const ProgressHandler& onProgress = {});
+               const ProgressHandler& onProgress = {}, bool holdUserInput = true);

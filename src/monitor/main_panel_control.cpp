@@ -137,7 +137,7 @@ TransactionReport TMainPanelControl::transact(TransactionKind kind, QByteArray& 
     // last text counts, and the wait is RunTransaction's own local loop.
     // Panel 1 follows the identification of each cycle, not the port's opening.
     return RunTransaction(
-        {portName_, {}, factory_, {}},
+        {portName_, {}, factory_, {}, true},
         {kind, reinterpret_cast<std::uint8_t*>(buffer.data()), static_cast<int>(buffer.size())});
 }
 

@@ -25,6 +25,10 @@ public:
     virtual SerialChannelFactory channelFactory() const { return {}; }
     // The port has opened for a transaction (status panel 1 shows its name).
     virtual void showPortOpened(const QString& portName) { (void)portName; }
+    // True while the host drops user input as it arrives (a busy window):
+    // transactions then let input through instead of holding it back for
+    // later, when it would run after the operation.
+    virtual bool dropsUserInput() const { return false; }
 
     // The configuration the operations transfer.
     virtual ConfigImage& image() = 0;

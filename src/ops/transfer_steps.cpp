@@ -28,7 +28,7 @@ void HostIdentificationSink::showRefusal(IdentifyOutcome why, const QString& tex
 
 TransactionLine LineOf(OperationHost& host) {
     return {host.portName(), host.transactionMessages(), host.channelFactory(),
-            [&host](const QString& name) { host.showPortOpened(name); }};
+            [&host](const QString& name) { host.showPortOpened(name); }, !host.dropsUserInput()};
 }
 
 TransactionReport RunBlockTransfer(OperationHost& host, TransactionKind kind, FlashArea area,
@@ -49,6 +49,7 @@ IdentifyResult Identify(OperationHost& host, const StatusHandler& status, bool r
     options.channelFactory = host.channelFactory();
     options.refusalInRed = refusalInRed;
     options.onPortOpened = [&host](const QString& name) { host.showPortOpened(name); };
+    options.holdUserInput = !host.dropsUserInput();
     return IdentifyAndCheck(host.portName(), sink, options);
 }
 

@@ -16,6 +16,7 @@
 #include "support/operations_trace.h"
 #include "support/qt_print.h"
 #include "support/sim_process.h"
+#include "support/window_system_input.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +30,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -238,6 +241,50 @@ TEST_F(OperationsWindow, EveryOperationThatOpensThePortNamesItInPanelOne) {
         EXPECT_FALSE(trace().isEmpty());
         EXPECT_EQ(w->statusPanelText(1), sim.path());
     }
+}
+
+// Keys, clicks and a close request given while a compare runs are dropped as
+// they arrive: afterwards nothing runs (F5 would program the controller, F6
+// read it), the window stays open, and it is free again.
+TEST_F(OperationsWindow, InputGivenWhileBusyIsDroppedNotReplayed) {
+    open();
+    QWindow* window = w->windowHandle();
+    ASSERT_NE(window, nullptr);
+    auto* toolBar = w->findChild<QToolBar*>();
+    ASSERT_NE(toolBar, nullptr);
+    QWidget* programButton = toolBar->widgetForAction(w->Programm);
+    ASSERT_NE(programButton, nullptr);
+    const QPoint programAt = programButton->mapTo(w.get(), programButton->rect().center());
+    // Shortcuts reach only the active window.
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+
+    // Queued from inside the operation's first wait, as a user would type.
+    bool queued = false;
+    QTimer::singleShot(0, w.get(), [&] {
+        EXPECT_TRUE(w->isBusy());
+        wsinput::queueKeyClick(window, Qt::Key_F5);
+        wsinput::queueKeyClick(window, Qt::Key_F6);
+        wsinput::queueClick(window, programAt);
+        wsinput::queueClose(window);
+        queued = true;
+    });
+    w->CompareConf->trigger();
+    ASSERT_TRUE(queued);
+    ASSERT_TRUE(waitUntilFree());
+    QTest::qWait(1500);
+
+    expectTrace(words({"mode", "id", "mode"}) + BlockWords("read", 1, 5292));
+    EXPECT_EQ(actionName()->text(), msg(T::DataEqual));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->isBusy());
+
+    // Free again, the same keys work: F7 compares once more.
+    quiet();
+    wsinput::queueKeyClick(window, Qt::Key_F7);
+    const QString firstBlock = BlockWords("read", 1, 5292).first();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return trace().contains(firstBlock); }, 5000));
+    ASSERT_TRUE(waitUntilFree());
 }
 
 TEST_F(OperationsWindow, ConfigurationTheHardwareCannotRunIsShownAndNothingIsWritten) {

@@ -122,9 +122,13 @@ TEST(RunTransaction, ReportsTheOutcomeWithTheLinesTextsAndChannel) {
     texts[T::NoReply] = QStringLiteral("No reply");
     std::uint8_t block[56] = {};
     QStringList shown;
-    const TransactionReport r = RunTransaction(
-        {QString::fromLatin1(h.kPort), texts, h.link.factory()}, {K::ReadStatus, block, 56},
-        [&shown](const QString& text, StatusColour) { shown << text; });
+    TransactionLine line;
+    line.portName = QString::fromLatin1(h.kPort);
+    line.messages = texts;
+    line.channelFactory = h.link.factory();
+    const TransactionReport r =
+        RunTransaction(line, {K::ReadStatus, block, 56},
+                       [&shown](const QString& text, StatusColour) { shown << text; });
     EXPECT_EQ(r.outcome, O::NoReply);
     EXPECT_FALSE(r.ok());
     EXPECT_EQ(r.text, QStringLiteral("No reply"));
@@ -133,8 +137,8 @@ TEST(RunTransaction, ReportsTheOutcomeWithTheLinesTextsAndChannel) {
     EXPECT_EQ(shown.last(), r.text);
 
     std::uint8_t id[88] = {};
-    const TransactionReport ok =
-        RunTransaction({QString::fromLatin1(h.kPort), {}, h.link.factory()}, {K::Identify, id, 88});
+    line.messages.clear(); // the built-in texts
+    const TransactionReport ok = RunTransaction(line, {K::Identify, id, 88});
     EXPECT_TRUE(ok.ok());
     EXPECT_EQ(ok.text, msg(T::VersionRead));
     EXPECT_EQ(ok.colour, StatusColour::Success);

@@ -5,7 +5,7 @@
 
 namespace {
 constexpr int kTerminals = 20; // 10VS, IN1..IN8, GND, IN9..IN16, GND, 10VS
-constexpr int kPitch = 32; // preferred; narrower when the page is
+constexpr int kPitch = 32;     // preferred; narrower when the page is
 constexpr int kMinPitch = 26;
 constexpr int kMargin = 12;
 

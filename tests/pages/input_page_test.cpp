@@ -78,7 +78,8 @@ TEST_F(InputPageTest, DefaultRecordsShowTheirDefaultsAndStoreUnchanged) {
         EXPECT_EQ(page.ComboBoxSensType->currentText(), "Дискретный");
         EXPECT_EQ(page.ComboBoxAverageTime->currentText(), "240 mSec.");
         EXPECT_EQ(page.ComboBoxSensActLevel->currentIndex(), 2);
-        EXPECT_EQ(page.ComboBoxReleToAlarm->currentText(), "тревожным событием, с учетом блокировки");
+        EXPECT_EQ(page.ComboBoxReleToAlarm->currentText(),
+                  "тревожным событием, с учетом блокировки");
         EXPECT_EQ(page.ComboBoxSensorPwrSource->currentText(), "Другое");
         EXPECT_EQ(page.ComboBoxDelayTime->currentText(), "0 Sec.");
         EXPECT_EQ(page.TrackBarLoBarrier->value(), 1365);
@@ -194,8 +195,10 @@ TEST_F(InputPageTest, LoadedScaleEndsAreNeverCutAndStoreBackUnchanged) {
         const ConfigImage before = image;
         enter(22);
         page.storePage(image, 22);
-        EXPECT_EQ(floatBits(image.f32(b + 68)), floatBits(v[0])) << page.MaskEditMinVal->text().toStdString();
-        EXPECT_EQ(floatBits(image.f32(b + 72)), floatBits(v[1])) << page.MaskEditMaxVal->text().toStdString();
+        EXPECT_EQ(floatBits(image.f32(b + 68)), floatBits(v[0]))
+            << page.MaskEditMinVal->text().toStdString();
+        EXPECT_EQ(floatBits(image.f32(b + 72)), floatBits(v[1]))
+            << page.MaskEditMaxVal->text().toStdString();
         EXPECT_EQ(pagetest::differences(before, image), "");
     }
     image.setF32(b + 68, 12345680.0f);
@@ -255,10 +258,8 @@ TEST_F(InputPageTest, LoadKeepsTheLowerThresholdAtOrBelowTheUpper) {
     };
     const Case cases[] = {
         {3000, 1000, 3000, 3000}, // a lower above the upper pulls the upper up
-        {1000, 3000, 1000, 3000},
-        {6000, 5000, 4095, 4095}, // beyond the range: 4095
-        {0, 65535, 0, 4095},
-        {2000, 2000, 2000, 2000},
+        {1000, 3000, 1000, 3000}, {6000, 5000, 4095, 4095}, // beyond the range: 4095
+        {0, 65535, 0, 4095},      {2000, 2000, 2000, 2000},
     };
     for (const Case& c : cases) {
         image.setU16(b + 58, std::uint16_t(c.lower));
@@ -533,9 +534,9 @@ TEST_F(InputPageTest, RandomRecordsRoundTripThroughTheSchema) {
                     if (f->codec == schema::Codec::List) {
                         const int items = int(f->items().size());
                         const int v = schema::value(before, at);
-                        const std::uint32_t want =
-                            v >= 0 && v < items ? schema::raw(before, at)
-                                                : (1u << (at.bitHi() - at.bitLo() + 1)) - 1u;
+                        const std::uint32_t want = v >= 0 && v < items
+                                                       ? schema::raw(before, at)
+                                                       : (1u << (at.bitHi() - at.bitLo() + 1)) - 1u;
                         EXPECT_EQ(schema::raw(image, at), want) << id;
                     } else if (f->codec == schema::Codec::Text) {
                         ConfigImage want = before;
@@ -544,8 +545,9 @@ TEST_F(InputPageTest, RandomRecordsRoundTripThroughTheSchema) {
                             ASSERT_EQ(image.u8(at.byte() + k), want.u8(at.byte() + k)) << id;
                     } else if (f->codec == schema::Codec::Bit ||
                                f->codec == schema::Codec::Unsigned) {
-                        if (f != &in::lowThreshold && f != &in::highThreshold)
+                        if (f != &in::lowThreshold && f != &in::highThreshold) {
                             EXPECT_EQ(schema::raw(image, at), schema::raw(before, at)) << id;
+                        }
                     }
                 }
             }

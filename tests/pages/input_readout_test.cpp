@@ -115,9 +115,9 @@ TEST(InputReadout, ScaleTextsReadTheirLeadingNumber) {
 
 TEST(InputReadout, EveryFiniteFloatReadsBackFromItsScaleText) {
     std::mt19937 gen(460);
-    std::vector<float> values = {0.0f,    -0.0f,   10.0f,       -50.0f,   150.0f,
-                                 1e-45f,  3.4e38f, -3.4028235e38f, 12345680.0f, 0.1f,
-                                 1.0f / 3, 16777217.0f};
+    std::vector<float> values = {0.0f,        -0.0f,  10.0f,    -50.0f,
+                                 150.0f,      1e-45f, 3.4e38f,  -3.4028235e38f,
+                                 12345680.0f, 0.1f,   1.0f / 3, 16777217.0f};
     for (int k = 0; k < 20000; ++k) {
         std::uint32_t bits = gen();
         float f;

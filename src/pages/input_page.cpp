@@ -129,7 +129,7 @@ void InputPage::buildSettings(QVBoxLayout* left, QVBoxLayout* right) {
     ComboBoxSensActSt = make<NameList>("ComboBoxSensActSt", stateSuggestions(), kNameLength);
     ComboBoxSensPassSt = make<NameList>("ComboBoxSensPassSt", stateSuggestions(), kNameLength);
     for (NameList* list : {ComboBoxSensName, ComboBoxSensActSt, ComboBoxSensPassSt})
-        list->setFixedWidth(form::editWidth(list->edit(), kNameLength, QLatin1Char('0')) + 24);
+        list->setFixedWidth(form::editWidth(list->edit(), kNameLength, QChar(u'Н')) + 24);
     auto* names = captionGrid();
     addCaptionRow(names, "LabelSensType", "Тип входа", ComboBoxSensType);
     addCaptionRow(names, "LabelSensName", "Название входа", ComboBoxSensName);
@@ -351,12 +351,13 @@ void InputPage::buildActionGroups(QVBoxLayout* right) {
 }
 
 void InputPage::setTabChain() {
+    // Down the left column, then down the right one.
     std::vector<QWidget*> chain = {
         ComboBoxSensType,         ComboBoxSensName,        ComboBoxSensActSt,
         ComboBoxSensPassSt,       ComboBoxSensActLevel,    TrackBarHiBarrier,
         TrackBarLoBarrier,        ButtonVoltPerc,          MaskEditMinVal,
-        MaskEditMaxVal,           ComboBoxSensorPwrSource, CheckBox24HZone,
-        ComboBoxAverageTime,      ComboBoxAlarmTry,        CheckBoxNotArmingAsActive,
+        MaskEditMaxVal,           ComboBoxSensorPwrSource, ComboBoxAverageTime,
+        CheckBox24HZone,          ComboBoxAlarmTry,        CheckBoxNotArmingAsActive,
         ComboBoxActiveTriggerNum, ComboBoxAlarmDelayTime,  ComboBoxDelayTime,
         EditRecoveryTime,         ComboBoxListenNum,       ComboBoxReleToAlarm};
     for (int k = 0; k < 7; ++k)

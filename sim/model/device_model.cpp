@@ -204,10 +204,8 @@ QByteArray DeviceModel::statusBlock(qint64 nowMs) const {
     s[5] = static_cast<char>(t.time().second());
     const std::uint16_t active = inputsActive(nowMs);
     for (int i = 0; i < kInputCount; ++i) {
-        // Measured values drift a little around their level, as real sensors do.
         const int level = (active >> i) & 1 ? kActiveInputValue : live.inputValue[i];
-        const int drift = static_cast<int>((nowMs / 250 + 3 * i) % 9) - 4;
-        const int v = std::clamp(level + drift, 0, 4095);
+        const int v = analog.value(i, level, nowMs);
         s[6 + 2 * i] = static_cast<char>(v & 0xFF);
         s[7 + 2 * i] = static_cast<char>(v >> 8);
     }

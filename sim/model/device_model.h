@@ -5,6 +5,8 @@
 // reader, the password and the commands that act on that state. It answers
 // one decoded request at a time; time is passed in (milliseconds on the
 // device's clock) so tests can drive it.
+#include "model/analog_inputs.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -86,6 +88,8 @@ public:
         bool balanceValid = true;
         std::uint8_t inputFlags = 0x20; // bits 5 and 6 of status byte 41
     } live;
+    // How each input's measured value moves around its level.
+    AnalogInputs analog;
 
     // Events (also what the control commands do).
     void presentKey(const QByteArray& code8, qint64 nowMs, qint64 durationMs);

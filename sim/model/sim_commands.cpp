@@ -1,5 +1,7 @@
 #include "model/sim_commands.h"
 
+#include "model/input_commands.h"
+
 #include "config/cp1251.h"
 #include "link/transaction_kind.h"
 
@@ -142,6 +144,8 @@ SimCommandResult identity(SimDevice& d, const Args& args) {
 }
 
 SimCommandResult input(SimDevice& d, const Args& args) {
+    if (auto analog = RunAnalogInputCommand(d, args))
+        return *analog;
     const int i = index(args, DeviceModel::kInputCount);
     const QString what = args.value(1);
     const qint64 now = d.now();
@@ -359,6 +363,7 @@ const std::map<QString, Handler>& handlers() {
         {QStringLiteral("writes"), writes},
         {QStringLiteral("key"), key},
         {QStringLiteral("input"), input},
+        {QStringLiteral("demo"), RunDemoCommand},
         {QStringLiteral("output"), output},
         {QStringLiteral("perimeter"), perimeter},
         {QStringLiteral("supply"),
@@ -485,7 +490,9 @@ QString SimCommandHelp() {
         "Events:\n"
         "  key HEX16 [SECONDS]               present a touch key (default 5 s)\n"
         "  input N on|off|pulse|value V      input 1..16 active, passive, briefly active,\n"
-        "                                    or its measured value 0..4095\n"
+        "                                    or its measured value 0..4095\n") +
+           AnalogInputCommandHelp() +
+           QStringLiteral(
         "  inputflags 0..3                   validity bits 5 and 6 of status byte 41\n"
         "  output N on|off|pulse             output 1..7 (R1 R2 O1..O5)\n"
         "  perimeter N arm|disarm            perimeter 1..4\n"

@@ -85,7 +85,15 @@ int main(int argc, char** argv) {
         QStringLiteral("exit-on-eof"),
         QStringLiteral("Stop when stdin closes, so a simulator started by a test or script ends "
                        "with it. Without it the simulator keeps serving with no console."));
-    parser.addOptions({baud, link, log, cmd, foreignTag, silent, armDelay, restartMs, exitOnEof});
+    const QCommandLineOption input(
+        QStringLiteral("input"),
+        QStringLiteral("Set an input at start (repeatable): \"N SETTING\" as after the console "
+                       "command input, e.g. --input \"3 hold 2048\" --input \"3 type analog\"."),
+        QStringLiteral("N SETTING"));
+    const QCommandLineOption demo(
+        QStringLiteral("demo"), QStringLiteral("Every input's value sweeps at its own pace."));
+    parser.addOptions({baud, link, log, cmd, foreignTag, silent, armDelay, restartMs, exitOnEof,
+                       input, demo});
     std::vector<QCommandLineOption> shortcuts;
     for (const Shortcut& s : kShortcuts) {
         shortcuts.emplace_back(QString::fromLatin1(s.name), QString::fromUtf8(s.help),
@@ -112,6 +120,10 @@ int main(int argc, char** argv) {
         startup << QStringLiteral("foreign-tag");
     if (parser.isSet(silent))
         startup << QStringLiteral("silent on");
+    for (const QString& setting : parser.values(input))
+        startup << QStringLiteral("input ") + setting;
+    if (parser.isSet(demo))
+        startup << QStringLiteral("demo inputs");
     startup << parser.values(cmd);
 
     bool ok1 = false, ok2 = false, ok3 = false;

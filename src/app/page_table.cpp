@@ -4,6 +4,8 @@
 #include "pages/connection_common_page.h"
 #include "pages/connection_page.h"
 #include "pages/gprs_common_page.h"
+#include "pages/input_common_page.h"
+#include "pages/input_page.h"
 #include "pages/page.h"
 #include "pages/server_page.h"
 #include "pages/system_parameters_page.h"
@@ -52,6 +54,8 @@ const std::vector<PanelClass>& factories() {
         {"PanelGPRSSharedPAr", construct<GprsCommonPage>},
         {"PanelServersPar", construct<ServerPage>},
         {"Panel11", construct<SystemParametersPage>},
+        {"Panel7", construct<InputCommonPage>},
+        {"Panel6", construct<InputPage>},
     };
     return table;
 }

@@ -59,4 +59,45 @@ QString scaleText(float value, const QLocale& locale) {
     return general(double(value), 9, locale);
 }
 
+double leadingNumber(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i].isSpace())
+        ++i;
+    const auto digitAt = [&](qsizetype k) {
+        return k < text.size() && text[k] >= QLatin1Char('0') && text[k] <= QLatin1Char('9');
+    };
+    const auto digits = [&](qsizetype& k) {
+        const qsizetype from = k;
+        while (digitAt(k))
+            ++k;
+        return k - from;
+    };
+    qsizetype k = i;
+    if (k < text.size() && (text[k] == QLatin1Char('+') || text[k] == QLatin1Char('-')))
+        ++k;
+    qsizetype mantissa = digits(k);
+    if (k < text.size() && (text[k] == QLatin1Char('.') || text[k] == QLatin1Char(','))) {
+        qsizetype after = k + 1;
+        const qsizetype fraction = digits(after);
+        if (mantissa + fraction > 0) {
+            mantissa += fraction;
+            k = after;
+        }
+    }
+    if (mantissa == 0)
+        return 0;
+    if (k < text.size() && (text[k] == QLatin1Char('e') || text[k] == QLatin1Char('E'))) {
+        qsizetype e = k + 1;
+        if (e < text.size() && (text[e] == QLatin1Char('+') || text[e] == QLatin1Char('-')))
+            ++e;
+        if (digits(e) > 0)
+            k = e;
+    }
+    QString number = text.mid(i, k - i);
+    number.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = QLocale::c().toDouble(number, &ok);
+    return ok && std::isfinite(v) ? v : 0;
+}
+
 } // namespace readout

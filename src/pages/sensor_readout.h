@@ -36,4 +36,11 @@ std::optional<double> parseNumber(const QString& text);
 // 9 a float needs so that parseNumber reads back the very same float.
 QString scaleText(float value, const QLocale& locale = QLocale());
 
+// The number a scale text stores: the longest leading part that forms a
+// decimal number (blanks before it skipped, a comma or a point as the
+// separator, an exponent taken when digits follow its "E"); 0 when the text
+// starts with no number or the number is not finite. Reads every text
+// scaleText writes.
+double leadingNumber(const QString& text);
+
 } // namespace readout

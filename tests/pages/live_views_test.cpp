@@ -5,8 +5,8 @@
 // an edited controller time is not overwritten, and that a page offering the
 // wrong kind of view is reported instead of silently skipped.
 //
-// The live pages are not built yet, so stand-in pages take their places in the
-// window. Each stand-in is a Page that implements its kind of view and returns
+// The inputs' panel is the real page; the other live pages are not built yet,
+// so stand-in pages take their places in the window. Each stand-in is a Page that implements its kind of view and returns
 // it from liveView(), as the real page will; a recording wrapper around it
 // notes every call and passes it on. When a real page arrives, change its one
 // line under "The pages under test" (for example RecordingClock<ClockStandIn>
@@ -14,6 +14,7 @@
 // real page, whose own test covers how it shows the values.
 #include "monitor/monitor_display.h"
 #include "monitor/status_format.h"
+#include "pages/input_page.h"
 #include "pages/page.h"
 #include "views/clock_live_view.h"
 #include "views/input_live_view.h"
@@ -60,13 +61,6 @@ public:
     void showKeyPresented(bool) override {}
     void showActionDescription(const QString&) override {}
     void addCapturedKey(const QString&) override {}
-};
-
-class InputStandIn : public Page, public InputLiveView {
-public:
-    InputStandIn(const UiTexts& texts, QWidget* parent) : Page("Panel6", texts, parent) {}
-    LiveView* liveView() override { return this; }
-    void showInputReading(std::uint16_t, bool) override {}
 };
 
 // ---- Recording wrappers: note what the view receives, then pass it on.
@@ -194,7 +188,7 @@ public:
 using ClockPageUnderTest = RecordingClock<ClockStandIn>;
 using PowerPageUnderTest = RecordingPower<PowerStandIn>;
 using PerimeterPageUnderTest = RecordingPerimeter<PerimeterStandIn>;
-using InputPageUnderTest = RecordingInput<InputStandIn>;
+using InputPageUnderTest = RecordingInput<InputPage>;
 
 // The window's panels, with the pages under test in the places of the live
 // pages. The window finds their views through its own lookup.

@@ -1,0 +1,99 @@
+#include "pages/input_common_page.h"
+
+#include "config/schema/fields_inputs.h"
+#include "pages/form_builder.h"
+#include "pages/input_wiring_picture.h"
+#include "widgets/select_list.h"
+
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+using form::make;
+
+namespace {
+
+namespace in = schema::inputs;
+
+// A framed group: an optional list at the top, then a caption over a list.
+QGroupBox* listGroup(const char* name, const char* title, SelectList* first, const char* label,
+                     const char* caption, SelectList* list) {
+    QGroupBox* group = form::group(name, QString::fromUtf8(title));
+    auto* box = new QVBoxLayout(group);
+    form::groupSpacing(box);
+    if (first)
+        box->addWidget(first, 0, Qt::AlignLeft);
+    box->addWidget(form::label(label, QString::fromUtf8(caption), true));
+    box->addWidget(list, 0, Qt::AlignLeft);
+    return group;
+}
+
+} // namespace
+
+InputCommonPage::InputCommonPage(const UiTexts& texts, QWidget* parent)
+    : Page(QStringLiteral("Panel7"), texts, parent) {
+    auto* top = form::pageLayout(this);
+    LabelInputsCommon = form::label("LabelInputsCommon", QStringLiteral("Входы - общие параметры"));
+    QFont bold = LabelInputsCommon->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.15);
+    LabelInputsCommon->setFont(bold);
+    top->addWidget(LabelInputsCommon);
+
+    ComboBoxPortPwrSensAllOn =
+        make<SelectList>("ComboBoxPortPwrSensAllOn", schema::lists::sensorPowerModes());
+    ComboBoxNoScaningTimeAftArm =
+        make<SelectList>("ComboBoxNoScaningTimeAftArm", schema::lists::inputRescanDelays());
+    ComboBoxLoopPwrResetTime =
+        make<SelectList>("ComboBoxLoopPwrResetTime", schema::lists::loopPowerResetTimes());
+    ComboBoxNoScaningTimeAftReset =
+        make<SelectList>("ComboBoxNoScaningTimeAftReset", schema::lists::powerUpScanDelays());
+    for (SelectList* list : {ComboBoxPortPwrSensAllOn, ComboBoxNoScaningTimeAftArm,
+                             ComboBoxLoopPwrResetTime, ComboBoxNoScaningTimeAftReset})
+        form::fitToItems(list);
+
+    GroupBoxSensPwrPort = listGroup("GroupBoxSensPwrPort", " Порт питания датчиков (10VS) ",
+                                    ComboBoxPortPwrSensAllOn, "LabelNoScaningTimeAftArm",
+                                    "Время восстановления опроса входов после подачи питания",
+                                    ComboBoxNoScaningTimeAftArm);
+    GroupBoxLoopPwr = listGroup(
+        "GroupBoxLoopPwr", " Питание по шлейфу со сбросом ", nullptr, "LabelLoopPwrResetTime",
+        "Время снятия питания в случае формирования тревоги от любого ассоциированного входа",
+        ComboBoxLoopPwrResetTime);
+    GroupBoxDevicePowerUp = listGroup(
+        "GroupBoxDevicePowerUp", " Включение устройства ", nullptr, "LabelNoScaningTimeAftReset",
+        "Задержка опроса входов при включении или при выходе из режима пониженного потребления",
+        ComboBoxNoScaningTimeAftReset);
+    for (QGroupBox* g : {GroupBoxSensPwrPort, GroupBoxLoopPwr, GroupBoxDevicePowerUp})
+        top->addWidget(g);
+
+    // Hidden in the window design; the page entry shows it.
+    ImageRZN460InsTB407 = make<InputWiringPicture>("ImageRZN460InsTB407");
+    ImageRZN460InsTB407->hide();
+    top->addSpacing(8);
+    top->addWidget(ImageRZN460InsTB407);
+    top->addStretch();
+
+    form::setTabChain({ComboBoxPortPwrSensAllOn, ComboBoxNoScaningTimeAftArm,
+                       ComboBoxLoopPwrResetTime, ComboBoxNoScaningTimeAftReset});
+    fields_.bind(ComboBoxPortPwrSensAllOn, in::sensorPowerMode);
+    fields_.bind(ComboBoxLoopPwrResetTime, in::loopPowerResetTime);
+    fields_.bind(ComboBoxNoScaningTimeAftArm, in::rescanDelay);
+    fields_.bind(ComboBoxNoScaningTimeAftReset, in::powerUpScanDelay);
+}
+
+InputCommonPage::~InputCommonPage() = default;
+
+void InputCommonPage::prepare(int pageIndex) {
+    (void)pageIndex;
+    ImageRZN460InsTB407->show();
+}
+
+void InputCommonPage::storePage(ConfigImage& image, int pageIndex) {
+    (void)pageIndex;
+    fields_.store(image, 0);
+}
+
+void InputCommonPage::loadPage(ConfigImage& image, int pageIndex) {
+    (void)pageIndex;
+    fields_.load(image, 0);
+}

@@ -1,0 +1,594 @@
+#include "pages/input_page.h"
+
+#include "config/schema/fields_inputs.h"
+#include "config/schema/values.h"
+#include "pages/calibration_dialog.h"
+#include "pages/form_builder.h"
+#include "pages/input_controls.h"
+#include "pages/input_rules.h"
+#include "pages/sensor_readout.h"
+#include "widgets/select_list.h"
+#include "widgets/track_bar.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+
+using form::make;
+using namespace inputrules;
+
+namespace {
+
+namespace in = schema::inputs;
+
+constexpr int kInputsWithPowerChoice = 8; // inputs 9..16 keep their stored source
+
+const QStringList& nameSuggestions() {
+    static const QStringList items{"КОМНАТА", "ГОСТИНАЯ", "ПРИХОЖАЯ", "ОКНО",
+                                   "ДВЕРЬ",   "DOOR",     "WINDOW",   "HALL"};
+    return items;
+}
+
+const QStringList& stateSuggestions() {
+    static const QStringList items{"ДВИЖЕНИЕ", "ДЫМ",   "АКТИВЕН", "ОТКРЫТА", "ЗАКРЫТА",
+                                   "НОРМА",    "ON",    "OFF",     "OPEN",    "CLOSE",
+                                   "MOVE",     "SMOKE", "CLEAR"};
+    return items;
+}
+
+const char* const kActionCaptions[7] = {"Реле 1",  "Реле 2",  "Выход 1", "Выход 2",
+                                        "Выход 3", "Выход 4", "Выход 5"};
+
+std::size_t recordByte(int record, const schema::Field& field) {
+    return schema::FieldAt{&field, record}.byte();
+}
+
+// "caption  control" rows of a grid whose captions wrap in the spare width.
+void addCaptionRow(QGridLayout* grid, const char* name, const char* caption, QWidget* control) {
+    const int row = grid->rowCount();
+    grid->addWidget(form::label(name, QString::fromUtf8(caption), true), row, 0);
+    grid->addWidget(control, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// A caption over its control, for a control too wide to sit beside it.
+QVBoxLayout* stackedRow(const char* name, const char* caption, QWidget* control) {
+    auto* column = new QVBoxLayout;
+    column->setSpacing(1);
+    column->addWidget(form::label(name, QString::fromUtf8(caption), true));
+    column->addWidget(control, 0, Qt::AlignLeft);
+    return column;
+}
+
+// "caption  control" on a row of its own: the caption wraps in what the
+// control leaves.
+QHBoxLayout* ownRow(const char* name, const char* caption, QWidget* control) {
+    return form::captionRow(form::label(name, QString::fromUtf8(caption), true), control);
+}
+
+QGridLayout* captionGrid() {
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+    grid->setColumnStretch(0, 1);
+    return grid;
+}
+
+} // namespace
+
+int InputPage::recordIndex(int pageIndex) {
+    return pageIndex - pages::kInputFirst;
+}
+
+bool InputPage::showsInput(int pageIndex) {
+    const int r = recordIndex(pageIndex);
+    return r >= 0 && r < in::input.count;
+}
+
+InputPage::InputPage(const UiTexts& texts, QWidget* parent)
+    : Page(QStringLiteral("Panel6"), texts, parent) {
+    auto* top = form::pageLayout(this);
+    top->setSpacing(4);
+    top->addWidget(makeTitle(QStringLiteral("Label10")));
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(6);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    left->setSpacing(4);
+    right->setSpacing(4);
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+    top->addLayout(columns, 1);
+
+    buildSettings(left, right);
+    left->addStretch(1);
+    right->addStretch(1);
+
+    connect(TrackBarHiBarrier, &QSlider::valueChanged, this, &InputPage::TrackBarHiBarrierChange);
+    connect(TrackBarLoBarrier, &QSlider::valueChanged, this, &InputPage::TrackBarLoBarrierChange);
+    connect(EditRecoveryTime, &QLineEdit::textChanged, this, &InputPage::EditRecoveryTimeChange);
+    // The up-down shows its position in the edit beside it.
+    connect(UpDownRecoveryTime, &UpDown::changed, this,
+            [this](int position) { EditRecoveryTime->setText(QString::number(position)); });
+    // A user's choice only: loading the type does not run the rule.
+    connect(ComboBoxSensType, &QComboBox::activated, this, &InputPage::ComboBoxSensTypeChange);
+    connect(ButtonVoltPerc, &QPushButton::clicked, this, &InputPage::ButtonVoltPercClick);
+
+    setTabChain();
+    bindFields();
+    setCurrentValueColour(idleZoneColour());
+}
+
+InputPage::~InputPage() = default;
+
+void InputPage::buildSettings(QVBoxLayout* left, QVBoxLayout* right) {
+    ComboBoxSensType = make<SelectList>("ComboBoxSensType", schema::lists::inputSensorTypes());
+    ComboBoxSensName = make<NameList>("ComboBoxSensName", nameSuggestions(), kNameLength);
+    ComboBoxSensActSt = make<NameList>("ComboBoxSensActSt", stateSuggestions(), kNameLength);
+    ComboBoxSensPassSt = make<NameList>("ComboBoxSensPassSt", stateSuggestions(), kNameLength);
+    for (NameList* list : {ComboBoxSensName, ComboBoxSensActSt, ComboBoxSensPassSt})
+        list->setFixedWidth(form::editWidth(list->edit(), kNameLength, QChar(u'Н')) + 24);
+    auto* names = captionGrid();
+    addCaptionRow(names, "LabelSensType", "Тип входа", ComboBoxSensType);
+    addCaptionRow(names, "LabelSensName", "Название входа", ComboBoxSensName);
+    addCaptionRow(names, "LabelSensActSt", "Название активного состояния входа", ComboBoxSensActSt);
+    addCaptionRow(names, "LabelSensPassSt", "Название пассивного состояния входа",
+                  ComboBoxSensPassSt);
+    left->addLayout(names);
+
+    GroupBoxActLevel =
+        form::group("GroupBoxActLevel", QStringLiteral(" Активный входной уровень "));
+    ComboBoxSensActLevel =
+        make<SelectList>("ComboBoxSensActLevel", schema::lists::inputActiveLevels());
+    // As wide as the column; the drop-down shows the longest item whole.
+    ComboBoxSensActLevel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto* level = new QHBoxLayout(GroupBoxActLevel);
+    form::groupSpacing(level);
+    level->addWidget(ComboBoxSensActLevel);
+    left->addWidget(GroupBoxActLevel);
+
+    buildZoneGroup();
+    left->addWidget(GroupBoxAlarmZone);
+
+    ComboBoxSensorPwrSource =
+        make<SelectList>("ComboBoxSensorPwrSource", schema::lists::inputPowerSources());
+    ComboBoxAverageTime =
+        make<SelectList>("ComboBoxAverageTime", schema::lists::inputAveragingTimes());
+    left->addLayout(stackedRow("LabelSensorPwrSource",
+                               "Источник питания датчиков поключенных к этому входу",
+                               ComboBoxSensorPwrSource));
+    left->addLayout(
+        ownRow("LabelAverageTime", "Время усреднения входного сгнала", ComboBoxAverageTime));
+    CheckBox24HZone = make<form::WrapCheckBox>(
+        "CheckBox24HZone", QStringLiteral("Всегда контролировать этот вход (24 часа в сутки)"));
+    left->addWidget(CheckBox24HZone);
+    ComboBoxAlarmTry = make<SelectList>("ComboBoxAlarmTry", schema::lists::inputAlarmTries());
+    left->addLayout(ownRow("LabelAlarmTry", "В одной охранной сессии формировать тревожные события",
+                           ComboBoxAlarmTry));
+    CheckBoxNotArmingAsActive = make<form::WrapCheckBox>(
+        "CheckBoxNotArmingAsActive",
+        QStringLiteral("Не переходить в режим Охрана при активном состоянии входа"));
+    left->addWidget(CheckBoxNotArmingAsActive);
+
+    // The false-alarm filter reads as a sentence.
+    GroupBoxFalseAlarm =
+        form::group("GroupBoxFalseAlarm", QStringLiteral(" Фильтр ложных тревожных событий "));
+    ComboBoxActiveTriggerNum =
+        make<SelectList>("ComboBoxActiveTriggerNum", schema::lists::inputActivationCounts());
+    ComboBoxAlarmDelayTime =
+        make<SelectList>("ComboBoxAlarmDelayTime", schema::lists::inputAlarmWindows());
+    auto* filter = new QVBoxLayout(GroupBoxFalseAlarm);
+    form::groupSpacing(filter);
+    filter->addWidget(
+        form::label("LabelFalseAlarm1", QStringLiteral("Формировать тревожное событие, когда "
+                                                       "зафиксированно")));
+    auto* filterRow = new QHBoxLayout;
+    filterRow->addWidget(form::label("LabelFalseAlarm2", QStringLiteral("минимум")));
+    filterRow->addWidget(ComboBoxActiveTriggerNum);
+    filterRow->addWidget(form::label("LabelFalseAlarm3", QStringLiteral("активизации за время")));
+    filterRow->addWidget(ComboBoxAlarmDelayTime);
+    filterRow->addStretch();
+    filter->addLayout(filterRow);
+    right->addWidget(GroupBoxFalseAlarm);
+
+    ComboBoxDelayTime = make<SelectList>("ComboBoxDelayTime", schema::lists::inputDelayTimes());
+    EditRecoveryTime = make<LineEdit>("EditRecoveryTime");
+    EditRecoveryTime->setMaxLength(2);
+    EditRecoveryTime->setFixedWidth(form::editWidth(EditRecoveryTime, 2, QLatin1Char('0')));
+    UpDownRecoveryTime = make<UpDown>("UpDownRecoveryTime", 0, 63);
+    auto* recovery = new QWidget;
+    auto* recoveryRow = new QHBoxLayout(recovery);
+    recoveryRow->setContentsMargins(0, 0, 0, 0);
+    recoveryRow->setSpacing(1);
+    recoveryRow->addWidget(EditRecoveryTime);
+    recoveryRow->addWidget(UpDownRecoveryTime);
+    right->addLayout(ownRow("LabelDelayTime",
+                            "Задержка формирования тревожного события и управления реле при "
+                            "активизации входа",
+                            ComboBoxDelayTime));
+    right->addLayout(
+        ownRow("LabelRecoveryTime",
+               "Время восстановления опроса входа  после возникновения тревожного события, Мин",
+               recovery));
+
+    buildActionGroups(right);
+
+    for (SelectList* list : {ComboBoxSensType, ComboBoxSensorPwrSource, ComboBoxAverageTime,
+                             ComboBoxActiveTriggerNum, ComboBoxAlarmDelayTime, ComboBoxDelayTime,
+                             ComboBoxAlarmTry, ComboBoxListenNum, ComboBoxReleToAlarm})
+        form::fitToItems(list);
+}
+
+void InputPage::buildZoneGroup() {
+    GroupBoxAlarmZone =
+        form::group("GroupBoxAlarmZone", QStringLiteral(" Границы тревожной зоны "));
+    TrackBarHiBarrier = make<TrackBar>("TrackBarHiBarrier", Qt::Horizontal, 0, 4095);
+    TrackBarLoBarrier = make<TrackBar>("TrackBarLoBarrier", Qt::Horizontal, 0, 4095);
+    ProgressBarCurrentVal = make<QProgressBar>("ProgressBarCurrentVal");
+    ProgressBarCurrentVal->setRange(0, readout::kFullScale);
+    ProgressBarCurrentVal->setValue(0);
+    ProgressBarCurrentVal->setTextVisible(false);
+    ProgressBarCurrentVal->setFixedHeight(14);
+    LabelHiBarrier = form::label("LabelHiBarrier", QString());
+    LabelCurrentVal = form::label("LabelCurrentVal", QString());
+    LabelLoBarrier = form::label("LabelLoBarrier", QString());
+    LabelCurrentVal->setAutoFillBackground(true);
+    for (QLabel* l : {LabelHiBarrier, LabelCurrentVal, LabelLoBarrier}) {
+        // Room for the longest reading ("-1,234E+07° C") so the bars keep still.
+        l->setFixedWidth(form::textWidth(l, 11));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(2);
+    const auto row = [grid](const char* name, const char* caption, QWidget* bar, QLabel* value) {
+        const int r = grid->rowCount();
+        grid->addWidget(form::label(name, QString::fromUtf8(caption)), r, 0);
+        grid->addWidget(bar, r, 1);
+        grid->addWidget(value, r, 2);
+    };
+    row("LabelHiCaption", "Верхняя граница", TrackBarHiBarrier, LabelHiBarrier);
+    row("LabelCurrentCaption", "Текущее значение", ProgressBarCurrentVal, LabelCurrentVal);
+    row("LabelLoCaption", "Нижняя граница", TrackBarLoBarrier, LabelLoBarrier);
+    grid->setColumnStretch(1, 1);
+
+    ButtonVoltPerc = make<QPushButton>("ButtonVoltPerc", QString::fromUtf16(kVoltsCaption));
+    ButtonVoltPerc->setFixedWidth(40);
+    PanelAnalogue = make<QWidget>("PanelAnalogue");
+    MaskEditMinVal = make<TypedLengthEdit>("MaskEditMinVal", kScaleLength);
+    MaskEditMaxVal = make<TypedLengthEdit>("MaskEditMaxVal", kScaleLength);
+    for (TypedLengthEdit* e : {MaskEditMinVal, MaskEditMaxVal})
+        e->setFixedWidth(form::editWidth(e, kScaleLength + 1, QLatin1Char('0')));
+    auto* scale = new QGridLayout(PanelAnalogue);
+    scale->setContentsMargins(0, 0, 0, 0);
+    scale->setHorizontalSpacing(6);
+    scale->setVerticalSpacing(2);
+    scale->addWidget(form::label("LabelMinVal", QStringLiteral("Минимальное значение")), 0, 0);
+    scale->addWidget(MaskEditMinVal, 0, 1);
+    scale->addWidget(form::label("LabelMaxVal", QStringLiteral("Максимальное значение")), 1, 0);
+    scale->addWidget(MaskEditMaxVal, 1, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(ButtonVoltPerc, 0, Qt::AlignTop);
+    bottom->addStretch();
+    bottom->addWidget(PanelAnalogue);
+
+    auto* box = new QVBoxLayout(GroupBoxAlarmZone);
+    form::groupSpacing(box);
+    box->addLayout(grid);
+    box->addLayout(bottom);
+}
+
+void InputPage::buildActionGroups(QVBoxLayout* right) {
+    GroupBoxAlarmActions = form::group(
+        "GroupBoxAlarmActions", QStringLiteral(" Действия при возникновении тревожного события "));
+    auto* notice = form::label("LabelNotification",
+                               QStringLiteral("Отправить голосовое и/или SMS оповещение в "
+                                              "соответсвии с настройками каждого соединения"),
+                               true);
+    notice->setFrameShape(QFrame::Box);
+    notice->setMargin(2);
+    CheckBoxActiveToGPS =
+        make<QCheckBox>("CheckBoxActiveToGPS", QStringLiteral("Отправить GPS информацию"));
+    CheckBoxActiveToGPS->hide();
+    ComboBoxListenNum =
+        make<SelectList>("ComboBoxListenNum", schema::lists::inputIntercomNumbers());
+    auto* actions = new QVBoxLayout(GroupBoxAlarmActions);
+    form::groupSpacing(actions);
+    actions->addWidget(notice);
+    actions->addWidget(CheckBoxActiveToGPS);
+    auto* listen = captionGrid();
+    addCaptionRow(listen, "LabelListenNum",
+                  "Установить голосовое соединение для связи через внешнее переговорное "
+                  "устройство, по номеру ",
+                  ComboBoxListenNum);
+    actions->addLayout(listen);
+    right->addWidget(GroupBoxAlarmActions);
+
+    ComboBoxReleToAlarm =
+        make<SelectList>("ComboBoxReleToAlarm", schema::lists::inputOutputDriveModes());
+    right->addLayout(
+        stackedRow("LabelReleToAlarm", "Все реле/выходы управляются", ComboBoxReleToAlarm));
+
+    const auto outputGroup = [](const char* name, const char* title, const char* listPrefix,
+                                std::array<SelectList*, 7>& lists, SelectList*& modeList,
+                                const char* modeName) {
+        QGroupBox* group = form::group(name, QString::fromUtf8(title));
+        auto* grid = new QGridLayout(group);
+        form::groupSpacing(grid);
+        grid->setVerticalSpacing(0);
+        for (int k = 0; k < 7; ++k) {
+            lists[k] = make<SelectList>(
+                qPrintable(QStringLiteral("%1%2").arg(QLatin1String(listPrefix)).arg(k + 1)),
+                schema::lists::outputActions());
+            form::fitToItems(lists[k]);
+            grid->addWidget(
+                form::label(
+                    qPrintable(
+                        QStringLiteral("Label%1%2").arg(QLatin1String(listPrefix)).arg(k + 1)),
+                    QString::fromUtf8(kActionCaptions[k])),
+                k, 0);
+            grid->addWidget(lists[k], k, 1, Qt::AlignLeft);
+        }
+        // The mode change of the full controller: stored and loaded, never shown.
+        modeList = make<SelectList>(modeName, schema::lists::inputModeChanges());
+        modeList->setParent(group);
+        modeList->hide();
+        grid->setColumnStretch(1, 1);
+        return group;
+    };
+    GroupBoxActActions =
+        outputGroup("GroupBoxActActions", " При переходе в акт. сост. ", "ComboBoxActRele",
+                    ComboBoxActRele, ComboBoxActArmDisMode, "ComboBoxActArmDisMode");
+    GroupBoxPassActions =
+        outputGroup("GroupBoxPassActions", " При переходе в пасс. сост. ", "ComboBoxPassRele",
+                    ComboBoxPassRele, ComboBoxPassArmDisMode, "ComboBoxPassArmDisMode");
+    auto* outputs = new QHBoxLayout;
+    outputs->addWidget(GroupBoxActActions);
+    outputs->addWidget(GroupBoxPassActions);
+    right->addLayout(outputs);
+}
+
+void InputPage::setTabChain() {
+    // Down the left column, then down the right one.
+    std::vector<QWidget*> chain = {
+        ComboBoxSensType,         ComboBoxSensName,        ComboBoxSensActSt,
+        ComboBoxSensPassSt,       ComboBoxSensActLevel,    TrackBarHiBarrier,
+        TrackBarLoBarrier,        ButtonVoltPerc,          MaskEditMinVal,
+        MaskEditMaxVal,           ComboBoxSensorPwrSource, ComboBoxAverageTime,
+        CheckBox24HZone,          ComboBoxAlarmTry,        CheckBoxNotArmingAsActive,
+        ComboBoxActiveTriggerNum, ComboBoxAlarmDelayTime,  ComboBoxDelayTime,
+        EditRecoveryTime,         ComboBoxListenNum,       ComboBoxReleToAlarm};
+    for (int k = 0; k < 7; ++k)
+        chain.push_back(ComboBoxActRele[k]);
+    for (int k = 0; k < 7; ++k)
+        chain.push_back(ComboBoxPassRele[k]);
+    form::setTabChain(chain);
+}
+
+void InputPage::bindFields() {
+    // In the order the load sets them; the track bars, the scale and the
+    // recovery time are the page's own (their rules follow in loadPage).
+    fields_.bind(ComboBoxSensType, in::sensorType);
+    fields_.bind(ComboBoxSensName->edit(), in::name);
+    fields_.bind(ComboBoxSensActSt->edit(), in::activeName);
+    fields_.bind(ComboBoxSensPassSt->edit(), in::inactiveName);
+    fields_.bind(ComboBoxSensActLevel, in::activeLevel);
+    fields_.custom(in::highThreshold);
+    fields_.custom(in::lowThreshold);
+    fields_.bind(CheckBox24HZone, in::alwaysWatched);
+    fields_.bind(ComboBoxAverageTime, in::averagingTime);
+    fields_.bind(ComboBoxDelayTime, in::delayTime);
+    fields_.custom(in::recoveryTime);
+    fields_.bind(ComboBoxReleToAlarm, in::outputDrive);
+    fields_.bind(ComboBoxActiveTriggerNum, in::activationCount);
+    fields_.bind(CheckBoxNotArmingAsActive, in::notArmingWhenActive);
+    fields_.bind(ComboBoxAlarmDelayTime, in::alarmWindow);
+    fields_.bind(ComboBoxSensorPwrSource, in::powerSource);
+    fields_.bind(ComboBoxListenNum, in::intercomNumber);
+    fields_.bind(CheckBoxActiveToGPS, in::sendGps);
+    fields_.bind(ComboBoxAlarmTry, in::alarmTries);
+    fields_.custom(in::scaleMin);
+    fields_.custom(in::scaleMax);
+    for (int k = 0; k < 7; ++k) {
+        fields_.bind(ComboBoxActRele[k], in::activationActions, k);
+        fields_.bind(ComboBoxPassRele[k], in::deactivationActions, k);
+    }
+    fields_.bind(ComboBoxActArmDisMode, in::activationModeChange);
+    fields_.bind(ComboBoxPassArmDisMode, in::deactivationModeChange);
+}
+
+void InputPage::prepare(int pageIndex) {
+    if (!showsInput(pageIndex))
+        return;
+    const bool ownSource = recordIndex(pageIndex) < kInputsWithPowerChoice;
+    ComboBoxSensorPwrSource->setEnabled(ownSource);
+    if (!ownSource)
+        ComboBoxSensorPwrSource->setCurrentIndex(0);
+}
+
+void InputPage::storePage(ConfigImage& image, int pageIndex) {
+    if (!showsInput(pageIndex))
+        return;
+    const int r = recordIndex(pageIndex);
+    // Lists, boxes and the names (each at most 16 characters and a zero).
+    fields_.store(image, r);
+    schema::setRaw(image, {&in::recoveryTime, r}, unsigned(UpDownRecoveryTime->position()));
+    image.setU16(recordByte(r, in::highThreshold), std::uint16_t(TrackBarHiBarrier->value()));
+    image.setU16(recordByte(r, in::lowThreshold), std::uint16_t(TrackBarLoBarrier->value()));
+    // Equal ends would divide by zero in the controller: they are spread by one.
+    float min = float(scaleValue(MaskEditMinVal->text()));
+    float max = float(scaleValue(MaskEditMaxVal->text()));
+    if (min == max) {
+        min -= 1.0f;
+        max += 1.0f;
+    }
+    image.setF32(recordByte(r, in::scaleMin), min);
+    image.setF32(recordByte(r, in::scaleMax), max);
+}
+
+void InputPage::loadPage(ConfigImage& image, int pageIndex) {
+    if (!showsInput(pageIndex))
+        return;
+    const int r = recordIndex(pageIndex);
+    // The names end at their 17th byte whatever the image holds.
+    for (const schema::Field* f : {&in::name, &in::activeName, &in::inactiveName})
+        image.setU8(recordByte(r, *f) + f->size - 1, 0);
+    fields_.load(image, r);
+    const int recovery = int(schema::raw(image, {&in::recoveryTime, r}));
+    UpDownRecoveryTime->setPosition(recovery);
+    EditRecoveryTime->setText(QString::number(UpDownRecoveryTime->position()));
+    // Upper first, then lower: each move runs its handler, so a lower
+    // threshold stored above the upper one leaves both at the lower value. A
+    // value beyond the range stops at 4095.
+    TrackBarHiBarrier->setValue(image.u16(recordByte(r, in::highThreshold)));
+    TrackBarLoBarrier->setValue(image.u16(recordByte(r, in::lowThreshold)));
+    // Every float comes back as the text that reads back to it.
+    MaskEditMinVal->setText(scaleEndText(image.f32(recordByte(r, in::scaleMin))));
+    MaskEditMaxVal->setText(scaleEndText(image.f32(recordByte(r, in::scaleMax))));
+    // Another input's gauge value is no reading of this one: the gauge starts
+    // at 0 and calibration waits for this input's first reading.
+    if (r != shownRecord_)
+        ProgressBarCurrentVal->setValue(0);
+    shownRecord_ = r;
+    readingValid_ = false;
+}
+
+void InputPage::aligned(int pageIndex) {
+    (void)pageIndex;
+    UpdateInputReadout();
+}
+
+void InputPage::showInputReading(std::uint16_t value, bool valid) {
+    ProgressBarCurrentVal->setValue(valid ? std::min<int>(value, readout::kFullScale) : 0);
+    readingValid_ = valid;
+    UpdateInputReadout();
+    UpdateActiveZoneColour(valid);
+}
+
+void InputPage::TrackBarHiBarrierChange() {
+    if (TrackBarHiBarrier->value() < TrackBarLoBarrier->value())
+        TrackBarLoBarrier->setValue(TrackBarHiBarrier->value());
+    UpdateInputReadout();
+    UpdateActiveZoneColour(false);
+}
+
+void InputPage::TrackBarLoBarrierChange() {
+    if (TrackBarLoBarrier->value() > TrackBarHiBarrier->value())
+        TrackBarHiBarrier->setValue(TrackBarLoBarrier->value());
+    UpdateInputReadout();
+    UpdateActiveZoneColour(false);
+}
+
+void InputPage::EditRecoveryTimeChange() {
+    // Leading digits, nothing numeric reads 0; the up-down bounds it.
+    const unsigned typed = fieldtext::leadingNumber(EditRecoveryTime->text());
+    UpDownRecoveryTime->setPosition(int(std::min(typed, 1000u)));
+}
+
+void InputPage::ComboBoxSensTypeChange() {
+    if (ComboBoxSensType->currentIndex() == kRtd03) {
+        MaskEditMinVal->setText(QStringLiteral("-50"));
+        MaskEditMaxVal->setText(QStringLiteral("150"));
+    }
+    UpdateInputReadout();
+}
+
+QString InputPage::calibrationRefusal() const {
+    if (!readingValid_)
+        return QStringLiteral("Нет действительного текущего значения входа. Калибровка "
+                              "возможна только по значению, считанному с устройства.");
+    return {};
+}
+
+void InputPage::ButtonVoltPercClick() {
+    const int type = ComboBoxSensType->currentIndex();
+    if (type == kAnalog || type == kRtd03) {
+        // A gauge the monitoring set to 0 is no reading: calibrating on it
+        // would shift the scale by its whole range.
+        if (const QString refusal = calibrationRefusal(); !refusal.isEmpty()) {
+            QMessageBox::warning(this, QStringLiteral("Калибровка входа"), refusal);
+        } else {
+            TFormCalibration dialog(this);
+            if (dialog.exec() == TFormCalibration::kOk) {
+                const Scale s = calibrated(scaleValue(MaskEditMinVal->text()),
+                                           scaleValue(MaskEditMaxVal->text()),
+                                           ProgressBarCurrentVal->value(), dialog.wantedValue());
+                MaskEditMinVal->setText(readout::general(s.min, 7));
+                MaskEditMaxVal->setText(readout::general(s.max, 7));
+            }
+        }
+    } else {
+        const bool volts = ButtonVoltPerc->text() == QStringView(kVoltsCaption);
+        ButtonVoltPerc->setText(QString::fromUtf16(volts ? kPercentCaption : kVoltsCaption));
+    }
+    UpdateInputReadout();
+}
+
+void InputPage::UpdateInputReadout() {
+    const int type = ComboBoxSensType->currentIndex();
+    switch (type) {
+    case kDisabled:
+    case kDiscrete:
+        ButtonVoltPerc->show();
+        if (ButtonVoltPerc->text() == QStringView(kCalibrateCaption))
+            ButtonVoltPerc->setText(QString::fromUtf16(kVoltsCaption));
+        PanelAnalogue->hide();
+        break;
+    case kAnalog:
+    case kRtd03:
+        ButtonVoltPerc->setText(QString::fromUtf16(kCalibrateCaption));
+        ButtonVoltPerc->show();
+        PanelAnalogue->show();
+        break;
+    case kRtd02:
+        ButtonVoltPerc->hide();
+        PanelAnalogue->hide();
+        break;
+    default:
+        return; // no type selected: nothing changes
+    }
+    const double min = scaleValue(MaskEditMinVal->text());
+    const double max = scaleValue(MaskEditMaxVal->text());
+    const QString caption = ButtonVoltPerc->text();
+    const auto show = [&](QLabel* label, int raw) {
+        if (const auto text = readoutText(type, caption, min, max, raw))
+            label->setText(*text);
+    };
+    show(LabelHiBarrier, TrackBarHiBarrier->value());
+    show(LabelLoBarrier, TrackBarLoBarrier->value());
+    show(LabelCurrentVal, ProgressBarCurrentVal->value());
+}
+
+QColor InputPage::activeZoneColour() {
+    return QColor(Qt::red);
+}
+
+QColor InputPage::idleZoneColour() const {
+    return palette().color(QPalette::Button);
+}
+
+void InputPage::setCurrentValueColour(const QColor& colour) {
+    QPalette pal = LabelCurrentVal->palette();
+    pal.setColor(QPalette::Window, colour);
+    LabelCurrentVal->setPalette(pal);
+}
+
+void InputPage::UpdateActiveZoneColour(bool firstReading) {
+    if (firstReading)
+        zoneColouring_ = true;
+    if (!zoneColouring_)
+        return;
+    switch (zoneOf(ComboBoxSensActLevel->currentIndex(), ProgressBarCurrentVal->value(),
+                   TrackBarLoBarrier->value(), TrackBarHiBarrier->value())) {
+    case Zone::Active:
+        setCurrentValueColour(activeZoneColour());
+        break;
+    case Zone::Inactive:
+        setCurrentValueColour(idleZoneColour());
+        break;
+    case Zone::Unchanged:
+        break;
+    }
+}

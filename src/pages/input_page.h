@@ -1,0 +1,123 @@
+#pragma once
+// Pages 21..36, "Вход 1" .. "Вход 16": one input record each, input N = page
+// - 20 at image offset 360 + 92 * (N - 1). Besides the settings the page shows
+// the input's live value (the gauge, fed by the monitoring), reads positions
+// as volts, percent, scale values or degrees, marks the active zone in red and
+// calibrates analog scales.
+#include "pages/field_bindings.h"
+#include "pages/page.h"
+#include "views/input_live_view.h"
+
+#include <array>
+
+class QGroupBox;
+class QCheckBox;
+class QLineEdit;
+class QProgressBar;
+class QVBoxLayout;
+class QPushButton;
+class LineEdit;
+class NameList;
+class SelectList;
+class TrackBar;
+class TypedLengthEdit;
+class UpDown;
+
+class InputPage : public Page, public InputLiveView {
+    Q_OBJECT
+public:
+    explicit InputPage(const UiTexts& texts, QWidget* parent = nullptr);
+    ~InputPage() override;
+
+    void prepare(int pageIndex) override;
+    void storePage(ConfigImage& image, int pageIndex) override;
+    void loadPage(ConfigImage& image, int pageIndex) override;
+    // The sensor-type refresh that follows every page switch.
+    void aligned(int pageIndex) override;
+    const FieldBindings* fieldBindings() const override { return &fields_; }
+    LiveView* liveView() override { return this; }
+
+    // The input record that page `pageIndex` (21..36) shows, from 0.
+    static int recordIndex(int pageIndex);
+    // Whether `pageIndex` is one of the input pages; the page stores and
+    // loads nothing for any other index.
+    static bool showsInput(int pageIndex);
+
+    // One reading of the monitoring for the input on screen.
+    void showInputReading(std::uint16_t value, bool valid) override;
+
+    // The names and the scale ends hold at most this many typed characters.
+    static constexpr int kNameLength = 16;
+    static constexpr int kScaleLength = 10;
+
+    SelectList* ComboBoxSensType;
+    NameList* ComboBoxSensName;
+    NameList* ComboBoxSensActSt;
+    NameList* ComboBoxSensPassSt;
+    QGroupBox* GroupBoxActLevel;
+    SelectList* ComboBoxSensActLevel;
+    QGroupBox* GroupBoxAlarmZone;
+    TrackBar* TrackBarHiBarrier;
+    QLabel* LabelHiBarrier;
+    QProgressBar* ProgressBarCurrentVal;
+    QLabel* LabelCurrentVal;
+    TrackBar* TrackBarLoBarrier;
+    QLabel* LabelLoBarrier;
+    QPushButton* ButtonVoltPerc;
+    QWidget* PanelAnalogue;
+    TypedLengthEdit* MaskEditMinVal;
+    TypedLengthEdit* MaskEditMaxVal;
+    SelectList* ComboBoxSensorPwrSource;
+    QCheckBox* CheckBox24HZone;
+    SelectList* ComboBoxAverageTime;
+    QGroupBox* GroupBoxFalseAlarm;
+    SelectList* ComboBoxActiveTriggerNum;
+    SelectList* ComboBoxAlarmDelayTime;
+    SelectList* ComboBoxDelayTime;
+    LineEdit* EditRecoveryTime;
+    UpDown* UpDownRecoveryTime;
+    SelectList* ComboBoxAlarmTry;
+    QCheckBox* CheckBoxNotArmingAsActive;
+    QGroupBox* GroupBoxAlarmActions;
+    QCheckBox* CheckBoxActiveToGPS; // never shown
+    SelectList* ComboBoxListenNum;
+    SelectList* ComboBoxReleToAlarm;
+    QGroupBox* GroupBoxActActions;
+    QGroupBox* GroupBoxPassActions;
+    std::array<SelectList*, 7> ComboBoxActRele;  // [k]: "ComboBoxActRele<k+1>"
+    std::array<SelectList*, 7> ComboBoxPassRele; // [k]: "ComboBoxPassRele<k+1>"
+    SelectList* ComboBoxActArmDisMode;           // never shown
+    SelectList* ComboBoxPassArmDisMode;          // never shown
+
+    // The colour of the current-value label in and out of the active zone.
+    static QColor activeZoneColour();
+    QColor idleZoneColour() const;
+
+public slots:
+    void TrackBarHiBarrierChange();
+    void TrackBarLoBarrierChange();
+    void EditRecoveryTimeChange();
+    void ComboBoxSensTypeChange();
+    void ButtonVoltPercClick();
+    // The three value labels, the unit button and the scale panel from the
+    // controls as they are.
+    void UpdateInputReadout();
+    // The colour of the current-value label; `firstReading` marks a valid
+    // reading of the controller, before which the colour never changes.
+    void UpdateActiveZoneColour(bool firstReading);
+
+private:
+    void buildSettings(QVBoxLayout* left, QVBoxLayout* right);
+    void buildZoneGroup();
+    void buildActionGroups(QVBoxLayout* right);
+    void bindFields();
+    void setTabChain();
+    void setCurrentValueColour(const QColor& colour);
+    // Why the current position cannot be calibrated, or empty when it can.
+    QString calibrationRefusal() const;
+
+    FieldBindings fields_;
+    bool zoneColouring_ = false; // set by the first valid reading, for good
+    bool readingValid_ = false;  // the gauge holds a valid reading of this input
+    int shownRecord_ = -1;       // the input record last loaded
+};

@@ -1,0 +1,116 @@
+// The input pages on the simulated controller over a pseudo-terminal: a value
+// set in the simulator shows on its input's page in every unit the page
+// offers, and readings of one input never reach another input's page.
+#include "app/main_window.h"
+#include "pages/input_page.h"
+#include "pages/input_rules.h"
+#include "widgets/select_list.h"
+
+#include "support/connection_pages_support.h"
+#include "support/monitor_sim_window.h"
+#include <QAction>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+
+namespace {
+
+class InputLive : public MonitorSimWindow {
+protected:
+    InputLive() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+    ~InputLive() override { QLocale::setDefault(QLocale::c()); }
+
+    InputPage* show(int pageIndex) {
+        window->selectPage(pageIndex);
+        auto* page = dynamic_cast<InputPage*>(window->page(pageIndex));
+        EXPECT_NE(page, nullptr);
+        return page;
+    }
+    // Waits until the current-value label reads `text`.
+    bool reads(InputPage* page, const QString& text) {
+        return waitFor([&] { return page->LabelCurrentVal->text() == text; });
+    }
+};
+
+TEST_F(InputLive, AValueSetInTheSimulatorShowsOnItsPageInEachUnit) {
+    start();
+    simCommand("input 3 hold 2048");
+    InputPage* page = show(23);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitFor([&] { return page->ProgressBarCurrentVal->value() == 2048; }));
+    // Discrete, as configured by default: percent under the caption "В".
+    EXPECT_TRUE(reads(page, "50 %")) << page->LabelCurrentVal->text().toStdString();
+    page->ButtonVoltPerc->click();
+    EXPECT_TRUE(reads(page, "5 В")) << page->LabelCurrentVal->text().toStdString();
+    simCommand("input 3 volts 2.5");
+    EXPECT_TRUE(reads(page, "2,5 В")) << page->LabelCurrentVal->text().toStdString();
+
+    // Analog on the page's scale 0..10, then on the RTD-03 scale.
+    simCommand("input 3 hold 2048");
+    pagetest::chooseItem(page->ComboBoxSensType, inputrules::kAnalog);
+    EXPECT_TRUE(reads(page, "5,001")) << page->LabelCurrentVal->text().toStdString();
+    pagetest::chooseItem(page->ComboBoxSensType, inputrules::kRtd03);
+    EXPECT_TRUE(reads(page, "50,02° C")) << page->LabelCurrentVal->text().toStdString();
+
+    // An RTD-02 probe at 25 degrees.
+    pagetest::chooseItem(page->ComboBoxSensType, inputrules::kRtd02);
+    simCommand("input 3 celsius 25");
+    EXPECT_TRUE(reads(page, "25° C")) << page->LabelCurrentVal->text().toStdString();
+
+    // The controller stops vouching for its values: the gauge drops to 0.
+    simCommand("inputflags 0");
+    ASSERT_TRUE(waitFor([&] { return page->ProgressBarCurrentVal->value() == 0; }));
+    EXPECT_TRUE(reads(page, "-50,2° C")) << page->LabelCurrentVal->text().toStdString();
+}
+
+TEST_F(InputLive, SensorTypesSetInTheControllerArriveWithARead) {
+    // The simulator's options set input 7 as an RTD-02 probe at 25 degrees and
+    // input 8 as an analog input; reading the configuration brings the types.
+    start({"--input", "7 type rtd02", "--input", "7 celsius 25", "--input", "8 type analog",
+           "--input", "8 hold 4095"});
+    window->ReadConf->trigger();
+    ASSERT_FALSE(window->isBusy());
+    InputPage* page = show(27);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->ComboBoxSensType->currentText(), "Термодатчик RTD-02");
+    EXPECT_TRUE(page->ButtonVoltPerc->isHidden());
+    EXPECT_TRUE(reads(page, "25° C")) << page->LabelCurrentVal->text().toStdString();
+    show(28);
+    EXPECT_EQ(page->ComboBoxSensType->currentText(), "Аналоговый");
+    EXPECT_EQ(page->ButtonVoltPerc->text(), "K");
+    EXPECT_TRUE(reads(page, "10")) << page->LabelCurrentVal->text().toStdString();
+}
+
+TEST_F(InputLive, NoReadingReachesAnotherInputsPage) {
+    start();
+    simCommand("input 4 hold 1000");
+    simCommand("input 5 hold 3000");
+    InputPage* page = show(24);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitFor([&] { return page->ProgressBarCurrentVal->value() == 1000; }));
+
+    // Readings of input 4 wait in the queue while the UI thread is busy; then
+    // the user goes to input 5 on the same panel.
+    sim.clearLog();
+    QThread::msleep(700);
+    ASSERT_GE(commands().count(12), 1) << "no reading was taken meanwhile";
+    QList<int> shown;
+    QObject::connect(page->ProgressBarCurrentVal, &QProgressBar::valueChanged,
+                     [&shown](int v) { shown << v; });
+    show(25);
+    ASSERT_TRUE(waitFor([&] { return shown.count(3000) >= 1; }));
+    QTest::qWait(500);
+    for (int v : shown)
+        EXPECT_TRUE(v == 0 || v == 3000) << "input 5's page showed " << v;
+    EXPECT_EQ(page->ProgressBarCurrentVal->value(), 3000);
+
+    // Back to the settings page of all inputs: the monitoring reads no status.
+    window->selectPage(20);
+    QTest::qWait(300);
+    sim.clearLog();
+    ASSERT_TRUE(waitFor([&] { return commands().count(5) >= 3; }));
+    EXPECT_EQ(commands().count(12), 0);
+}
+
+} // namespace

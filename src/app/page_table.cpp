@@ -5,6 +5,9 @@
 #include "pages/connection_page.h"
 #include "pages/gprs_common_page.h"
 #include "pages/page.h"
+#include "pages/power_page.h"
+#include "pages/profile_main_page.h"
+#include "pages/profile_page.h"
 #include "pages/server_page.h"
 #include "pages/system_parameters_page.h"
 
@@ -52,6 +55,9 @@ const std::vector<PanelClass>& factories() {
         {"PanelGPRSSharedPAr", construct<GprsCommonPage>},
         {"PanelServersPar", construct<ServerPage>},
         {"Panel11", construct<SystemParametersPage>},
+        {"Panel3", construct<PowerPage>},
+        {"PanelProfileMain", construct<ProfileMainPage>},
+        {"PanelProfile", construct<ProfilePage>},
     };
     return table;
 }

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
+#include <QStyleOptionComboBox>
 #include <QWheelEvent>
 
 using form::make;
@@ -37,10 +38,28 @@ public:
         wheelfocus::prepare(this);
     }
 
+    // Tall enough that the edit field inside gets the height its text needs
+    // (the style's field is a little lower than a line edit of its own).
+    QSize sizeHint() const override { return withRoomForText(QComboBox::sizeHint()); }
+    QSize minimumSizeHint() const override { return withRoomForText(QComboBox::minimumSizeHint()); }
+
 protected:
     void wheelEvent(QWheelEvent* event) override {
         if (wheelfocus::takes(this, event))
             QComboBox::wheelEvent(event);
+    }
+
+private:
+    QSize withRoomForText(QSize size) const {
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        opt.rect = QRect(QPoint(0, 0), size);
+        const QRect field =
+            style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+        const int missing = lineEdit()->minimumSizeHint().height() - field.height();
+        if (missing > 0)
+            size.rheight() += missing;
+        return size;
     }
 };
 

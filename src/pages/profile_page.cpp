@@ -146,7 +146,7 @@ void ProfilePage::buildBlocks() {
     auto* grid = new QGridLayout(ProfInputsGroupBox);
     form::groupSpacing(grid);
     grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(1);
+    grid->setVerticalSpacing(4);
 
     // The value labels are as wide as the longest usual value, so that the
     // bars keep their length as the values change.

@@ -117,6 +117,7 @@ private:
     void buildIndication();
     void buildTemperature();
     void buildTamper();
+    void fillIndicatorFunctions();
 
     FieldBindings fields_;
 };

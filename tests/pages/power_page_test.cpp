@@ -388,6 +388,12 @@ TEST_F(PowerPageTest, LiveReadingsShowAsTheMonitoringHandsThemOver) {
     EXPECT_EQ(page.LabelTempCurVal->text(), QString());
     page.showTemperature(31, QStringLiteral("Текущее значение"), QStringLiteral("31° C"));
     EXPECT_FALSE(page.ProgressBarModemTemperature->isHidden());
+    // Beyond a gauge's range it shows the nearest end, not its last reading.
+    page.showTemperature(-55, QStringLiteral("Текущее значение"), QStringLiteral("-55° C"));
+    EXPECT_EQ(page.ProgressBarModemTemperature->value(), -40);
+    EXPECT_EQ(page.LabelTempCurVal->text(), QStringLiteral("-55° C"));
+    page.showTemperature(100, QStringLiteral("Текущее значение"), QStringLiteral("100° C"));
+    EXPECT_EQ(page.ProgressBarModemTemperature->value(), 90);
     // The live view is the page itself, for the monitoring's lookup.
     EXPECT_EQ(dynamic_cast<PowerLiveView*>(page.liveView()), &page);
 }

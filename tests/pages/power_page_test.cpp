@@ -4,12 +4,14 @@
 #include "pages/power_page.h"
 #include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
+#include "support/wheel_events.h"
 #include "widgets/select_list.h"
 #include "widgets/track_bar.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -396,6 +398,22 @@ TEST_F(PowerPageTest, LiveReadingsShowAsTheMonitoringHandsThemOver) {
     EXPECT_EQ(page.ProgressBarModemTemperature->value(), 90);
     // The live view is the page itself, for the monitoring's lookup.
     EXPECT_EQ(dynamic_cast<PowerLiveView*>(page.liveView()), &page);
+}
+
+TEST_F(PowerPageTest, AWheelTurnOverAnUnfocusedControlEditsNothing) {
+    page.resize(712, 500);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    enter();
+    page.CheckBoxTamperEnable->setFocus(Qt::TabFocusReason);
+    const ConfigImage before = image;
+    for (QWidget* w : {static_cast<QWidget*>(warn()), static_cast<QWidget*>(alarm()),
+                       static_cast<QWidget*>(low()), static_cast<QWidget*>(high()),
+                       static_cast<QWidget*>(page.ComboBoxHiBorderLevel),
+                       static_cast<QWidget*>(page.ComboBoxIndFunction)})
+        turnWheel(w, 1);
+    store();
+    EXPECT_EQ(pagetest::differences(before, image), "");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "pages/sensor_readout.h"
 #include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
+#include "support/wheel_events.h"
 #include "widgets/select_list.h"
 #include "widgets/track_bar.h"
 
@@ -17,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -331,6 +333,25 @@ TEST_F(ProfilePageTest, RandomImagesRoundTripThroughTheSchema) {
             EXPECT_EQ(name.mid(end).count('\0'), 17 - end) << "page " << p;
         }
     }
+}
+
+TEST_F(ProfilePageTest, AWheelTurnOverAnUnfocusedControlEditsNothing) {
+    page.resize(700, 500);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    enter(47);
+    page.ComboBoxProfileToR[0]->setFocus(Qt::TabFocusReason);
+    const ConfigImage before = image;
+    for (QWidget* w :
+         {static_cast<QWidget*>(page.ComboBoxProfileName), static_cast<QWidget*>(upper(3)),
+          static_cast<QWidget*>(lower(3)), static_cast<QWidget*>(page.ComboBoxProfileToR[4])})
+        turnWheel(w, -2);
+    page.storePage(image, 47);
+    EXPECT_EQ(pagetest::differences(before, image), "");
+    // Once focused, the wheel moves the bar.
+    upper(3)->setFocus(Qt::TabFocusReason);
+    turnWheel(upper(3), 1);
+    EXPECT_NE(upper(3)->value(), 2730);
 }
 
 } // namespace

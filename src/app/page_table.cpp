@@ -7,6 +7,9 @@
 #include "pages/input_common_page.h"
 #include "pages/input_page.h"
 #include "pages/page.h"
+#include "pages/power_page.h"
+#include "pages/profile_main_page.h"
+#include "pages/profile_page.h"
 #include "pages/server_page.h"
 #include "pages/system_parameters_page.h"
 
@@ -56,6 +59,9 @@ const std::vector<PanelClass>& factories() {
         {"Panel11", construct<SystemParametersPage>},
         {"Panel7", construct<InputCommonPage>},
         {"Panel6", construct<InputPage>},
+        {"Panel3", construct<PowerPage>},
+        {"PanelProfileMain", construct<ProfileMainPage>},
+        {"PanelProfile", construct<ProfilePage>},
     };
     return table;
 }

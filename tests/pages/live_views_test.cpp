@@ -5,9 +5,10 @@
 // an edited controller time is not overwritten, and that a page offering the
 // wrong kind of view is reported instead of silently skipped.
 //
-// The inputs' panel is the real page; the other live pages are not built yet,
-// so stand-in pages take their places in the window. Each stand-in is a Page that implements its kind of view and returns
-// it from liveView(), as the real page will; a recording wrapper around it
+// The power (15) and input (21..36) panels are the real pages; the other live
+// pages are not built yet, so stand-in pages take their places in the window.
+// Each stand-in is a Page that implements its kind of view and returns it
+// from liveView(), as the real page will; a recording wrapper around a page
 // notes every call and passes it on. When a real page arrives, change its one
 // line under "The pages under test" (for example RecordingClock<ClockStandIn>
 // becomes RecordingClock<ClockPage>): the same checks then run against the
@@ -16,6 +17,7 @@
 #include "monitor/status_format.h"
 #include "pages/input_page.h"
 #include "pages/page.h"
+#include "pages/power_page.h"
 #include "views/clock_live_view.h"
 #include "views/input_live_view.h"
 #include "views/perimeter_live_view.h"
@@ -42,15 +44,6 @@ public:
     void showPcTime(const QDateTime&) override {}
     void showControllerTime(const std::array<std::uint8_t, 6>&) override {}
     bool editingControllerTime() const override { return false; }
-};
-
-class PowerStandIn : public Page, public PowerLiveView {
-public:
-    PowerStandIn(const UiTexts& texts, QWidget* parent) : Page("Panel3", texts, parent) {}
-    LiveView* liveView() override { return this; }
-    void showBattery(int, const QString&, const QString&) override {}
-    void showMainSupply(int, const QString&) override {}
-    void showTemperature(std::optional<int>, const QString&, const QString&) override {}
 };
 
 class PerimeterStandIn : public Page, public PerimeterLiveView {
@@ -186,7 +179,7 @@ public:
 
 // ---- The pages under test: one line per kind.
 using ClockPageUnderTest = RecordingClock<ClockStandIn>;
-using PowerPageUnderTest = RecordingPower<PowerStandIn>;
+using PowerPageUnderTest = RecordingPower<PowerPage>;
 using PerimeterPageUnderTest = RecordingPerimeter<PerimeterStandIn>;
 using InputPageUnderTest = RecordingInput<InputPage>;
 

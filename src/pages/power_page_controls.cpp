@@ -1,0 +1,331 @@
+// The controls of the power page, built group by group with their layouts;
+// the page's rules, store and load are in power_page.cpp.
+#include "config/schema/item_lists.h"
+#include "pages/form_builder.h"
+#include "pages/power_page.h"
+#include "pages/ui_texts.h"
+#include "widgets/select_list.h"
+#include "widgets/track_bar.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+using form::make;
+
+namespace {
+SelectList* outputList(const char* name, const UiTexts& texts) {
+    auto* list = make<SelectList>(name, texts.OutputNames);
+    form::fitToItems(list);
+    return list;
+}
+
+SelectList* actionList(const char* name) {
+    auto* list = make<SelectList>(name, schema::lists::outputActions());
+    form::fitToItems(list);
+    return list;
+}
+
+// "caption  [output] [action]" as the next row of `grid`, the lists at the
+// right in columns of their own so that the rows line up.
+void addReaction(QGridLayout* grid, const char* captionName, const char* caption,
+                 std::initializer_list<QWidget*> lists) {
+    const int row = grid->rowCount();
+    // The caption wraps rather than widen its column.
+    grid->addWidget(form::label(captionName, QString::fromUtf8(caption), true), row, 0);
+    int column = 1;
+    for (QWidget* w : lists)
+        grid->addWidget(w, row, column++, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->setColumnStretch(0, 1);
+}
+
+QGridLayout* reactionGrid() {
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(3);
+    return grid;
+}
+
+// A framed group with the pages' dense spacing inside.
+template <class Layout> Layout* groupLayout(QGroupBox* group) {
+    auto* layout = new Layout(group);
+    form::groupSpacing(layout);
+    return layout;
+}
+
+QProgressBar* gauge(const char* name, int minimum, int maximum, Qt::Orientation orientation) {
+    auto* bar = make<QProgressBar>(name);
+    bar->setRange(minimum, maximum);
+    bar->setValue(minimum);
+    bar->setOrientation(orientation);
+    bar->setTextVisible(false);
+    return bar;
+}
+
+// A vertical discharge border: position 0 (100 %) at the top, so the bar
+// reads like the charge gauge beside it; the keys move the thumb the way
+// their arrows point.
+TrackBar* borderBar(const char* name, const char* hint) {
+    auto* bar = make<TrackBar>(name, Qt::Vertical, 0, 100);
+    bar->setInvertedAppearance(true);
+    bar->setInvertedControls(true);
+    bar->setTickPosition(QSlider::TicksRight);
+    bar->setTickInterval(10);
+    bar->setPageStep(10);
+    bar->setToolTip(QString::fromUtf8(hint));
+    return bar;
+}
+
+TrackBar* temperatureBar(const char* name) {
+    auto* bar = make<TrackBar>(name, Qt::Horizontal, -40, 90);
+    bar->setPageStep(5);
+    bar->setTickPosition(QSlider::TicksBelow);
+    bar->setTickInterval(10);
+    return bar;
+}
+
+// A label as wide as `widest`, so that a changing value does not move its
+// neighbours.
+QLabel* valueLabel(const char* name, const QString& widest) {
+    auto* l = make<QLabel>(name);
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(widest) + 2);
+    return l;
+}
+
+} // namespace
+
+void PowerPage::buildMainPower() {
+    GroupBoxMainPower = form::group("GroupBoxMainPower", " Основное питание ");
+    ComboBoxPowerSignAverTime =
+        make<SelectList>("ComboBoxPowerSignAverTime", schema::lists::powerAveragingTimes());
+    ComboBoxRecoveryTime =
+        make<SelectList>("ComboBoxRecoveryTime", schema::lists::powerMessageIntervals());
+    form::fitToItems(ComboBoxPowerSignAverTime);
+    form::fitToItems(ComboBoxRecoveryTime);
+    CheckBoxExtPowerFault = make<QCheckBox>("CheckBoxExtPowerFault",
+                                            QStringLiteral("Формировать сообщение при отключении"));
+    CheckBoxExtPowerRec = make<QCheckBox>(
+        "CheckBoxExtPowerRec", QStringLiteral("Формировать сообщение при восстановлении"));
+    ComboBoxFltBrdArriveOut = outputList("ComboBoxFltBrdArriveOut", texts_);
+    ComboBoxFltBrdArriveScn = actionList("ComboBoxFltBrdArriveScn");
+    ComboBoxFltBrdRecoveryOut = outputList("ComboBoxFltBrdRecoveryOut", texts_);
+    ComboBoxFltBrdRecoveryScn = actionList("ComboBoxFltBrdRecoveryScn");
+
+    GroupBoxMainPowerValue = form::group("GroupBoxMainPowerValue", " Текущее значение ");
+    ProgressBarMainPower = gauge("ProgressBarMainPower", 0, 165, Qt::Horizontal);
+    LabelMainPower = valueLabel("LabelMainPower", QStringLiteral("16,5 В"));
+    auto* value = groupLayout<QHBoxLayout>(GroupBoxMainPowerValue);
+    value->addWidget(ProgressBarMainPower, 1);
+    value->addWidget(LabelMainPower);
+
+    auto* times = new QGridLayout;
+    times->setVerticalSpacing(3);
+    form::addRow(times, form::label("LabelPowerSignAverTime", "Время усреднения сигнала"),
+                 ComboBoxPowerSignAverTime);
+    form::addRow(times, form::label("LabelRecoveryTime", "Формировать сообщения не чаще"),
+                 ComboBoxRecoveryTime);
+    auto* reactions = reactionGrid();
+    addReaction(reactions, "LabelFltBrdArrive", "При падении питания",
+                {ComboBoxFltBrdArriveOut, ComboBoxFltBrdArriveScn});
+    addReaction(reactions, "LabelFltBrdRecovery", "При восстановлении питания",
+                {ComboBoxFltBrdRecoveryOut, ComboBoxFltBrdRecoveryScn});
+
+    auto* layout = groupLayout<QVBoxLayout>(GroupBoxMainPower);
+    layout->addLayout(times);
+    layout->addWidget(CheckBoxExtPowerFault);
+    layout->addWidget(CheckBoxExtPowerRec);
+    layout->addLayout(reactions);
+    layout->addWidget(GroupBoxMainPowerValue);
+
+    // Never shown; its bit is still stored and loaded.
+    CheckBoxAsFaultSendGPSPos =
+        make<QCheckBox>("CheckBoxAsFaultSendGPSPos",
+                        QStringLiteral("Отправить GPS информацию при изменении питания"));
+    CheckBoxAsFaultSendGPSPos->setParent(GroupBoxMainPower);
+    CheckBoxAsFaultSendGPSPos->hide();
+}
+
+void PowerPage::buildBattery() {
+    GroupBoxBattery = form::group("GroupBoxBattery", " Батарея ");
+    ProgressBarBatCharge = gauge("ProgressBarBatCharge", 0, 100, Qt::Vertical);
+    Label17 = valueLabel("Label17", QStringLiteral("100%"));
+    LabelBatMsg = form::label("LabelBatMsg", QString());
+    // Two lines: the messages start with a line feed or hold one.
+    LabelBatMsg->setMinimumHeight(2 * LabelBatMsg->fontMetrics().lineSpacing());
+    LabelBatMsg->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    TrackBarDischargeWarn = borderBar("TrackBarDischargeWarn", "Первая граница разряда");
+    TrackBarDischargeAlarm = borderBar("TrackBarDischargeAlarm", "Вторая граница разряда");
+    Label4 = valueLabel("Label4", QStringLiteral("100%"));
+    Label14 = valueLabel("Label14", QStringLiteral("100%"));
+    CheckBoxBatteryDischargeWarnEventEn =
+        make<form::WrapCheckBox>("CheckBoxBatteryDischargeWarnEventEn",
+                                 QStringLiteral("Формировать сообщение при разряде до первой "
+                                                "границы"));
+    CheckBoxBatteryDischargeAlarmEventEn =
+        make<form::WrapCheckBox>("CheckBoxBatteryDischargeAlarmEventEn",
+                                 QStringLiteral("Формировать сообщение при разряде до второй "
+                                                "границы"));
+    ComboBoxDischWarnBrdArrOut = outputList("ComboBoxDischWarnBrdArrOut", texts_);
+    ComboBoxDischWarnBrdArrScn = actionList("ComboBoxDischWarnBrdArrScn");
+    ComboBoxDischAlarmBrdArrOut = outputList("ComboBoxDischAlarmBrdArrOut", texts_);
+    ComboBoxDischAlarmBrdArrScn = actionList("ComboBoxDischAlarmBrdArrScn");
+
+    // The charge gauge and the two borders side by side, each with its
+    // percentage under it; the battery message beside them.
+    constexpr int kBarHeight = 84;
+    auto* bars = new QGridLayout;
+    bars->setHorizontalSpacing(10);
+    bars->setVerticalSpacing(2);
+    ProgressBarBatCharge->setFixedHeight(kBarHeight);
+    TrackBarDischargeWarn->setFixedHeight(kBarHeight);
+    TrackBarDischargeAlarm->setFixedHeight(kBarHeight);
+    bars->addWidget(ProgressBarBatCharge, 0, 0, Qt::AlignHCenter);
+    bars->addWidget(TrackBarDischargeWarn, 0, 1, Qt::AlignHCenter);
+    bars->addWidget(TrackBarDischargeAlarm, 0, 2, Qt::AlignHCenter);
+    for (QLabel* l : {Label17, Label4, Label14})
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    bars->addWidget(Label17, 1, 0);
+    bars->addWidget(Label4, 1, 1);
+    bars->addWidget(Label14, 1, 2);
+    auto* upper = new QHBoxLayout;
+    upper->addLayout(bars);
+    upper->addSpacing(8);
+    auto* side = new QVBoxLayout;
+    side->addWidget(LabelBatMsg);
+    side->addWidget(CheckBoxBatteryDischargeWarnEventEn);
+    side->addWidget(CheckBoxBatteryDischargeAlarmEventEn);
+    side->addStretch(1);
+    upper->addLayout(side, 1);
+
+    auto* reactions = reactionGrid();
+    addReaction(reactions, "LabelDischWarnBrdArr", "При разряде до 1-й границы",
+                {ComboBoxDischWarnBrdArrOut, ComboBoxDischWarnBrdArrScn});
+    addReaction(reactions, "LabelDischAlarmBrdArr", "При разряде до 2-й границы",
+                {ComboBoxDischAlarmBrdArrOut, ComboBoxDischAlarmBrdArrScn});
+
+    auto* layout = groupLayout<QVBoxLayout>(GroupBoxBattery);
+    layout->addLayout(upper);
+    layout->addLayout(reactions);
+
+    CheckBoxAsDischargeSendGPSPos =
+        make<QCheckBox>("CheckBoxAsDischargeSendGPSPos",
+                        QStringLiteral("Отправить GPS информацию при разряде батареи"));
+    CheckBoxAsDischargeSendGPSPos->setParent(GroupBoxBattery);
+    CheckBoxAsDischargeSendGPSPos->hide();
+}
+
+void PowerPage::buildIndication() {
+    GroupBoxIndication = form::group("GroupBoxIndication", " Индикация ");
+    // Filled already now, so that a store before the first entry finds its
+    // items; refilled on every entry.
+    ComboBoxIndFunction = make<SelectList>("ComboBoxIndFunction");
+    fillIndicatorFunctions();
+    CheckBoxAlarmBlinking = make<form::WrapCheckBox>(
+        "CheckBoxAlarmBlinking",
+        QStringLiteral("Показывать прошедшую активность входов вспышками"));
+    CheckBoxDisableLedsAtCoverClose = make<form::WrapCheckBox>(
+        "CheckBoxDisableLedsAtCoverClose",
+        QStringLiteral("Выключить индикаторы In1-In8 при закрытом корпусе"));
+    CheckBoxShowActiveInsToArmOut = make<form::WrapCheckBox>(
+        "CheckBoxShowActiveInsToArmOut",
+        QStringLiteral("Показывать активность входов на ArmOut в реж. ОХРАНА"));
+    auto* layout = groupLayout<QVBoxLayout>(GroupBoxIndication);
+    layout->addWidget(ComboBoxIndFunction);
+    layout->addWidget(CheckBoxAlarmBlinking);
+    layout->addWidget(CheckBoxDisableLedsAtCoverClose);
+    layout->addWidget(CheckBoxShowActiveInsToArmOut);
+}
+
+void PowerPage::buildTemperature() {
+    GroupBoxTemperature = form::group("GroupBoxTemperature", " Температура системной платы ");
+    TrackBarTemperatHiBorder = temperatureBar("TrackBarTemperatHiBorder");
+    TrackBarTemperatLowBorder = temperatureBar("TrackBarTemperatLowBorder");
+    LabelHiBorder = valueLabel("LabelHiBorder", QStringLiteral("-40° C"));
+    LabelLowBorder = valueLabel("LabelLowBorder", QStringLiteral("-40° C"));
+    // The caption is longer while no temperature is known; it then wraps in
+    // its column, and the hidden gauge keeps its place.
+    LabelTemperature = form::label("LabelTemperature", "Текущее значение", true);
+    ProgressBarModemTemperature = gauge("ProgressBarModemTemperature", -40, 90, Qt::Horizontal);
+    QSizePolicy keepPlace = ProgressBarModemTemperature->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    ProgressBarModemTemperature->setSizePolicy(keepPlace);
+    LabelTempCurVal = valueLabel("LabelTempCurVal", QStringLiteral("-128° C"));
+    CheckBoxTemperatureEvent = make<form::WrapCheckBox>(
+        "CheckBoxTemperatureEvent",
+        QStringLiteral("Оповещать о выходе температуры за указанные пределы"));
+    ComboBoxHiBorderLevel = make<SelectList>("ComboBoxHiBorderLevel");
+    ComboBoxLoBorderLevel = make<SelectList>("ComboBoxLoBorderLevel");
+    ComboBoxHiBorderOut = outputList("ComboBoxHiBorderOut", texts_);
+    ComboBoxHiBorderScn = actionList("ComboBoxHiBorderScn");
+    ComboBoxLoBorderOut = outputList("ComboBoxLoBorderOut", texts_);
+    ComboBoxLoBorderScn = actionList("ComboBoxLoBorderScn");
+    // The level lists are refilled on entry; their width is that of the
+    // longest level from the start.
+    for (SelectList* l : {ComboBoxHiBorderLevel, ComboBoxLoBorderLevel}) {
+        l->setItems(schema::lists::temperatureLevels());
+        form::fitToItems(l);
+    }
+
+    auto* borders = new QGridLayout;
+    borders->setHorizontalSpacing(4);
+    borders->setVerticalSpacing(2);
+    const auto addBorder = [&](const char* name, const char* caption, TrackBar* bar,
+                               QLabel* value) {
+        const int row = borders->rowCount();
+        borders->addWidget(form::label(name, QString::fromUtf8(caption)), row, 0);
+        borders->addWidget(bar, row, 1);
+        borders->addWidget(value, row, 2);
+    };
+    addBorder("LabelHiBorderCaption", "Верхняя граница оповещения", TrackBarTemperatHiBorder,
+              LabelHiBorder);
+    addBorder("LabelLowBorderCaption", "Нижняя граница оповещения", TrackBarTemperatLowBorder,
+              LabelLowBorder);
+    const int row = borders->rowCount();
+    borders->addWidget(LabelTemperature, row, 0);
+    borders->addWidget(ProgressBarModemTemperature, row, 1);
+    borders->addWidget(LabelTempCurVal, row, 2);
+    borders->setColumnStretch(1, 1);
+
+    // Each action row: its caption over its level, output and action lists.
+    auto* reactions = reactionGrid();
+    const auto addLevelRow = [&](const char* name, const char* caption,
+                                 std::initializer_list<QWidget*> lists) {
+        int row = reactions->rowCount();
+        reactions->addWidget(form::label(name, QString::fromUtf8(caption)), row++, 0, 1, 4);
+        int column = 0;
+        for (QWidget* w : lists)
+            reactions->addWidget(w, row, column++, Qt::AlignLeft | Qt::AlignVCenter);
+    };
+    addLevelRow("LabelHiBorderLevel", "При превышении",
+                {ComboBoxHiBorderLevel, ComboBoxHiBorderOut, ComboBoxHiBorderScn});
+    addLevelRow("LabelLoBorderLevel", "При падении ниже",
+                {ComboBoxLoBorderLevel, ComboBoxLoBorderOut, ComboBoxLoBorderScn});
+    reactions->setColumnStretch(3, 1);
+
+    auto* layout = groupLayout<QVBoxLayout>(GroupBoxTemperature);
+    layout->addLayout(borders);
+    layout->addWidget(CheckBoxTemperatureEvent);
+    layout->addLayout(reactions);
+}
+
+void PowerPage::buildTamper() {
+    GroupBoxTamper = form::group("GroupBoxTamper", " Датчик вскрытия корпуса ");
+    CheckBoxTamperEnable = make<QCheckBox>(
+        "CheckBoxTamperEnable", QStringLiteral("Оповещать о вскрытии корпуса устройства"));
+    ComboBoxTamperActOutN = outputList("ComboBoxTamperActOutN", texts_);
+    ComboBoxTamperActScnN = actionList("ComboBoxTamperActScnN");
+    auto* reactions = reactionGrid();
+    addReaction(reactions, "LabelTamperAct", "При вскрытии устройства",
+                {ComboBoxTamperActOutN, ComboBoxTamperActScnN});
+    auto* layout = groupLayout<QVBoxLayout>(GroupBoxTamper);
+    layout->addWidget(CheckBoxTamperEnable);
+    layout->addLayout(reactions);
+
+    CheckBoxTamperInversion =
+        make<QCheckBox>("CheckBoxTamperInversion", QStringLiteral("Инверсия"));
+    CheckBoxTamperInversion->setParent(GroupBoxTamper);
+    CheckBoxTamperInversion->hide();
+}

@@ -1,0 +1,34 @@
+#include "pages/profile_main_page.h"
+
+#include "pages/form_builder.h"
+
+namespace {
+
+// Five lines of one paragraph; each ends where the next goes on.
+const char* const kLines[] = {
+    "Профиль - это совокупность параметров объединенных в группу, которые могут быть применены "
+    "одновременно по команде SMS или ",
+    "в указанное время, согласно настройке планировщика задач. Профиль можно использовать для "
+    "дистанционного изменения границ ",
+    "температуры в контуре регулирования, для этого профиль активизируется по имени. При "
+    "активизации профиля новые параметры ",
+    "заменяют ранее установленные, после чего устройство начинает работать с новыми значениями. "
+    "Дополнительно, профиль позволяет ",
+    "включить несколько реле или выходов одновременно, если потребуется.",
+};
+
+} // namespace
+
+ProfileMainPage::ProfileMainPage(const UiTexts& texts, QWidget* parent)
+    : Page(QStringLiteral("PanelProfileMain"), texts, parent) {
+    QString text;
+    for (const char* line : kLines)
+        text += QString::fromUtf8(line);
+    LabelProfilesInfo = form::label("LabelProfilesInfo", text, true);
+    LabelProfilesInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelProfilesInfo->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* top = form::pageLayout(this);
+    top->addWidget(makeTitle(QStringLiteral("Label66")));
+    top->addWidget(LabelProfilesInfo);
+    top->addStretch(1);
+}

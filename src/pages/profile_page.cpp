@@ -1,0 +1,258 @@
+#include "pages/profile_page.h"
+
+#include "config/schema/fields_profiles.h"
+#include "config/schema/page_numbers.h"
+#include "config/schema/values.h"
+#include "pages/form_builder.h"
+#include "pages/profile_threshold_text.h"
+#include "pages/ui_texts.h"
+#include "widgets/select_list.h"
+#include "widgets/track_bar.h"
+#include "widgets/wheel_focus.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QStyleOptionComboBox>
+#include <QWheelEvent>
+
+using form::make;
+
+namespace {
+
+namespace pr = schema::profiles;
+
+constexpr int kNameLength = 16;
+// Byte +16 of the name field is always zero.
+constexpr std::size_t kNameTerminator = 16;
+
+// The name: typed freely or taken from the two names offered. Like every
+// control that holds a value, it takes the wheel only when it has the focus.
+class NameList : public QComboBox {
+public:
+    NameList() {
+        setEditable(true);
+        setInsertPolicy(QComboBox::NoInsert);
+        addItems({QStringLiteral("КОМФОРТ"), QStringLiteral("ЭКОНОМ")});
+        lineEdit()->setMaxLength(kNameLength);
+        wheelfocus::prepare(this);
+    }
+
+    // Tall enough that the edit field inside gets the height its text needs
+    // (the style's field is a little lower than a line edit of its own).
+    QSize sizeHint() const override { return withRoomForText(QComboBox::sizeHint()); }
+    QSize minimumSizeHint() const override { return withRoomForText(QComboBox::minimumSizeHint()); }
+
+protected:
+    void wheelEvent(QWheelEvent* event) override {
+        if (wheelfocus::takes(this, event))
+            QComboBox::wheelEvent(event);
+    }
+
+private:
+    QSize withRoomForText(QSize size) const {
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        opt.rect = QRect(QPoint(0, 0), size);
+        const QRect field =
+            style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+        const int missing = lineEdit()->minimumSizeHint().height() - field.height();
+        if (missing > 0)
+            size.rheight() += missing;
+        return size;
+    }
+};
+
+QFrame* line(const QString& name, QFrame::Shape shape) {
+    auto* l = new QFrame;
+    l->setObjectName(name);
+    l->setFrameShape(shape);
+    l->setFrameShadow(QFrame::Sunken);
+    return l;
+}
+
+TrackBar* boundaryBar(const QString& name) {
+    auto* bar = new TrackBar(Qt::Horizontal, 0, 4095);
+    bar->setObjectName(name);
+    bar->setPageStep(64);
+    bar->setMinimumWidth(90);
+    return bar;
+}
+
+} // namespace
+
+ProfilePage::ProfilePage(const UiTexts& texts, QWidget* parent)
+    : Page(QStringLiteral("PanelProfile"), texts, parent) {
+    auto* nameList = new NameList;
+    nameList->setObjectName(QStringLiteral("ComboBoxProfileName"));
+    ComboBoxProfileName = nameList;
+    ComboBoxProfileName->setFixedWidth(
+        form::editWidth(ComboBoxProfileName->lineEdit(), kNameLength) +
+        ComboBoxProfileName->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
+
+    GroupBoxProfileActions =
+        form::group("GroupBoxProfileActions", " Воздействие на реле / выходы ");
+    auto* actions = new QGridLayout(GroupBoxProfileActions);
+    form::groupSpacing(actions);
+    for (int k = 0; k < kOutputs; ++k) {
+        const QByteArray n = QByteArray::number(k + 1);
+        auto* list = make<SelectList>(QByteArray("ComboBoxProfileToR" + n).constData(),
+                                      schema::lists::outputActions());
+        form::fitToItems(list);
+        ComboBoxProfileToR[std::size_t(k)] = list;
+        form::addRow(
+            actions,
+            form::label(QByteArray("LabelProfileToR" + n).constData(), texts.OutputNames.value(k)),
+            list);
+    }
+
+    buildBlocks();
+
+    // Left: title, name and actions; right: the boundaries.
+    auto* left = new QVBoxLayout;
+    left->setSpacing(6);
+    left->addWidget(makeTitle(QStringLiteral("Label221")));
+    left->addWidget(form::label("LabelProfileName", "Название профиля"));
+    left->addWidget(ComboBoxProfileName);
+    left->addWidget(GroupBoxProfileActions);
+    left->addStretch(1);
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(6);
+    columns->addLayout(left, 0);
+    columns->addWidget(ProfInputsGroupBox, 1, Qt::AlignTop);
+    form::pageLayout(this)->addLayout(columns, 1);
+
+    std::vector<QWidget*> chain{ComboBoxProfileName};
+    chain.insert(chain.end(), ComboBoxProfileToR.begin(), ComboBoxProfileToR.end());
+    for (int i = 0; i < kInputs; ++i)
+        chain.insert(chain.end(),
+                     {ProfInputCheckBoxes[std::size_t(i)], ProfHiTrackBars[std::size_t(i)],
+                      ProfLoTrackBars[std::size_t(i)]});
+    form::setTabChain(chain);
+
+    fields_.bind(ComboBoxProfileName->lineEdit(), pr::name);
+    for (int k = 0; k < kOutputs; ++k)
+        fields_.bind(ComboBoxProfileToR[std::size_t(k)], pr::actions, k);
+    for (int i = 0; i < kInputs; ++i)
+        fields_.bind(ProfInputCheckBoxes[std::size_t(i)], pr::inputEnabled, i);
+    fields_.custom(pr::lowerThreshold);
+    fields_.custom(pr::upperThreshold);
+}
+
+ProfilePage::~ProfilePage() = default;
+
+void ProfilePage::buildBlocks() {
+    ProfInputsGroupBox = form::group("ProfInputsGroupBox", " Границы тревожной зоны ");
+    auto* grid = new QGridLayout(ProfInputsGroupBox);
+    form::groupSpacing(grid);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(4);
+
+    // The value labels are as wide as the longest usual value, so that the
+    // bars keep their length as the values change.
+    const QFontMetrics fm(ProfInputsGroupBox->font());
+    const int valueWidth = std::max(fm.horizontalAdvance(QStringLiteral("-1,235E+10")),
+                                    fm.horizontalAdvance(QStringLiteral("-50,25° C"))) +
+                           4;
+
+    // Block i: column i % 2, row i / 2; each block is a check box beside its
+    // "В" and "Н" rows. Grid columns: box, letter, bar, value, then the
+    // vertical line between the two columns of blocks.
+    constexpr int kColumnsPerBlock = 4;
+    constexpr int kRowsPerBlock = 3; // upper, lower, separating line
+    for (int i = 0; i < kInputs; ++i) {
+        const auto at = std::size_t(i);
+        const QString n = QString::number(i + 1);
+        const int column = (i % 2) * (kColumnsPerBlock + 1);
+        const int row = (i / 2) * kRowsPerBlock;
+
+        auto* box = new QCheckBox(n);
+        box->setObjectName(QStringLiteral("CheckBoxProfInput") + n);
+        ProfInputCheckBoxes[at] = box;
+        ProfHiTrackBars[at] = boundaryBar(QStringLiteral("TrackBarProfHi") + n);
+        ProfLoTrackBars[at] = boundaryBar(QStringLiteral("TrackBarProfLo") + n);
+        ProfHiLabels[at] = new QLabel(QStringLiteral(" "));
+        ProfHiLabels[at]->setObjectName(QStringLiteral("LabelProfHi") + n);
+        ProfLoLabels[at] = new QLabel(QStringLiteral(" "));
+        ProfLoLabels[at]->setObjectName(QStringLiteral("LabelProfLo") + n);
+        for (QLabel* l : {ProfHiLabels[at], ProfLoLabels[at]})
+            l->setFixedWidth(valueWidth);
+
+        grid->addWidget(box, row, column, 2, 1, Qt::AlignVCenter);
+        grid->addWidget(new QLabel(QStringLiteral("В")), row, column + 1);
+        grid->addWidget(ProfHiTrackBars[at], row, column + 2);
+        grid->addWidget(ProfHiLabels[at], row, column + 3);
+        grid->addWidget(new QLabel(QStringLiteral("Н")), row + 1, column + 1);
+        grid->addWidget(ProfLoTrackBars[at], row + 1, column + 2);
+        grid->addWidget(ProfLoLabels[at], row + 1, column + 3);
+        if (i / 2 < kInputs / 2 - 1)
+            grid->addWidget(line(QStringLiteral("LineProfRow%1_%2").arg(i / 2 + 1).arg(i % 2 + 1),
+                                 QFrame::HLine),
+                            row + 2, column, 1, kColumnsPerBlock);
+
+        connect(ProfHiTrackBars[at], &QSlider::valueChanged, this,
+                [this, i] { ProfHiTrackBarChange(i); });
+        connect(ProfLoTrackBars[at], &QSlider::valueChanged, this,
+                [this, i] { ProfLoTrackBarChange(i); });
+    }
+    grid->addWidget(line(QStringLiteral("LineProfColumns"), QFrame::VLine), 0, kColumnsPerBlock,
+                    kInputs / 2 * kRowsPerBlock - 1, 1);
+    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(kColumnsPerBlock + 1 + 2, 1);
+}
+
+int ProfilePage::recordIndex(int pageIndex) {
+    return pageIndex - pages::kProfileFirst;
+}
+
+void ProfilePage::storePage(ConfigImage& image, int pageIndex) {
+    const int record = recordIndex(pageIndex);
+    fields_.store(image, record);
+    image.setU8(pr::profile.start(record) + kNameTerminator, 0);
+    for (int i = 0; i < kInputs; ++i) {
+        const auto at = std::size_t(i);
+        schema::setRaw(image, {&pr::upperThreshold, record, i},
+                       std::uint32_t(ProfHiTrackBars[at]->value()));
+        schema::setRaw(image, {&pr::lowerThreshold, record, i},
+                       std::uint32_t(ProfLoTrackBars[at]->value()));
+    }
+}
+
+void ProfilePage::loadPage(ConfigImage& image, int pageIndex) {
+    const int record = recordIndex(pageIndex);
+    image_ = &image;
+    image.setU8(pr::profile.start(record) + kNameTerminator, 0);
+    fields_.load(image, record);
+    // The upper boundary first, then the lower one, each through its rule: a
+    // stored lower value above the upper one leaves both at the lower value.
+    // A value above the range shows at 4095.
+    for (int i = 0; i < kInputs; ++i) {
+        const auto at = std::size_t(i);
+        ProfHiTrackBars[at]->setValue(int(schema::raw(image, {&pr::upperThreshold, record, i})));
+        ProfLoTrackBars[at]->setValue(int(schema::raw(image, {&pr::lowerThreshold, record, i})));
+    }
+    for (int i = 0; i < kInputs; ++i)
+        UpdateProfileThresholdLabels(i);
+}
+
+void ProfilePage::UpdateProfileThresholdLabels(int input) {
+    if (!image_)
+        return; // nothing loaded yet: the labels keep their blank
+    const auto at = std::size_t(input);
+    ProfHiLabels[at]->setText(profile::thresholdText(*image_, input, ProfHiTrackBars[at]->value()));
+    ProfLoLabels[at]->setText(profile::thresholdText(*image_, input, ProfLoTrackBars[at]->value()));
+}
+
+void ProfilePage::ProfHiTrackBarChange(int input) {
+    const auto at = std::size_t(input);
+    if (ProfHiTrackBars[at]->value() < ProfLoTrackBars[at]->value())
+        ProfLoTrackBars[at]->setValue(ProfHiTrackBars[at]->value());
+    UpdateProfileThresholdLabels(input);
+}
+
+void ProfilePage::ProfLoTrackBarChange(int input) {
+    const auto at = std::size_t(input);
+    if (ProfLoTrackBars[at]->value() > ProfHiTrackBars[at]->value())
+        ProfHiTrackBars[at]->setValue(ProfLoTrackBars[at]->value());
+    UpdateProfileThresholdLabels(input);
+}

@@ -35,6 +35,10 @@ protected:
     // its start and presses "Установить".
     void typeAndSet(const char* digits) {
         MaskEdit* edit = clock->MaskEditContrCurTime;
+        // After a message box of an earlier try the window is made active
+        // again (the offscreen platform does not do it by itself).
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         QTest::mouseClick(edit, Qt::LeftButton);
         ASSERT_TRUE(edit->hasFocus());
         ASSERT_TRUE(clock->editingControllerTime());

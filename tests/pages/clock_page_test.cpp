@@ -8,7 +8,6 @@
 #include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
 #include "support/modal_driver.h"
-#include "support/qt_print.h"
 #include "widgets/control_grid.h"
 #include "widgets/mask_edit.h"
 #include "widgets/select_list.h"
@@ -132,8 +131,10 @@ TEST_F(ClockPageTest, SummerTimeAndTheInformationMessageOwnTheirBits) {
     page.CheckBoxInfoR[6]->setChecked(true);   // output 5: bit 6
     page.CheckBoxInfoR[0]->setChecked(false);
     page.storePage(image, 14);
-    // 2673 bit 0 set, 2676..2677 = 0x8001, 2678 = 0x40 with bit 7 written 0.
-    EXPECT_EQ(bytes(image, 2673, 7), QByteArray::fromHex("FFAAAA01804055"));
+    // 2673 bit 0 set, 2676..2677 = 0x8001, 2678 bits 0 and 6 changed and bit
+    // 7 written 0.
+    // R2..R6 stay as loaded.
+    EXPECT_EQ(bytes(image, 2673, 7), QByteArray::fromHex("FFAAAA01807E55"));
 
     page.loadPage(image, 14);
     EXPECT_TRUE(page.CheckBoxDSTEnable->isChecked());
@@ -212,10 +213,11 @@ TEST_F(ClockPageTest, EveryActionChosenShowsItsParametersAndStoresItsBytes) {
         pagetest::chooseItem(action(row), c.action);
         EXPECT_EQ(parameter(row)->isVisibleTo(&page), c.shown) << c.action;
         EXPECT_EQ(parameter(row)->currentIndex(), 0) << c.action;
-        if (c.action == 1 || c.action == 2)
+        if (c.action == 1 || c.action == 2) {
             EXPECT_EQ(items(parameter(row)), perimeters) << c.action;
-        if (c.action >= 3 && c.action <= 9)
+        } else if (c.action >= 3 && c.action <= 9) {
             EXPECT_EQ(items(parameter(row)), schema::lists::outputActions()) << c.action;
+        }
         if (c.shown)
             pagetest::chooseItem(parameter(row), c.choice);
         page.storePage(image, 14);
@@ -400,6 +402,9 @@ TEST_F(ClockPageTest, SetChecksTheTypedTimeAndSendsOnlyAWholeOne) {
         {"05.03.24 10:15:99", "Не верно установлены секунды"},
         {"05.03.24 -7:15:30", "Не верно установлены часы"},
     };
+    // The button holds the focus: the time field, left before, has handed
+    // over its text already.
+    page.Button2->setFocus();
     for (const SetCase& c : cases) {
         rec.sent.clear();
         page.TimeToSet = QString::fromUtf8(c.typed);

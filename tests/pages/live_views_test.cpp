@@ -5,15 +5,17 @@
 // an edited controller time is not overwritten, and that a page offering the
 // wrong kind of view is reported instead of silently skipped.
 //
-// The live pages are not built yet, so stand-in pages take their places in the
-// window. Each stand-in is a Page that implements its kind of view and returns
-// it from liveView(), as the real page will; a recording wrapper around it
-// notes every call and passes it on. When a real page arrives, change its one
-// line under "The pages under test" (for example RecordingClock<ClockStandIn>
-// becomes RecordingClock<ClockPage>): the same checks then run against the
-// real page, whose own test covers how it shows the values.
+// The clock page is the real one; the other live pages are not built yet, so
+// stand-in pages take their places in the window. Each stand-in is a Page
+// that implements its kind of view and returns it from liveView(), as the
+// real page will; a recording wrapper around each page notes every call and
+// passes it on. When a real page arrives, change its one line under "The
+// pages under test" (RecordingPower<PowerStandIn> becomes
+// RecordingPower<PowerPage>): the same checks then run against the real page,
+// whose own test covers how it shows the values.
 #include "monitor/monitor_display.h"
 #include "monitor/status_format.h"
+#include "pages/clock_page.h"
 #include "pages/page.h"
 #include "views/clock_live_view.h"
 #include "views/input_live_view.h"
@@ -33,15 +35,6 @@ namespace {
 
 // ---- Stand-ins for the live pages: a panel of the right name that offers its
 // kind of view and shows nothing.
-
-class ClockStandIn : public Page, public ClockLiveView {
-public:
-    ClockStandIn(const UiTexts& texts, QWidget* parent) : Page("Panel2", texts, parent) {}
-    LiveView* liveView() override { return this; }
-    void showPcTime(const QDateTime&) override {}
-    void showControllerTime(const std::array<std::uint8_t, 6>&) override {}
-    bool editingControllerTime() const override { return false; }
-};
 
 class PowerStandIn : public Page, public PowerLiveView {
 public:
@@ -191,7 +184,7 @@ public:
 };
 
 // ---- The pages under test: one line per kind.
-using ClockPageUnderTest = RecordingClock<ClockStandIn>;
+using ClockPageUnderTest = RecordingClock<ClockPage>;
 using PowerPageUnderTest = RecordingPower<PowerStandIn>;
 using PerimeterPageUnderTest = RecordingPerimeter<PerimeterStandIn>;
 using InputPageUnderTest = RecordingInput<InputStandIn>;

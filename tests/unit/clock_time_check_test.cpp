@@ -57,8 +57,9 @@ TEST(ClockTimeCheck, ControllerTimesAreCheckedWhole) {
         const clocktime::ControllerTime t =
             clocktime::CheckControllerTime(QString::fromUtf8(c.text));
         EXPECT_EQ(t.fault, c.fault) << c.text;
-        if (c.fault == TimeFault::None)
+        if (c.fault == TimeFault::None) {
             EXPECT_EQ(t.clock, c.clock) << c.text;
+        }
     }
 }
 

@@ -76,10 +76,13 @@ TEST_F(ClockCommand, SendsTheClockAfterTheIdentificationWithoutLogIn) {
     h.cmd(QStringLiteral("password 1234")); // the clock needs none
     const ops::Result r = ops::SetControllerClock(host, clockNoting({24, 3, 5, 10, 15, 30}));
     EXPECT_TRUE(r);
-    EXPECT_EQ(host.trace(), (QStringList{"mode", "id", "clock"}));
+    EXPECT_EQ(host.trace(), (QStringList{"mode", "id", "mode", "clock"}));
     // The bytes were taken after the identification, right before sending.
     EXPECT_EQ(tracesWhenAsked, QStringList{"mode id"});
-    const QByteArray frame = h.device.log().back().bytes;
+    QByteArray frame;
+    for (const SimLogEntry& e : h.device.log())
+        if (e.type == SimLogEntry::Type::Frame)
+            frame = e.bytes;
     EXPECT_EQ(frame.mid(4, 6), QByteArray::fromHex("1803050A0F1E"));
     EXPECT_LE(std::abs(controllerTime().secsTo(QDateTime(QDate(2024, 3, 5), QTime(10, 15, 30)))),
               2);
@@ -127,7 +130,7 @@ TEST_F(ClockCommand, ARefusedClockIsReportedAsTheCommandsResult) {
     const ops::Result r = ops::SetControllerClock(host, clockNoting({24, 3, 5, 10, 15, 30}));
     EXPECT_EQ(r.outcome, Outcome::TransferFailed);
     EXPECT_TRUE(ops::CommandWasSent(r.outcome));
-    EXPECT_EQ(host.trace(), (QStringList{"mode", "id", "clock"}));
+    EXPECT_EQ(host.trace(), (QStringList{"mode", "id", "mode", "clock"}));
     EXPECT_TRUE(host.events.contains(
         "command result " + DefaultTransactionMessages().at(TransactionText::TransferCode3)))
         << host.events.join('\n');

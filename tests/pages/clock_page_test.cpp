@@ -8,6 +8,7 @@
 #include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
 #include "support/modal_driver.h"
+#include "support/wheel_events.h"
 #include "widgets/control_grid.h"
 #include "widgets/mask_edit.h"
 #include "widgets/select_list.h"
@@ -360,6 +361,35 @@ TEST_F(ClockPageTest, ClockFieldsShowTheMonitoringUnlessTheUserEdits) {
     EXPECT_EQ(page.TimeToSet, "01.02.25 03:04:05");
     page.showControllerTime({16, 3, 9, 14, 5, 2});
     EXPECT_EQ(page.MaskEditContrCurTime->maskedText(), "09.03.16 14:05:02");
+}
+
+TEST_F(ClockPageTest, AWheelTurnOverTheGridEditsNothing) {
+    page.show();
+    QApplication::setActiveWindow(&page);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    page.Button2->setFocus();
+    pagetest::chooseItem(action(3), 1);
+    const ConfigImage before = [&] {
+        ConfigImage out = image;
+        page.storePage(out, 14);
+        return out;
+    }();
+    for (QWidget* over : std::initializer_list<QWidget*>{
+             action(3), parameter(3), page.ComboBoxTimeZone, timeCell(3),
+             page.StringGrid3->checkBox(3, ClockPage::kMondayColumn)}) {
+        turnWheel(over, 1);
+        turnWheel(over, -2);
+    }
+    ConfigImage after = image;
+    page.storePage(after, 14);
+    EXPECT_EQ(pagetest::differences(before, after), "");
+
+    // A list the user clicked takes the wheel.
+    action(3)->setFocus(Qt::MouseFocusReason);
+    turnWheel(action(3), -1);
+    EXPECT_EQ(action(3)->currentIndex(), 2);
+    EXPECT_TRUE(parameter(3)->isVisibleTo(&page));
+    EXPECT_EQ(parameter(3)->currentIndex(), 0);
 }
 
 // The window's device operation, as the page sees it.

@@ -7,10 +7,12 @@
 #include "config/schema/page_numbers.h"
 #include "monitor/main_status_page.h"
 #include "ops/clear_config_dialog.h"
+#include "ops/clock_commands.h"
 #include "ops/configuration_transfers.h"
 #include "ops/control_commands.h"
 #include "ops/operation_host.h"
 #include "ops/system_parameter_transfers.h"
+#include "pages/clock_page.h"
 #include "pages/identification_group.h"
 #include "pages/system_parameters_page.h"
 
@@ -154,6 +156,15 @@ void TForm1::initOperations() {
         connect(page->BitBtnProgSysPar, &QPushButton::clicked, this,
                 [this] { operations_->BitBtnProgSysParClick(); });
     }
+    // The clock page's "Установить" and "Синхро.": a device operation of the
+    // window; false when nothing was sent.
+    if (auto* clock = qobject_cast<ClockPage*>(page(pages::kClock)))
+        clock->setClockSender([this](const std::function<clocktime::ClockBytes()>& clockAtSending) {
+            if (isBusy())
+                return false;
+            const ops::Result r = ops::SetControllerClock(*operations_, clockAtSending);
+            return ops::CommandWasSent(r.outcome);
+        });
 }
 
 void TForm1::finishOperations() {

@@ -1,6 +1,7 @@
 #include "app/page_table.h"
 
 #include "monitor/main_status_page.h"
+#include "pages/clock_page.h"
 #include "pages/connection_common_page.h"
 #include "pages/connection_page.h"
 #include "pages/gprs_common_page.h"
@@ -56,6 +57,7 @@ const std::vector<PanelClass>& factories() {
         {"Panel5", construct<ConnectionPage>},
         {"PanelGPRSSharedPAr", construct<GprsCommonPage>},
         {"PanelServersPar", construct<ServerPage>},
+        {"Panel2", construct<ClockPage>},
         {"Panel11", construct<SystemParametersPage>},
         {"Panel7", construct<InputCommonPage>},
         {"Panel6", construct<InputPage>},

@@ -27,6 +27,11 @@ SelectList::SelectList(const QStringList& items, QWidget* parent) : SelectList(p
 void SelectList::setItems(const QStringList& items) {
     clear();
     addItems(items);
+    // A list that adjusts to its contents measures its items themselves.
+    if (sizeAdjustPolicy() == QComboBox::AdjustToContents) {
+        setCurrentIndex(items.isEmpty() ? -1 : 0);
+        return;
+    }
     // Short items are shown whole; long ones take the width the layout gives.
     qsizetype longest = 0;
     for (const QString& item : items)

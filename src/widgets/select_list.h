@@ -11,7 +11,9 @@ public:
     explicit SelectList(QWidget* parent = nullptr);
     explicit SelectList(const QStringList& items, QWidget* parent = nullptr);
 
-    // Replaces the items; the first item becomes selected.
+    // Replaces the items; the first item becomes selected. A list set to
+    // AdjustToContents keeps the width of its longest item; any other one
+    // gets room for that many characters (within limits).
     void setItems(const QStringList& items);
     // Selects item `index`, or nothing when the list has no such item.
     void selectIndex(int index);

@@ -5,16 +5,18 @@
 // an edited controller time is not overwritten, and that a page offering the
 // wrong kind of view is reported instead of silently skipped.
 //
-// The power (15) and input (21..36) panels are the real pages; the other live
-// pages are not built yet, so stand-in pages take their places in the window.
-// Each stand-in is a Page that implements its kind of view and returns it
-// from liveView(), as the real page will; a recording wrapper around a page
-// notes every call and passes it on. When a real page arrives, change its one
-// line under "The pages under test" (for example RecordingClock<ClockStandIn>
-// becomes RecordingClock<ClockPage>): the same checks then run against the
-// real page, whose own test covers how it shows the values.
+// The clock (14), power (15) and input (21..36) panels are the real pages;
+// the perimeter pages are not built yet, so a stand-in page takes their place
+// in the window. The stand-in is a Page that implements its kind of view and
+// returns it from liveView(), as the real page will; a recording wrapper
+// around each page notes every call and passes it on. When the real page
+// arrives, change its one line under "The pages under test"
+// (RecordingPerimeter<PerimeterStandIn> becomes RecordingPerimeter<...Page>):
+// the same checks then run against the real page, whose own test covers how
+// it shows the values.
 #include "monitor/monitor_display.h"
 #include "monitor/status_format.h"
+#include "pages/clock_page.h"
 #include "pages/input_page.h"
 #include "pages/page.h"
 #include "pages/power_page.h"
@@ -34,17 +36,8 @@
 
 namespace {
 
-// ---- Stand-ins for the live pages: a panel of the right name that offers its
+// ---- Stand-in for the live pages not built yet: a panel of the right name that offers its
 // kind of view and shows nothing.
-
-class ClockStandIn : public Page, public ClockLiveView {
-public:
-    ClockStandIn(const UiTexts& texts, QWidget* parent) : Page("Panel2", texts, parent) {}
-    LiveView* liveView() override { return this; }
-    void showPcTime(const QDateTime&) override {}
-    void showControllerTime(const std::array<std::uint8_t, 6>&) override {}
-    bool editingControllerTime() const override { return false; }
-};
 
 class PerimeterStandIn : public Page, public PerimeterLiveView {
 public:
@@ -178,7 +171,7 @@ public:
 };
 
 // ---- The pages under test: one line per kind.
-using ClockPageUnderTest = RecordingClock<ClockStandIn>;
+using ClockPageUnderTest = RecordingClock<ClockPage>;
 using PowerPageUnderTest = RecordingPower<PowerPage>;
 using PerimeterPageUnderTest = RecordingPerimeter<PerimeterStandIn>;
 using InputPageUnderTest = RecordingInput<InputPage>;

@@ -1,0 +1,228 @@
+#include "pages/clock_page.h"
+
+#include "config/schema/fields_clock.h"
+#include "config/schema/values.h"
+#include "monitor/status_text.h"
+#include "pages/form_builder.h"
+#include "widgets/control_grid.h"
+#include "widgets/mask_edit.h"
+#include "widgets/select_list.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using form::make;
+
+namespace {
+
+// The form of both clock fields: dd.mm.yy hh:mm:ss.
+const char* const kClockMask = "!99/99/99 99:99:99;1;-";
+
+QCheckBox* denseBox(const QString& name, const QString& caption) {
+    auto* box = new QCheckBox(caption);
+    box->setObjectName(name);
+    return box;
+}
+
+} // namespace
+
+ClockPage::ClockPage(const UiTexts& texts, QWidget* parent)
+    : Page(QStringLiteral("Panel2"), texts, parent),
+      pcClock_([] { return QDateTime::currentDateTime(); }) {
+    // The clocks, the time zone and summer time.
+    GroupBoxCurrentTime = form::group("GroupBoxCurrentTime", " Текущее время и дата ");
+    MaskEditContrCurTime = make<MaskEdit>("MaskEditContrCurTime", QString::fromLatin1(kClockMask));
+    MaskEditPCCurTime = make<MaskEdit>("MaskEditPCCurTime", QString::fromLatin1(kClockMask));
+    MaskEditPCCurTime->setReadOnly(true);
+    const int clockWidth = form::editWidth(MaskEditContrCurTime, 17, QLatin1Char('0'));
+    MaskEditContrCurTime->setFixedWidth(clockWidth);
+    MaskEditPCCurTime->setFixedWidth(clockWidth);
+    Button2 = make<QPushButton>("Button2", QStringLiteral("Установить"));
+    Button3 = make<QPushButton>("Button3", QStringLiteral("Синхро."));
+    ComboBoxTimeZone = make<SelectList>("ComboBoxTimeZone", schema::lists::timeZones());
+    form::fitToItems(ComboBoxTimeZone);
+    CheckBoxDSTEnable = make<QCheckBox>(
+        "CheckBoxDSTEnable", QStringLiteral("Автоматический переход на летнее время и обратно"));
+    auto* clocks = new QGridLayout(GroupBoxCurrentTime);
+    form::groupSpacing(clocks);
+    clocks->addWidget(form::label("Label2", "По часам контроллера"), 0, 0);
+    clocks->addWidget(MaskEditContrCurTime, 0, 1);
+    clocks->addWidget(Button2, 0, 2);
+    clocks->addWidget(form::label("Label3", "По часам компьютера"), 1, 0);
+    clocks->addWidget(MaskEditPCCurTime, 1, 1);
+    clocks->addWidget(Button3, 1, 2);
+    auto* zone = new QHBoxLayout;
+    zone->addWidget(form::label("Label4", "Часовой пояс"));
+    zone->addWidget(ComboBoxTimeZone);
+    zone->addStretch();
+    clocks->addLayout(zone, 2, 0, 1, 3);
+    clocks->addWidget(CheckBoxDSTEnable, 3, 0, 1, 3);
+    clocks->setColumnStretch(3, 1);
+
+    // What the information message reports: the inputs and then the relays
+    // and outputs, four to a row.
+    GroupBoxInfoMsgContent =
+        form::group("GroupBoxInfoMsgContent", " Состав информационного сообщения ");
+    auto* info = new QGridLayout(GroupBoxInfoMsgContent);
+    form::groupSpacing(info);
+    info->setHorizontalSpacing(8);
+    for (int n = 0; n < 16; ++n) {
+        CheckBoxInfoIn[std::size_t(n)] = denseBox(QStringLiteral("CheckBoxInfoIn%1").arg(n + 1),
+                                                  QStringLiteral("Вх. %1").arg(n + 1));
+        info->addWidget(CheckBoxInfoIn[std::size_t(n)], n / 4, n % 4);
+    }
+    const QStringList& outputs = schema::lists::infoOutputNames();
+    for (int n = 0; n < 7; ++n) {
+        CheckBoxInfoR[std::size_t(n)] =
+            denseBox(QStringLiteral("CheckBoxInfoR%1").arg(n + 1), outputs.at(n));
+        info->addWidget(CheckBoxInfoR[std::size_t(n)], 4 + n / 4, n % 4);
+    }
+    info->setRowStretch(6, 1);
+
+    // The scheduler.
+    GroupBox3 = form::group("GroupBox3", " Планировщик задач ");
+    buildGrid();
+    auto* tasks = new QHBoxLayout(GroupBox3);
+    form::groupSpacing(tasks);
+    tasks->addWidget(StringGrid3);
+    tasks->addStretch();
+
+    auto* top = form::pageLayout(this);
+    top->addWidget(makeTitle(QStringLiteral("Label5")));
+    auto* upper = new QHBoxLayout;
+    upper->setSpacing(6);
+    upper->addWidget(GroupBoxCurrentTime, 0);
+    upper->addWidget(GroupBoxInfoMsgContent, 0);
+    upper->addStretch(1);
+    top->addLayout(upper);
+    top->addWidget(GroupBox3);
+    top->addStretch(1);
+
+    std::vector<QWidget*> chain = {MaskEditContrCurTime, Button2,
+                                   MaskEditPCCurTime,    Button3,
+                                   ComboBoxTimeZone,     CheckBoxDSTEnable};
+    chain.insert(chain.end(), CheckBoxInfoIn.begin(), CheckBoxInfoIn.end());
+    chain.insert(chain.end(), CheckBoxInfoR.begin(), CheckBoxInfoR.end());
+    const std::vector<QWidget*> cells = StringGrid3->controls();
+    chain.insert(chain.end(), cells.begin(), cells.end());
+    form::setTabChain(chain);
+
+    MaskEditContrCurTime->installEventFilter(this);
+    connect(MaskEditContrCurTime, &LineEdit::exited, this, &ClockPage::MaskEditContrCurTimeExit);
+    // "Установить" acts when pressed: by then the time field has been left
+    // and has handed over its text.
+    connect(Button2, &QPushButton::pressed, this, &ClockPage::Button2MouseDown);
+    connect(Button3, &QPushButton::clicked, this, &ClockPage::Button3Click);
+
+    namespace c = schema::clock;
+    fields_.bind(ComboBoxTimeZone, c::timeZone); // stored as index - 12 by its map
+    fields_.bind(CheckBoxDSTEnable, c::dstEnable);
+    fields_.bindEach(CheckBoxInfoIn, c::infoInputs);
+    fields_.bindEach(CheckBoxInfoR, c::infoOutputs);
+    fields_.custom(c::infoCleared);
+    for (int row = 0; row < kTasks; ++row) {
+        fields_.bind(StringGrid3->checkBox(row, kEnabledColumn), c::enabled, 0, row);
+        for (int day = 0; day < 7; ++day)
+            fields_.bind(StringGrid3->checkBox(row, kMondayColumn + day), c::weekdays, day, row);
+        fields_.bind(StringGrid3->checkBox(row, kTestColumn), c::test, 0, row);
+        fields_.bind(StringGrid3->checkBox(row, kInfoColumn), c::info, 0, row);
+    }
+    // The page's own rules (clock_tasks.cpp): the time cell, the action and
+    // its parameters, and the bits a store clears.
+    fields_.custom(c::enabledCleared);
+    fields_.custom(c::hour);
+    fields_.custom(c::minute);
+    fields_.custom(c::action);
+    fields_.custom(c::parameter);
+    fields_.custom(c::outputAction);
+}
+
+ClockPage::~ClockPage() = default;
+
+void ClockPage::prepare(int pageIndex) {
+    (void)pageIndex;
+    // The boxes of inputs 5..16 and outputs 3..5 belong to the full
+    // controller, which this tool always offers; the group's layout sizes it
+    // to show them.
+    for (int n = 4; n < 16; ++n)
+        CheckBoxInfoIn[std::size_t(n)]->show();
+    for (int n = 4; n < 7; ++n)
+        CheckBoxInfoR[std::size_t(n)]->show();
+}
+
+void ClockPage::storePage(ConfigImage& image, int pageIndex) {
+    (void)pageIndex;
+    // A task time being typed counts once it is complete and valid.
+    StringGrid3->commitEdits();
+    fields_.store(image, 0);
+    // Bit 7 of the information outputs byte is written as 0.
+    schema::setRaw(image, schema::FieldAt{&schema::clock::infoCleared}, 0);
+    for (int row = 0; row < kTasks; ++row)
+        storeTask(image, row);
+}
+
+void ClockPage::loadPage(ConfigImage& image, int pageIndex) {
+    (void)pageIndex;
+    fields_.load(image, 0);
+    for (int row = 0; row < kTasks; ++row)
+        loadTask(image, row);
+}
+
+void ClockPage::showPcTime(const QDateTime& now) {
+    MaskEditPCCurTime->setMaskedText(PcTimeText(now));
+}
+
+void ClockPage::showControllerTime(const std::array<std::uint8_t, 6>& clock) {
+    if (!EditingControllerTime)
+        MaskEditContrCurTime->setMaskedText(ControllerTimeText(clock));
+}
+
+bool ClockPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == MaskEditContrCurTime && event->type() == QEvent::FocusIn)
+        MaskEditContrCurTimeEnter();
+    return Page::eventFilter(watched, event);
+}
+
+void ClockPage::MaskEditContrCurTimeEnter() {
+    EditingControllerTime = true;
+}
+
+void ClockPage::MaskEditContrCurTimeExit() {
+    TimeToSet = MaskEditContrCurTime->maskedText();
+    EditingControllerTime = false;
+}
+
+void ClockPage::Button2MouseDown() {
+    // The button acts on the press; what follows (a message box, the wait
+    // for the controller) swallows the release, so it is let up here.
+    Button2->setDown(false);
+    if (TimeToSet.isEmpty())
+        return;
+    // The whole date and time is checked (days of the month, leap years,
+    // seconds); an incomplete or impossible time is refused and not sent.
+    const clocktime::ControllerTime typed = clocktime::CheckControllerTime(TimeToSet);
+    if (typed.fault != clocktime::TimeFault::None) {
+        TimeToSet.clear();
+        QMessageBox::warning(this, clocktime::SetTimeCaption(),
+                             clocktime::TimeFaultMessage(typed.fault), QMessageBox::Ok);
+        return;
+    }
+    if (!sender_)
+        return;
+    const clocktime::ClockBytes clock = typed.clock;
+    if (sender_([clock] { return clock; }))
+        TimeToSet.clear();
+}
+
+void ClockPage::Button3Click() {
+    if (!sender_)
+        return;
+    // The PC clock at the moment of sending, not the field's text, which is
+    // as old as the last polling cycle (or empty).
+    sender_([this] { return clocktime::ClockBytesOf(pcClock_()); });
+}

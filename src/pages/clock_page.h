@@ -1,0 +1,104 @@
+#pragma once
+// Page 14, "Часы, планировщик задач": the controller clock shown live next to
+// the PC clock, set by hand ("Установить") or from the PC ("Синхро."); the
+// time zone and summer time; what the information message reports; and the
+// eight scheduler tasks in the grid StringGrid3.
+#include "pages/clock_time_check.h"
+#include "pages/field_bindings.h"
+#include "pages/page.h"
+#include "views/clock_live_view.h"
+
+#include <array>
+#include <functional>
+
+class ControlGrid;
+class MaskEdit;
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class SelectList;
+
+class ClockPage : public Page, public ClockLiveView {
+    Q_OBJECT
+public:
+    explicit ClockPage(const UiTexts& texts, QWidget* parent = nullptr);
+    ~ClockPage() override;
+
+    void prepare(int pageIndex) override;
+    void storePage(ConfigImage& image, int pageIndex) override;
+    void loadPage(ConfigImage& image, int pageIndex) override;
+    const FieldBindings* fieldBindings() const override { return &fields_; }
+    LiveView* liveView() override { return this; }
+
+    // ClockLiveView.
+    void showPcTime(const QDateTime& now) override;
+    void showControllerTime(const std::array<std::uint8_t, 6>& clock) override;
+    bool editingControllerTime() const override { return EditingControllerTime; }
+
+    // Sends a clock to the controller as a device operation (the window
+    // supplies it): `clockAtSending` gives the bytes at the moment of
+    // sending. Returns true when the command was sent, false when the
+    // controller was not identified or not supported (or the window is busy).
+    using ClockSender = std::function<bool(const std::function<clocktime::ClockBytes()>&)>;
+    void setClockSender(ClockSender sender) { sender_ = std::move(sender); }
+    // The PC clock the "Синхро." button sends (tests set a fixed one).
+    void setPcClock(std::function<QDateTime()> clock) { pcClock_ = std::move(clock); }
+
+    // The grid's columns.
+    enum GridColumn {
+        kNumberColumn = 0,
+        kEnabledColumn = 1,
+        kTimeColumn = 2,
+        kMondayColumn = 3, // .. 9 Sunday
+        kTestColumn = 10,
+        kInfoColumn = 11,
+        kActionColumn = 12,
+        kParameterColumn = 13,
+    };
+    static constexpr int kTasks = 8;
+
+    QGroupBox* GroupBoxCurrentTime;
+    MaskEdit* MaskEditContrCurTime;
+    MaskEdit* MaskEditPCCurTime;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    SelectList* ComboBoxTimeZone;
+    QCheckBox* CheckBoxDSTEnable;
+
+    QGroupBox* GroupBoxInfoMsgContent;
+    std::array<QCheckBox*, 16> CheckBoxInfoIn{}; // CheckBoxInfoIn1 .. CheckBoxInfoIn16
+    std::array<QCheckBox*, 7> CheckBoxInfoR{};   // CheckBoxInfoR1 .. CheckBoxInfoR7
+
+    QGroupBox* GroupBox3;
+    ControlGrid* StringGrid3;
+
+    // The controller time the user typed, taken when the field is left.
+    QString TimeToSet;
+    // True while the user edits MaskEditContrCurTime: the monitoring leaves
+    // the field alone. Read on the UI thread only (the monitoring asks).
+    bool EditingControllerTime = false;
+
+public slots:
+    // A task's action list changed (chosen by the user, or run by the load
+    // after it set the list): refill, show or hide the row's parameter list
+    // and select its first item.
+    void ComboBoxActionGrChange(int row);
+    void MaskEditContrCurTimeEnter();
+    void MaskEditContrCurTimeExit();
+    // "Установить": check the typed time and send it.
+    void Button2MouseDown();
+    // "Синхро.": send the PC clock.
+    void Button3Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildGrid();
+    void storeTask(ConfigImage& image, int row) const;
+    void loadTask(const ConfigImage& image, int row);
+
+    FieldBindings fields_;
+    ClockSender sender_;
+    std::function<QDateTime()> pcClock_;
+};

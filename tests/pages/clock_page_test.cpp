@@ -1,0 +1,496 @@
+// Page 14, "Часы, планировщик задач": the time zones and their storage, the
+// information message, the task grid's rules (every action kind with its
+// parameter list and stored bytes, crafted rows loaded and stored back, the
+// time cell), the two clock fields and the two clock buttons with a sender
+// that stands in for the window's device operation.
+#include "config/defaults.h"
+#include "pages/clock_page.h"
+#include "pages/ui_texts.h"
+#include "support/connection_pages_support.h"
+#include "support/modal_driver.h"
+#include "support/wheel_events.h"
+#include "widgets/control_grid.h"
+#include "widgets/mask_edit.h"
+#include "widgets/select_list.h"
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::size_t kTimeZone = 2672;
+constexpr std::size_t kTasks = 2680;
+
+std::size_t taskAt(int row) {
+    return kTasks + 16 * std::size_t(row);
+}
+
+QByteArray bytes(const ConfigImage& image, std::size_t offset, std::size_t size) {
+    return QByteArray(reinterpret_cast<const char*>(image.data() + offset), qsizetype(size));
+}
+
+void putBytes(ConfigImage& image, std::size_t offset, const QByteArray& b) {
+    for (qsizetype i = 0; i < b.size(); ++i)
+        image.setU8(offset + std::size_t(i), static_cast<std::uint8_t>(b[i]));
+}
+
+class ClockPageTest : public ::testing::Test {
+protected:
+    ClockPageTest() : page(texts), image(pagetest::defaultImage()) {
+        page.prepare(14);
+        page.loadPage(image, 14);
+    }
+
+    SelectList* action(int row) const {
+        return page.StringGrid3->list(row, ClockPage::kActionColumn);
+    }
+    SelectList* parameter(int row) const {
+        return page.StringGrid3->list(row, ClockPage::kParameterColumn);
+    }
+    MaskEdit* timeCell(int row) const {
+        return page.StringGrid3->edit(row, ClockPage::kTimeColumn);
+    }
+    QStringList items(const SelectList* list) const {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out << list->itemText(i);
+        return out;
+    }
+    // Types `keys` into a task's time cell over its whole text, then leaves
+    // the cell with Return.
+    void typeTime(int row, const QString& keys) {
+        MaskEdit* edit = timeCell(row);
+        edit->selectAll();
+        edit->setCursorPosition(0);
+        for (QChar k : keys)
+            QTest::keyClick(edit, k.toLatin1());
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    UiTexts texts = UiTexts::russian();
+    ClockPage page;
+    ConfigImage image;
+};
+
+TEST_F(ClockPageTest, TimeZonesAreTheTwentySixOffsetsStoredAsIndexLessTwelve) {
+    const QStringList zones = items(page.ComboBoxTimeZone);
+    ASSERT_EQ(zones.size(), 26);
+    EXPECT_EQ(zones[0], "(GMT-12:00)");
+    EXPECT_EQ(zones[11], "(GMT-1:00)");
+    EXPECT_EQ(zones[12], "(GMT) Время по Гринвичу: Дублин, Лондон");
+    EXPECT_EQ(zones[13], "(GMT+1:00)");
+    EXPECT_EQ(zones[14], "(GMT+2:00) Киев, Харьков");
+    EXPECT_EQ(zones[15], "(GMT+3:00) Москва, Санкт-Петербург, Тула");
+    EXPECT_EQ(zones[16], "(GMT+4:00) Ижевск, Самара");
+    EXPECT_EQ(zones[17], "(GMT+5:00) Екатеринбург");
+    EXPECT_EQ(zones[18], "(GMT+6:00) Омск, Новосибирск, Алма-Ата");
+    EXPECT_EQ(zones[19], "(GMT+7:00) Красноярск");
+    EXPECT_EQ(zones[20], "(GMT+8:00) Иркутск");
+    EXPECT_EQ(zones[21], "(GMT+9:00) Якутск");
+    EXPECT_EQ(zones[22], "(GMT+10:00) Владивосток");
+    EXPECT_EQ(zones[25], "(GMT+13:00)");
+    // Only index 12 has no sign.
+    for (int i = 0; i < 26; ++i)
+        EXPECT_EQ(zones[i].startsWith("(GMT)"), i == 12) << i;
+
+    // The default image: Moscow.
+    EXPECT_EQ(page.ComboBoxTimeZone->currentIndex(), 15);
+    // Every index stores index - 12 as a signed byte and loads back.
+    for (int i = 0; i < 26; ++i) {
+        page.ComboBoxTimeZone->setCurrentIndex(i);
+        page.storePage(image, 14);
+        EXPECT_EQ(static_cast<std::int8_t>(image.u8(kTimeZone)), i - 12) << i;
+        page.ComboBoxTimeZone->setCurrentIndex(3);
+        page.loadPage(image, 14);
+        EXPECT_EQ(page.ComboBoxTimeZone->currentIndex(), i);
+    }
+    image.setU8(kTimeZone, 0xF4);
+    page.loadPage(image, 14);
+    EXPECT_EQ(page.ComboBoxTimeZone->currentText(), "(GMT-12:00)");
+    image.setU8(kTimeZone, 13);
+    page.loadPage(image, 14);
+    EXPECT_EQ(page.ComboBoxTimeZone->currentText(), "(GMT+13:00)");
+}
+
+TEST_F(ClockPageTest, SummerTimeAndTheInformationMessageOwnTheirBits) {
+    // Bits no control owns hold ones: 2673 bits 1-7 and 2674..2675, 2679 are kept.
+    putBytes(image, 2673, QByteArray::fromHex("FEAAAA0000FF55"));
+    page.loadPage(image, 14);
+    EXPECT_FALSE(page.CheckBoxDSTEnable->isChecked());
+    EXPECT_TRUE(page.CheckBoxInfoR[0]->isChecked());
+    EXPECT_FALSE(page.CheckBoxInfoIn[0]->isChecked());
+
+    page.CheckBoxDSTEnable->setChecked(true);
+    page.CheckBoxInfoIn[0]->setChecked(true);  // input 1: bit 0
+    page.CheckBoxInfoIn[15]->setChecked(true); // input 16: bit 15
+    page.CheckBoxInfoR[6]->setChecked(true);   // output 5: bit 6
+    page.CheckBoxInfoR[0]->setChecked(false);
+    page.storePage(image, 14);
+    // 2673 bit 0 set, 2676..2677 = 0x8001, 2678 bits 0 and 6 changed and bit
+    // 7 written 0.
+    // R2..R6 stay as loaded.
+    EXPECT_EQ(bytes(image, 2673, 7), QByteArray::fromHex("FFAAAA01807E55"));
+
+    page.loadPage(image, 14);
+    EXPECT_TRUE(page.CheckBoxDSTEnable->isChecked());
+    EXPECT_TRUE(page.CheckBoxInfoIn[15]->isChecked());
+    EXPECT_TRUE(page.CheckBoxInfoR[6]->isChecked());
+    EXPECT_FALSE(page.CheckBoxInfoIn[1]->isChecked());
+}
+
+TEST_F(ClockPageTest, TheGridHasItsRowsHeadersAndCells) {
+    ControlGrid* grid = page.StringGrid3;
+    ASSERT_EQ(grid->rows(), 8);
+    ASSERT_EQ(grid->columnCount(), 14);
+    const QStringList headers = {" №",
+                                 "",
+                                 "Время",
+                                 "Пн",
+                                 "Вт",
+                                 "Ср",
+                                 "Чт",
+                                 "Пт",
+                                 "Сб",
+                                 "Вс",
+                                 "Тест",
+                                 "Инфо",
+                                 "                Действие",
+                                 "  Доп. параметр"};
+    const int widths[] = {25, 20, 46, 20, 20, 20, 20, 20, 20, 20, 40, 40, 180, 120};
+    for (int c = 0; c < 14; ++c) {
+        EXPECT_EQ(grid->horizontalHeaderItem(c)->text(), headers[c]) << c;
+        // At least the designed width: wider only where the font needs it.
+        EXPECT_GE(grid->columnWidth(c), widths[c]) << c;
+    }
+    for (int r = 0; r < 8; ++r) {
+        EXPECT_EQ(grid->cellText(r, 0), QStringLiteral(" %1").arg(r + 1));
+        for (int c : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11})
+            EXPECT_NE(grid->checkBox(r, c), nullptr) << r << "," << c;
+        EXPECT_NE(grid->edit(r, 2), nullptr);
+        EXPECT_EQ(grid->edit(r, 2)->editMask(), "!99:99;1;-");
+        EXPECT_EQ(items(action(r)), schema::lists::taskActions());
+        EXPECT_EQ(action(r)->count(), 18);
+    }
+    EXPECT_EQ(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    // A fresh page: the parameter lists hold the 17 output actions, hidden.
+    ClockPage fresh(texts);
+    for (int r = 0; r < 8; ++r) {
+        EXPECT_FALSE(fresh.StringGrid3->list(r, 13)->isVisibleTo(&fresh));
+        EXPECT_EQ(items(fresh.StringGrid3->list(r, 13)), schema::lists::outputActions());
+    }
+}
+
+struct ActionCase {
+    int action;      // the item the user chooses
+    int choice;      // then the parameter item, when the list shows
+    bool shown;      // whether the parameter list shows
+    const char* hex; // the task's bytes +12, +13, +14 afterwards
+};
+
+TEST_F(ClockPageTest, EveryActionChosenShowsItsParametersAndStoresItsBytes) {
+    const QStringList perimeters = {"Периметр 1",   "Периметр 2",     "Периметр 3",
+                                    "Периметр 4",   "Периметр 1 и 2", "Периметр 3 и 4",
+                                    "Все периметры"};
+    // +13 starts as A3 and +14 as 77: the bits each kind keeps show.
+    const ActionCase cases[] = {
+        {0, 0, false, "000077"},  {1, 6, true, "040677"},   {2, 4, true, "080477"},
+        {3, 1, true, "0CA001"},   {4, 2, true, "0CA102"},   {5, 0, true, "0CA200"},
+        {6, 5, true, "0CA305"},   {7, 16, true, "0CA410"},  {8, 3, true, "0CA503"},
+        {9, 15, true, "0CA60F"},  {10, 0, false, "100077"}, {11, 0, false, "100177"},
+        {12, 0, false, "100277"}, {13, 0, false, "100377"}, {14, 0, false, "100477"},
+        {15, 0, false, "100577"}, {16, 0, false, "100677"}, {17, 0, false, "100777"},
+    };
+    const int row = 4;
+    for (const ActionCase& c : cases) {
+        putBytes(image, taskAt(row) + 12, QByteArray::fromHex("00A377"));
+        page.loadPage(image, 14);
+        pagetest::chooseItem(action(row), c.action);
+        EXPECT_EQ(parameter(row)->isVisibleTo(&page), c.shown) << c.action;
+        EXPECT_EQ(parameter(row)->currentIndex(), 0) << c.action;
+        if (c.action == 1 || c.action == 2) {
+            EXPECT_EQ(items(parameter(row)), perimeters) << c.action;
+        } else if (c.action >= 3 && c.action <= 9) {
+            EXPECT_EQ(items(parameter(row)), schema::lists::outputActions()) << c.action;
+        }
+        if (c.shown)
+            pagetest::chooseItem(parameter(row), c.choice);
+        page.storePage(image, 14);
+        EXPECT_EQ(bytes(image, taskAt(row) + 12, 3).toHex().toUpper(), QByteArray(c.hex))
+            << "action " << c.action;
+    }
+    // "Управление Выходом 2" with "сценарий 3": kind 3, OutputIndex 3, action 5.
+    putBytes(image, taskAt(0) + 12, QByteArray::fromHex("000000"));
+    page.loadPage(image, 14);
+    pagetest::chooseItem(action(0), 6);
+    pagetest::chooseItem(parameter(0), 5);
+    EXPECT_EQ(parameter(0)->currentText(), "сценарий 3");
+    page.storePage(image, 14);
+    EXPECT_EQ(bytes(image, taskAt(0) + 12, 3), QByteArray::fromHex("0C0305"));
+    page.loadPage(image, 14);
+    EXPECT_EQ(action(0)->currentText(), "Управление Выходом 2");
+    EXPECT_EQ(parameter(0)->currentText(), "сценарий 3");
+}
+
+struct RowCase {
+    const char* what;
+    const char* record; // 16 bytes
+    int action;         // shown afterwards
+    int parameter;      // -1: no selection
+    bool shown;
+    const char* time;
+    const char* stored; // the record after a store
+};
+
+TEST_F(ClockPageTest, CraftedTaskRowsLoadAndStoreBack) {
+    const RowCase cases[] = {
+        {"kind 1, test and info, Периметр 4", "01000000 1F080C00 00000000 07030000", 1, 3, true,
+         "08:12", "01000000 1F080C00 00000000 07030000"},
+        {"kind 3, relay 2, сценарий 14; +13 bits 4-7 kept", "01000000 00000000 00000000 0C511000",
+         4, 16, true, "00:00", "01000000 00000000 00000000 0C511000"},
+        {"kind 4, profile 8; +14 untouched", "00000000 00000000 00000000 1007AB00", 17, -1, false,
+         "00:00", "00000000 00000000 00000000 1007AB00"},
+        {"kind 5 loads as none, stored back as kind 0", "00000000 00000000 00000000 14050600", 0, 0,
+         false, "00:00", "00000000 00000000 00000000 00000600"},
+        {"kind 3 with OutputIndex 7 is profile 1, stored as kind 4",
+         "00000000 00000000 00000000 0F070500", 10, 5, false, "00:00",
+         "00000000 00000000 00000000 13000500"},
+        {"kind 4 with profile 10 names no item: none", "00000000 00000000 00000000 10090000", 0, 0,
+         false, "00:00", "00000000 00000000 00000000 00000000"},
+        {"kind 1 with a perimeter beyond the list: no selection, stored 0xFF",
+         "00000000 00000000 00000000 04090000", 1, -1, true, "00:00",
+         "00000000 00000000 00000000 04FF0000"},
+        // +0 bits 1-7 are cleared; +1..+3, +4 bit 7, +5 bits 5-7, +6 bits 6-7,
+        // +7..+11 and +15 keep what they hold; an hour of 25 and a minute
+        // that the file holds store back as they are.
+        {"the bits no control owns", "FF112233 FFF9C644 55667788 00000099", 0, 0, false, "25:06",
+         "01112233 FFF9C644 55667788 00000099"},
+    };
+    for (const RowCase& c : cases) {
+        const int row = 6;
+        const QByteArray record = QByteArray::fromHex(QByteArray(c.record).replace(' ', ""));
+        // The row showed perimeters before: a refill must replace them.
+        putBytes(image, taskAt(row),
+                 QByteArray::fromHex("000000000000000000000000"
+                                     "04000000"));
+        page.loadPage(image, 14);
+        putBytes(image, taskAt(row), record);
+        page.loadPage(image, 14);
+        EXPECT_EQ(action(row)->currentIndex(), c.action) << c.what;
+        EXPECT_EQ(parameter(row)->currentIndex(), c.parameter) << c.what;
+        EXPECT_EQ(parameter(row)->isVisibleTo(&page), c.shown) << c.what;
+        EXPECT_EQ(page.StringGrid3->cellText(row, ClockPage::kTimeColumn), c.time) << c.what;
+        page.storePage(image, 14);
+        EXPECT_EQ(bytes(image, taskAt(row), 16).toHex(' ').toUpper(),
+                  QByteArray::fromHex(QByteArray(c.stored).replace(' ', "")).toHex(' ').toUpper())
+            << c.what;
+    }
+    // The check boxes of a row: enabled, the weekdays, test and info.
+    putBytes(image, taskAt(2), QByteArray::fromHex("01000000 55000000 00000000 02000000"));
+    page.loadPage(image, 14);
+    ControlGrid* g = page.StringGrid3;
+    EXPECT_TRUE(g->checkBox(2, 1)->isChecked());
+    const bool days[] = {true, false, true, false, true, false, true};
+    for (int d = 0; d < 7; ++d)
+        EXPECT_EQ(g->checkBox(2, 3 + d)->isChecked(), days[d]) << d;
+    EXPECT_FALSE(g->checkBox(2, 10)->isChecked());
+    EXPECT_TRUE(g->checkBox(2, 11)->isChecked());
+}
+
+TEST_F(ClockPageTest, TheTimeCellKeepsOnlyWholeTimesOfTheDay) {
+    const int row = 1;
+    putBytes(image, taskAt(row) + 5, QByteArray::fromHex("E8C5")); // 08:05, high bits set
+    page.loadPage(image, 14);
+    ASSERT_EQ(page.StringGrid3->cellText(row, 2), "08:05");
+    QSignalSpy refused(page.StringGrid3, &ControlGrid::textRefused);
+
+    typeTime(row, "2359");
+    EXPECT_EQ(page.StringGrid3->cellText(row, 2), "23:59");
+    page.storePage(image, 14);
+    EXPECT_EQ(bytes(image, taskAt(row) + 5, 2), QByteArray::fromHex("F7FB"));
+
+    // "7" alone is hour "-7": a missing digit, not a sign. Refused, the
+    // cell shows its kept time again and the store keeps it.
+    typeTime(row, "7");
+    EXPECT_EQ(refused.size(), 1);
+    EXPECT_EQ(timeCell(row)->maskedText(), "23:59");
+    EXPECT_EQ(page.StringGrid3->cellText(row, 2), "23:59");
+    for (const char* keys : {"2570", "2400", "1260"}) {
+        typeTime(row, QString::fromLatin1(keys));
+        EXPECT_EQ(page.StringGrid3->cellText(row, 2), "23:59") << keys;
+    }
+    EXPECT_EQ(refused.size(), 4);
+    page.storePage(image, 14);
+    EXPECT_EQ(bytes(image, taskAt(row) + 5, 2), QByteArray::fromHex("F7FB"));
+
+    // A time still being typed when the page is stored: a whole one counts,
+    // a half one never does.
+    MaskEdit* edit = timeCell(row);
+    edit->setMaskedText("06:30");
+    page.storePage(image, 14);
+    EXPECT_EQ(bytes(image, taskAt(row) + 5, 2), QByteArray::fromHex("E6DE"));
+    edit->setMaskedText("-6:30");
+    page.storePage(image, 14);
+    EXPECT_EQ(bytes(image, taskAt(row) + 5, 2), QByteArray::fromHex("E6DE"));
+    EXPECT_EQ(edit->maskedText(), "06:30");
+}
+
+TEST_F(ClockPageTest, ClockFieldsShowTheMonitoringUnlessTheUserEdits) {
+    page.showControllerTime({16, 3, 9, 14, 5, 0});
+    EXPECT_EQ(page.MaskEditContrCurTime->maskedText(), "09.03.16 14:05:00");
+    page.showPcTime(QDateTime(QDate(2024, 3, 5), QTime(10, 15, 30)));
+    EXPECT_EQ(page.MaskEditPCCurTime->maskedText(), "05.03.24 10:15:30");
+    EXPECT_TRUE(page.MaskEditPCCurTime->isReadOnly());
+
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(page.MaskEditContrCurTime, &in);
+    EXPECT_TRUE(page.editingControllerTime());
+    page.MaskEditContrCurTime->setMaskedText("01.02.25 03:04:05");
+    page.showControllerTime({16, 3, 9, 14, 5, 1});
+    EXPECT_EQ(page.MaskEditContrCurTime->maskedText(), "01.02.25 03:04:05");
+
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(page.MaskEditContrCurTime, &out);
+    EXPECT_FALSE(page.editingControllerTime());
+    EXPECT_EQ(page.TimeToSet, "01.02.25 03:04:05");
+    page.showControllerTime({16, 3, 9, 14, 5, 2});
+    EXPECT_EQ(page.MaskEditContrCurTime->maskedText(), "09.03.16 14:05:02");
+}
+
+TEST_F(ClockPageTest, AWheelTurnOverTheGridEditsNothing) {
+    page.show();
+    QApplication::setActiveWindow(&page);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    page.Button2->setFocus();
+    pagetest::chooseItem(action(3), 1);
+    const ConfigImage before = [&] {
+        ConfigImage out = image;
+        page.storePage(out, 14);
+        return out;
+    }();
+    for (QWidget* over : std::initializer_list<QWidget*>{
+             action(3), parameter(3), page.ComboBoxTimeZone, timeCell(3),
+             page.StringGrid3->checkBox(3, ClockPage::kMondayColumn)}) {
+        turnWheel(over, 1);
+        turnWheel(over, -2);
+    }
+    ConfigImage after = image;
+    page.storePage(after, 14);
+    EXPECT_EQ(pagetest::differences(before, after), "");
+
+    // A list the user clicked takes the wheel.
+    action(3)->setFocus(Qt::MouseFocusReason);
+    turnWheel(action(3), -1);
+    EXPECT_EQ(action(3)->currentIndex(), 2);
+    EXPECT_TRUE(parameter(3)->isVisibleTo(&page));
+    EXPECT_EQ(parameter(3)->currentIndex(), 0);
+}
+
+// The window's device operation, as the page sees it.
+struct RecordingSender {
+    QList<clocktime::ClockBytes> sent;
+    bool reachesController = true;
+    std::function<void()> beforeSending;
+
+    ClockPage::ClockSender sender() {
+        return [this](const std::function<clocktime::ClockBytes()>& clockAtSending) {
+            if (beforeSending)
+                beforeSending();
+            if (reachesController)
+                sent << clockAtSending();
+            return reachesController;
+        };
+    }
+};
+
+struct SetCase {
+    const char* typed;
+    const char* message; // nullptr: sent
+};
+
+TEST_F(ClockPageTest, SetChecksTheTypedTimeAndSendsOnlyAWholeOne) {
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    RecordingSender rec;
+    page.setClockSender(rec.sender());
+    const SetCase cases[] = {
+        {"05.03.24 10:15:30", nullptr},
+        {"31.13.24 10:00:00", "Не верно установлен месяц"},
+        {"00.03.24 10:00:00", "Не верно установлено число"},
+        {"05.00.24 10:00:00", "Не верно установлен месяц"},
+        {"31.02.24 10:00:00", "Не верно установлено число"},
+        {"29.02.23 10:00:00", "Не верно установлено число"},
+        {"05.03.-4 10:00:00", "Не верно установлен год"},
+        {"05.03.24 24:00:00", "Не верно установлены часы"},
+        {"05.03.24 10:60:00", "Не верно установлены минуты"},
+        {"05.03.24 10:15:99", "Не верно установлены секунды"},
+        {"05.03.24 -7:15:30", "Не верно установлены часы"},
+    };
+    // The button holds the focus: the time field, left before, has handed
+    // over its text already.
+    page.Button2->setFocus();
+    for (const SetCase& c : cases) {
+        rec.sent.clear();
+        page.TimeToSet = QString::fromUtf8(c.typed);
+        QString caption, text;
+        auto pending = onNextDialog<QMessageBox>([&](QMessageBox* box) {
+            caption = box->windowTitle();
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QTest::mousePress(page.Button2, Qt::LeftButton);
+        QTest::mouseRelease(page.Button2, Qt::LeftButton);
+        cancelPending(pending);
+        if (c.message) {
+            EXPECT_TRUE(rec.sent.isEmpty()) << c.typed;
+            EXPECT_EQ(caption, "Установка времени и даты") << c.typed;
+            EXPECT_EQ(text, QString::fromUtf8(c.message)) << c.typed;
+        } else {
+            ASSERT_EQ(rec.sent.size(), 1) << c.typed;
+            EXPECT_EQ(rec.sent[0], (clocktime::ClockBytes{24, 3, 5, 10, 15, 30}));
+            EXPECT_TRUE(text.isEmpty()) << c.typed;
+        }
+        EXPECT_TRUE(page.TimeToSet.isEmpty()) << c.typed;
+    }
+
+    // Nothing remembered: nothing at all happens.
+    rec.sent.clear();
+    page.TimeToSet.clear();
+    page.Button2MouseDown();
+    EXPECT_TRUE(rec.sent.isEmpty());
+
+    // A controller that was not reached keeps the remembered time.
+    rec.reachesController = false;
+    page.TimeToSet = "05.03.24 10:15:30";
+    page.Button2MouseDown();
+    EXPECT_EQ(page.TimeToSet, "05.03.24 10:15:30");
+}
+
+TEST_F(ClockPageTest, SynchroSendsThePcClockOfTheMomentOfSending) {
+    RecordingSender rec;
+    page.setClockSender(rec.sender());
+    QDateTime pc(QDate(2024, 3, 5), QTime(10, 15, 0));
+    page.setPcClock([&pc] { return pc; });
+    page.showPcTime(pc); // the field is a polling cycle old by the time of sending
+    rec.beforeSending = [&pc] { pc = QDateTime(QDate(2024, 3, 5), QTime(10, 15, 30)); };
+    page.Button3->click();
+    ASSERT_EQ(rec.sent.size(), 1);
+    EXPECT_EQ(rec.sent[0], (clocktime::ClockBytes{24, 3, 5, 10, 15, 30}));
+
+    // Also with a PC time field that was never filled.
+    ClockPage fresh(texts);
+    RecordingSender rec2;
+    fresh.setClockSender(rec2.sender());
+    fresh.setPcClock([] { return QDateTime(QDate(2031, 12, 31), QTime(23, 59, 58)); });
+    fresh.Button3->click();
+    ASSERT_EQ(rec2.sent.size(), 1);
+    EXPECT_EQ(rec2.sent[0], (clocktime::ClockBytes{31, 12, 31, 23, 59, 58}));
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "config/config_file.h"
 #include "config/defaults.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,6 +20,14 @@ void warn(QWidget* parent, const char* caption, const QString& text) {
     box.exec();
 }
 
+// The dialogs are kept from one use to the next, and so is the file chosen
+// last in their list: a name typed next time could lose to that selection
+// and open the previous file. Each use starts with nothing chosen.
+void forgetChosenFiles(QFileDialog* dialog) {
+    for (auto* view : dialog->findChildren<QAbstractItemView*>())
+        view->clearSelection();
+}
+
 } // namespace
 
 void TForm1::FileNew1Execute() {
@@ -28,6 +37,7 @@ void TForm1::FileNew1Execute() {
 }
 
 void TForm1::FileOpen1Execute() {
+    forgetChosenFiles(OpenDialog1);
     if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
         return;
     const QString path = QFileInfo(OpenDialog1->selectedFiles().constFirst()).absoluteFilePath();
@@ -42,6 +52,7 @@ void TForm1::FileOpen1Execute() {
 }
 
 void TForm1::FileSave1Execute() {
+    forgetChosenFiles(SaveDialog1);
     SaveDialog1->selectFile(statusPanelText(0));
     StorePage(pageIndex());
     LoadPage(pageIndex());

@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/single_instance.h"
+#include "app/termination_signals.h"
 
 #include <QMessageBox>
 #include <QPixmap>
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     installRussianTranslation();
+    TerminationSignals terminationSignals;
 
     SingleInstance instance;
     if (!instance.acquired()) {
@@ -54,6 +56,10 @@ int main(int argc, char** argv) {
     }
 
     TForm1 window(cl->port);
+    // A termination signal closes the window as its close button would (one
+    // that came during the start-up is served once the event loop runs).
+    QObject::connect(&terminationSignals, &TerminationSignals::closeRequested, &window,
+                     &TForm1::closeWhenFree);
     if (cl->page >= 0)
         window.selectPage(cl->page);
     window.show();

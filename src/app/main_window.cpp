@@ -378,10 +378,19 @@ void TForm1::setBusy(bool busy) {
     if (!busy && ShownPage == pages::kSystemParameters)
         for (QAction* a : deviceActions())
             a->setEnabled(false);
+    // From the event loop, once whatever ended the busy state has returned.
+    if (!busy && closeWhenFree_)
+        QTimer::singleShot(0, this, &TForm1::closeWhenFree);
 }
 
 bool TForm1::isBusy() const {
     return !ComPortConfig->isEnabled();
+}
+
+void TForm1::closeWhenFree() {
+    closeWhenFree_ = true;
+    if (!isBusy() && close())
+        closeWhenFree_ = false;
 }
 
 bool TForm1::dropsUserInput() const {

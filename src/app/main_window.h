@@ -59,6 +59,9 @@ public:
     bool isBusy() const;
     // True while busy: user input to the window is dropped as it arrives.
     bool dropsUserInput() const;
+    // Closes the window as its close button would, at once when it is free,
+    // otherwise as soon as the operation that keeps it busy has ended.
+    void closeWhenFree();
     // The six device actions page 55 disables.
     QList<QAction*> deviceActions() const;
 
@@ -148,6 +151,7 @@ private:
     MonitoringState* monitoring_ = nullptr;
     OperationsState* operations_ = nullptr;
     BusyInputGuard* busyInput_ = nullptr;
+    bool closeWhenFree_ = false;
 
     ConfigImage image_;
     UiTexts texts_;

@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -147,6 +148,40 @@ TEST_F(ConfigExe, AFifoAsWorkingFileIsNeitherReadNorReplaced) {
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(path("default.cnt")).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// Whether process `pid` has a handler of its own for `signalNumber`.
+bool catches(qint64 pid, int signalNumber) {
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signalNumber - 1)) & 1;
+    return false;
+}
+
+// SIGTERM, SIGINT and SIGHUP close the window as its close button does: the
+// program ends normally and "default.cnt" and the settings file are written.
+TEST_F(ConfigExe, TerminationSignalsCloseLikeTheCloseButton) {
+    for (int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
+        QFile::remove(path("default.cnt"));
+        QFile::remove(path("RZNConfig.cfg"));
+        std::unique_ptr<QProcess> p(start({}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return catches(p->processId(), signalNumber); }, 20000))
+            << signalNumber;
+        ::kill(pid_t(p->processId()), signalNumber);
+        ASSERT_TRUE(p->waitForFinished(30000)) << signalNumber;
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit) << signalNumber;
+        EXPECT_EQ(p->exitCode(), 0) << signalNumber;
+        ConfigImage written, standard;
+        SetAllDefaults(standard);
+        SetAllDefaults(written);
+        written.setU8(100, written.u8(100) ^ 0xFF);
+        EXPECT_EQ(ReadConfigFile(written, path("default.cnt")), FileOk) << signalNumber;
+        EXPECT_TRUE(written == standard) << signalNumber;
+        EXPECT_TRUE(QFile::exists(path("RZNConfig.cfg"))) << signalNumber;
+    }
 }
 
 TEST_F(ConfigExe, BadOptionsAreRefused) {

@@ -4,6 +4,7 @@
 // message box, the clipboard, and the factory reset with its countdown dialog
 // watching the live monitoring.
 #include "app/main_window.h"
+#include "config/config_file.h"
 #include "config/defaults.h"
 #include "config/image_layout.h"
 #include "config/schema/fields_connections.h"
@@ -285,6 +286,29 @@ TEST_F(OperationsWindow, InputGivenWhileBusyIsDroppedNotReplayed) {
     const QString firstBlock = BlockWords("read", 1, 5292).first();
     ASSERT_TRUE(QTest::qWaitFor([&] { return trace().contains(firstBlock); }, 5000));
     ASSERT_TRUE(waitUntilFree());
+}
+
+// A close asked for by a termination signal while a read runs waits for the
+// read to end, then closes as the close button would: the configuration just
+// read is what "default.cnt" holds.
+TEST_F(OperationsWindow, ACloseRequestedWhileBusyHappensWhenTheOperationEnds) {
+    open();
+    w->configImage().setU8(700, 0xA5); // not what the controller holds
+    bool askedWhileBusy = false;
+    QTimer::singleShot(0, w.get(), [&] {
+        askedWhileBusy = w->isBusy();
+        w->closeWhenFree();
+        EXPECT_TRUE(w->isVisible());
+    });
+    w->ReadConf->trigger();
+    ASSERT_TRUE(askedWhileBusy);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->isVisible(); }, 10000));
+    EXPECT_EQ(actionName()->text(), msg(T::DataRead));
+    ConfigImage saved = w->configImage();
+    saved.setU8(700, 0xA5);
+    ASSERT_EQ(ReadConfigFile(saved, dir.path("default.cnt")), FileOk);
+    EXPECT_NE(saved.u8(700), 0xA5);
+    EXPECT_TRUE(saved == w->configImage());
 }
 
 TEST_F(OperationsWindow, ConfigurationTheHardwareCannotRunIsShownAndNothingIsWritten) {

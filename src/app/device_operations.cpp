@@ -172,8 +172,23 @@ void TForm1::finishOperations() {
     operations_ = nullptr;
 }
 
+// After a write that did not complete the controller's flash may hold a mix
+// of new and old settings, which takes effect at its next restart. The status
+// line says so only until monitoring replaces it, so the window says it in a
+// box and keeps a red mark until a write completes.
+void TForm1::reportWrite(const ops::Result& result, const char* caption) {
+    if (result.writeIncomplete) {
+        showIncompleteWrite(true);
+        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(caption),
+                        ops::IncompleteWriteText(), QMessageBox::Ok, this);
+        box.exec();
+    } else if (result) {
+        showIncompleteWrite(false);
+    }
+}
+
 void TForm1::ProgrammExecute() {
-    ops::ProgramConfiguration(*operations_);
+    reportWrite(ops::ProgramConfiguration(*operations_), "Программирование");
 }
 
 void TForm1::ReadConfExecute() {
@@ -185,7 +200,7 @@ void TForm1::CompareConfExecute() {
 }
 
 void TForm1::ReconfigurateExecute() {
-    ops::Reconfigure(*operations_);
+    reportWrite(ops::Reconfigure(*operations_), "Реконфигурирование");
 }
 
 void TForm1::ResetExecute() {
@@ -197,7 +212,7 @@ void TForm1::ReadIMEICodeExecute() {
 }
 
 void TForm1::FactoryConfigExecute() {
-    ops::RestoreFactoryConfiguration(*operations_);
+    reportWrite(ops::RestoreFactoryConfiguration(*operations_), "Сброс конфигурации");
 }
 
 void TForm1::RunControlCommand(const ControlCommand& command) {

@@ -9,6 +9,7 @@
 #include "config/defaults.h"
 #include "config/schema/page_numbers.h"
 #include "link/serial_channel.h"
+#include "ops/configuration_transfers.h"
 #include "pages/page.h"
 
 #include <QAction>
@@ -243,6 +244,23 @@ void TForm1::createStatusBar() {
         statusPanels_[i] = label;
     }
     setStatusPanelText(1, QStringLiteral("NC"));
+
+    incompleteWriteMark_ = new QLabel(bar);
+    incompleteWriteMark_->setObjectName(QStringLiteral("IncompleteWriteMark"));
+    const int side = fontMetrics().height();
+    incompleteWriteMark_->setPixmap(
+        style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(side, side));
+    incompleteWriteMark_->setToolTip(ops::IncompleteWriteText());
+    incompleteWriteMark_->hide();
+    bar->addPermanentWidget(incompleteWriteMark_);
+}
+
+bool TForm1::showsIncompleteWrite() const {
+    return !incompleteWriteMark_->isHidden();
+}
+
+void TForm1::showIncompleteWrite(bool shown) {
+    incompleteWriteMark_->setVisible(shown);
 }
 
 void TForm1::createCentralArea(const PanelFactory& makePanel) {

@@ -12,6 +12,9 @@
 #include <atomic>
 
 class BusyInputGuard;
+namespace ops {
+struct Result;
+}
 class Page;
 class QAction;
 class QFileDialog;
@@ -62,6 +65,8 @@ public:
     // Closes the window as its close button would, at once when it is free,
     // otherwise as soon as the operation that keeps it busy has ended.
     void closeWhenFree();
+    // The red mark of a write that did not complete, in the status bar.
+    bool showsIncompleteWrite() const;
     // The six device actions page 55 disables.
     QList<QAction*> deviceActions() const;
 
@@ -128,6 +133,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void reportWrite(const ops::Result& result, const char* caption);
+    void showIncompleteWrite(bool shown);
 
 private:
     void createActions();
@@ -151,6 +158,7 @@ private:
     MonitoringState* monitoring_ = nullptr;
     OperationsState* operations_ = nullptr;
     BusyInputGuard* busyInput_ = nullptr;
+    QLabel* incompleteWriteMark_ = nullptr;
     bool closeWhenFree_ = false;
 
     ConfigImage image_;

@@ -60,11 +60,25 @@ Result endWith(OperationHost& host, Outcome outcome) {
     return outcome;
 }
 
+// Ends an operation whose write to the controller failed part-way.
+Result endWithIncompleteWrite(OperationHost& host, LinkOutcome written) {
+    Result r = endWith(host, OutcomeOf(written));
+    r.writeIncomplete = true;
+    return r;
+}
+
 } // namespace
 
 QString UnknownConfigurationText() {
     return QStringLiteral("Контроллер не содержит достоверную конфигурацию.\n"
                           "Настройте параметры как необходимо и запрограммируйте конфигурацию.");
+}
+
+QString IncompleteWriteText() {
+    return QStringLiteral("Запись конфигурации в контроллер не завершена.\n"
+                          "Контроллер может содержать частично записанную конфигурацию, "
+                          "которая вступит в силу при его перезапуске.\n"
+                          "Запрограммируйте конфигурацию повторно.");
 }
 
 Result ReadConfiguration(OperationHost& host) {
@@ -131,7 +145,7 @@ Result ProgramConfiguration(OperationHost& host) {
         written = clearModesMemory(host);
     // Nothing is restarted after a failure: the controller keeps running what it had.
     if (written != LinkOutcome::Success)
-        return endWith(host, OutcomeOf(written));
+        return endWithIncompleteWrite(host, written);
     // The text of the restart is shown; the course is the same either way, but
     // a refused restart leaves the new settings unused: the operation failed.
     const LinkOutcome restarted = sendZeroCommand(host, TransactionKind::Restart, HostStatus(host));
@@ -147,7 +161,7 @@ Result Reconfigure(OperationHost& host) {
     // applying it would put settings into effect that nobody chose, so the
     // apply command is not sent.
     if (written != LinkOutcome::Success)
-        return endWith(host, OutcomeOf(written));
+        return endWithIncompleteWrite(host, written);
     if (host.clearModesMemory())
         clearModesMemory(host); // its outcome does not stop the apply
     return endWith(host, OutcomeOf(applySettings(host)));
@@ -191,7 +205,9 @@ Result RestoreFactoryConfiguration(OperationHost& host) {
     }
     host.startMonitoring();
     host.setBusy(false);
-    return OutcomeOf(outcome);
+    Result r = OutcomeOf(outcome);
+    r.writeIncomplete = written != LinkOutcome::Success;
+    return r;
 }
 
 } // namespace ops

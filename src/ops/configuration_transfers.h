@@ -34,5 +34,7 @@ Result RestoreFactoryConfiguration(OperationHost& host);
 
 // The two lines shown when the controller's settings are not in this tool's format.
 QString UnknownConfigurationText();
+// What the user is told after a write to the controller that did not complete.
+QString IncompleteWriteText();
 
 } // namespace ops

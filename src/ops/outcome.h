@@ -25,6 +25,9 @@ enum class Outcome {
 // An operation's result: its outcome, and true when it did what was asked.
 struct Result {
     Outcome outcome = Outcome::Done;
+    // A write to the controller began and did not complete: its flash may hold
+    // a mix of new and old settings, which take effect at its next restart.
+    bool writeIncomplete = false;
 
     Result(Outcome o = Outcome::Done) : outcome(o) {}
     operator bool() const { return outcome == Outcome::Done; }

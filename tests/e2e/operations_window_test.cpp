@@ -11,6 +11,7 @@
 #include "config/schema/values.h"
 #include "link/transaction_messages.h"
 #include "ops/clear_config_dialog.h"
+#include "ops/configuration_transfers.h"
 #include "pages/page.h"
 #include "support/app_fixture.h"
 #include "support/modal_driver.h"
@@ -148,15 +149,51 @@ TEST_F(OperationsWindow, ProgramWithTheModeMemoryOptionWritesAreaFourBeforeTheRe
     ASSERT_TRUE(waitUntilFree());
 }
 
-TEST_F(OperationsWindow, FailedWriteShowsItsTextAndFreesTheWindowAtOnce) {
+// A write that did not complete: its text in red, the window free at once,
+// no restart; then a box that says the controller must be programmed again,
+// and a red mark in the status bar that stays (monitoring clears the status
+// line) until a program completes.
+TEST_F(OperationsWindow, FailedWriteSaysTheControllerIsIncompleteUntilAProgramCompletes) {
     open({"--cmd", "writes ignore"});
     w->configImage().setU8(1000, w->configImage().u8(1000) ^ 0x10);
+    QString caption, text;
+    bool freeWhenAsked = false;
+    onNextDialog<QMessageBox>(
+        [&](QMessageBox* box) {
+            caption = box->windowTitle();
+            text = box->text();
+            freeWhenAsked = !w->isBusy();
+            box->accept();
+        },
+        w.get());
     w->Programm->trigger();
+    EXPECT_EQ(caption, "Программирование");
+    EXPECT_EQ(text, ops::IncompleteWriteText());
+    EXPECT_TRUE(freeWhenAsked);
     EXPECT_EQ(actionName()->text(), msg(T::Mismatch));
     EXPECT_EQ(actionColour(), QColor(Qt::red));
     EXPECT_FALSE(w->isBusy());
     EXPECT_FALSE(trace().contains(QStringLiteral("restart")));
     EXPECT_NE(w->statusPanelText(2), kPlaceholderVersion);
+    EXPECT_TRUE(w->showsIncompleteWrite());
+
+    // Monitoring runs on; the mark stays. A read does not clear it either.
+    w->startMonitoring();
+    QTest::qWait(500);
+    EXPECT_TRUE(w->showsIncompleteWrite());
+    quiet();
+    w->ReadConf->trigger();
+    ASSERT_TRUE(waitUntilFree());
+    EXPECT_TRUE(w->showsIncompleteWrite());
+
+    // A program that completes takes it away.
+    quiet();
+    sim.command(QStringLiteral("writes normal"));
+    clearSaveArea()->setChecked(false);
+    w->Reconfigurate->trigger();
+    ASSERT_TRUE(waitUntilFree());
+    EXPECT_EQ(actionColour(), QColor(Qt::blue));
+    EXPECT_FALSE(w->showsIncompleteWrite());
 }
 
 TEST_F(OperationsWindow, ReadWithAForeignTagFallsBackToTheDefaultsAndSaysSo) {

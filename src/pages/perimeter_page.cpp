@@ -40,22 +40,26 @@ SelectList* actionList(const QString& name) {
     return list;
 }
 
-// A group of the seven output reactions, "caption  list" a row, and the
+// A group of the seven output reactions, a list a row after the output's
+// name (or without the names, beside a group that shows them), and the
 // hidden profile list under them.
 QGroupBox* reactionGroup(const char* name, const char* title, const char* listPrefix,
                          std::array<SelectList*, 7>& lists, SelectList*& profile,
-                         const char* profileName, const UiTexts& texts) {
+                         const char* profileName, const UiTexts& texts, bool captions) {
     QGroupBox* group = form::group(name, QString::fromUtf8(title));
     auto* grid = new QGridLayout(group);
     form::groupSpacing(grid);
-    grid->setVerticalSpacing(2);
+    grid->setVerticalSpacing(0);
     for (int n = 0; n < 7; ++n) {
         lists[std::size_t(n)] =
             actionList(QStringLiteral("%1%2").arg(QLatin1String(listPrefix)).arg(n + 1));
-        auto* caption = new QLabel(texts.OutputNames.value(n));
-        caption->setObjectName(QStringLiteral("%1Caption%2").arg(QLatin1String(name)).arg(n + 1));
-        grid->addWidget(caption, n, 0);
-        grid->addWidget(lists[std::size_t(n)], n, 1);
+        if (captions) {
+            auto* caption = new QLabel(texts.OutputNames.value(n));
+            caption->setObjectName(
+                QStringLiteral("%1Caption%2").arg(QLatin1String(name)).arg(n + 1));
+            grid->addWidget(caption, n, 0);
+        }
+        grid->addWidget(lists[std::size_t(n)], n, 1, Qt::AlignRight);
     }
     profile = make<SelectList>(profileName, schema::lists::perimeterProfileChoices());
     grid->addWidget(profile, 7, 0, 1, 2);
@@ -102,17 +106,18 @@ void PerimeterPage::buildControls() {
     for (int n = 1; n <= 4; ++n)
         ComboBoxPerimetrName->addItem(QStringLiteral("ПЕРИМЕТР%1").arg(n));
     ComboBoxPerimetrName->lineEdit()->setMaxLength(16);
-    ComboBoxPerimetrName->setFixedWidth(form::editWidth(ComboBoxPerimetrName->lineEdit(), 16) + 24);
+    ComboBoxPerimetrName->setFixedWidth(
+        form::editWidth(ComboBoxPerimetrName->lineEdit(), 16, QLatin1Char('0')) + 24);
     UpDownPerimDelayARM = make<SpinBox>("UpDownPerimDelayARM", 0, 240);
     auto* nameRow = new QGridLayout;
     nameRow->setHorizontalSpacing(6);
     nameRow->setVerticalSpacing(4);
-    nameRow->addWidget(form::label("LabelPerimName", "Название периметра"), 0, 0);
-    nameRow->addWidget(ComboBoxPerimetrName, 0, 1, 1, 2, Qt::AlignLeft);
-    nameRow->addWidget(form::label("LabelPerimDelayARM", "Задержка перехода в режим ОХРАНА"), 1, 0);
-    nameRow->addWidget(UpDownPerimDelayARM, 1, 1);
-    nameRow->addWidget(form::label("LabelPerimDelayUnit", "Сек."), 1, 2);
-    nameRow->setColumnStretch(3, 1);
+    nameRow->addWidget(form::label("LabelPerimName", "Название"), 0, 0);
+    nameRow->addWidget(ComboBoxPerimetrName, 0, 1, Qt::AlignLeft);
+    nameRow->addWidget(form::label("LabelPerimDelayARM", "Задержка ОХРАНЫ"), 0, 2);
+    nameRow->addWidget(UpDownPerimDelayARM, 0, 3);
+    nameRow->addWidget(form::label("LabelPerimDelayUnit", "Сек."), 0, 4);
+    nameRow->setColumnStretch(5, 1);
 
     // Arm In mode: the radio caption and, for the pulse options, what the
     // other pulse length does.
@@ -126,7 +131,7 @@ void PerimeterPage::buildControls() {
     auto* modes = new QButtonGroup(GroupBoxArmInMode);
     auto* modeLayout = new QVBoxLayout(GroupBoxArmInMode);
     form::groupSpacing(modeLayout);
-    modeLayout->setSpacing(1);
+    modeLayout->setSpacing(0);
     const auto underCaption = [](const char* name, const char* text) {
         QLabel* l = form::label(name, QString::fromUtf8(text));
         l->setIndent(20);
@@ -135,11 +140,9 @@ void PerimeterPage::buildControls() {
     modeLayout->addWidget(RadioButtonPerimPulsAD);
     modeLayout->addWidget(
         underCaption("LabelPerimPulsAD", "Переход в режим НАБЛЮДЕНИЕ - импульс < 3 Сек."));
-    modeLayout->addSpacing(4);
     modeLayout->addWidget(RadioButtonPerimPulsARM);
     modeLayout->addWidget(
         underCaption("LabelPerimPulsARM", "Смена режима ОХРАНА/НАБЛЮДЕНИЕ - TouchMemory"));
-    modeLayout->addSpacing(4);
     modeLayout->addWidget(RadioButtonPerimTouchAD);
     for (QRadioButton* b :
          {RadioButtonPerimPulsAD, RadioButtonPerimPulsARM, RadioButtonPerimTouchAD})
@@ -156,7 +159,8 @@ void PerimeterPage::buildControls() {
         form::group("GroupBoxLinkedInsToPers", " Связанные с периметром входы ");
     auto* links = new QGridLayout(GroupBoxLinkedInsToPers);
     form::groupSpacing(links);
-    links->setVerticalSpacing(2);
+    links->setVerticalSpacing(1);
+    links->setHorizontalSpacing(6);
     for (int n = 0; n < 16; ++n) {
         auto* box =
             make<TriStateBox>(qPrintable(QStringLiteral("CheckBoxInput%1LinkType").arg(n + 1)),
@@ -167,15 +171,15 @@ void PerimeterPage::buildControls() {
     }
 
     // The reactions of the relays and outputs.
-    GroupBox49 =
-        reactionGroup("GroupBox49", " Переход в режим ОХРАНА ", "ComboBoxPArmToRele",
-                      ComboBoxPArmToRele, ComboBoxPArmToProfile, "ComboBoxPArmToProfile", texts_);
+    GroupBox49 = reactionGroup("GroupBox49", " Переход в режим ОХРАНА ", "ComboBoxPArmToRele",
+                               ComboBoxPArmToRele, ComboBoxPArmToProfile, "ComboBoxPArmToProfile",
+                               texts_, true);
     GroupBox47 = reactionGroup("GroupBox47", " Переход в НАБЛЮДЕНИЕ ", "ComboBoxPDisarmToRele",
                                ComboBoxPDisarmToRele, ComboBoxPDisarmToProfile,
-                               "ComboBoxPDisarmToProfile", texts_);
-    GroupBox48 =
-        reactionGroup("GroupBox48", " Начат обратный отсчет ", "ComboBoxPCDtoRele",
-                      ComboBoxPCDtoRele, ComboBoxPCDtoProfile, "ComboBoxPCDtoProfile", texts_);
+                               "ComboBoxPDisarmToProfile", texts_, false);
+    GroupBox48 = reactionGroup("GroupBox48", " Начат обратный отсчет ", "ComboBoxPCDtoRele",
+                               ComboBoxPCDtoRele, ComboBoxPCDtoProfile, "ComboBoxPCDtoProfile",
+                               texts_, false);
 
     // The touch keys.
     GroupBoxTouchKeys = form::group("GroupBoxTouchKeys", " Ключи TOUCH MEMORY ");
@@ -185,6 +189,7 @@ void PerimeterPage::buildControls() {
     keys->addWidget(StringGridPerimTouch, 1);
 
     LabelPerimetersActionDiscription = form::label("LabelPerimetersActionDiscription", "", true);
+    LabelPerimetersActionDiscription->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     {
         QFont f = LabelPerimetersActionDiscription->font();
         f.setBold(true);
@@ -194,44 +199,53 @@ void PerimeterPage::buildControls() {
         LabelPerimetersActionDiscription->setPalette(pal);
     }
 
-    // Left: the perimeter's settings and its inputs; middle: the reactions;
-    // right: the keys.
+    // Above: the perimeter's settings at the left, the keys at the right
+    // (their grid scrolls). Below: the reactions to arming, disarming and
+    // the countdown side by side (the output names once), then the inputs.
     auto* left = new QVBoxLayout;
-    left->setSpacing(6);
+    left->setSpacing(4);
     left->addLayout(nameRow);
     left->addWidget(GroupBoxArmInMode);
     left->addWidget(LabelRedirectToOut);
     left->addWidget(CheckBoxRedirectToOut);
     left->addWidget(GroupBoxLinkedInsToPers);
-    left->addWidget(GroupBox48);
     left->addStretch(1);
-    auto* middle = new QVBoxLayout;
-    middle->setSpacing(6);
-    middle->addWidget(GroupBox49);
-    middle->addWidget(GroupBox47);
-    middle->addStretch(1);
-    auto* columns = new QHBoxLayout;
-    columns->setSpacing(6);
-    columns->addLayout(left, 0);
-    columns->addLayout(middle, 0);
-    columns->addWidget(GroupBoxTouchKeys, 1);
+    auto* upper = new QHBoxLayout;
+    upper->setSpacing(6);
+    upper->addLayout(left, 1);
+    upper->addWidget(GroupBoxTouchKeys, 0);
+    auto* lower = new QHBoxLayout;
+    lower->setSpacing(4);
+    lower->addWidget(GroupBox49);
+    lower->addWidget(GroupBox47);
+    lower->addWidget(GroupBox48);
+    lower->addStretch(1);
+    auto* columns = new QVBoxLayout;
+    columns->setSpacing(4);
+    columns->addLayout(upper, 1);
+    columns->addLayout(lower, 0);
+
+    // The description line beside the title, whose background shows a key
+    // on the reader.
+    auto* titleRow = new QHBoxLayout;
+    titleRow->setSpacing(12);
+    titleRow->addWidget(makeTitle(QStringLiteral("Label163")), 0);
+    titleRow->addWidget(LabelPerimetersActionDiscription, 1);
+    title_->setAutoFillBackground(true);
 
     auto* top = form::pageLayout(this);
-    top->addWidget(makeTitle(QStringLiteral("Label163")));
+    top->addLayout(titleRow);
     top->addLayout(columns, 1);
-    top->addWidget(LabelPerimetersActionDiscription);
-    // The key indicator colours the title's background.
-    title_->setAutoFillBackground(true);
 
     std::vector<QWidget*> chain = {ComboBoxPerimetrName,    UpDownPerimDelayARM,
                                    RadioButtonPerimPulsAD,  RadioButtonPerimPulsARM,
                                    RadioButtonPerimTouchAD, CheckBoxRedirectToOut};
-    chain.insert(chain.end(), CheckBoxInputLinkType.begin(), CheckBoxInputLinkType.end());
-    chain.insert(chain.end(), ComboBoxPCDtoRele.begin(), ComboBoxPCDtoRele.end());
-    chain.insert(chain.end(), ComboBoxPArmToRele.begin(), ComboBoxPArmToRele.end());
-    chain.insert(chain.end(), ComboBoxPDisarmToRele.begin(), ComboBoxPDisarmToRele.end());
     const std::vector<QWidget*> cells = StringGridPerimTouch->controls();
     chain.insert(chain.end(), cells.begin(), cells.end());
+    chain.insert(chain.end(), ComboBoxPArmToRele.begin(), ComboBoxPArmToRele.end());
+    chain.insert(chain.end(), ComboBoxPDisarmToRele.begin(), ComboBoxPDisarmToRele.end());
+    chain.insert(chain.end(), ComboBoxPCDtoRele.begin(), ComboBoxPCDtoRele.end());
+    chain.insert(chain.end(), CheckBoxInputLinkType.begin(), CheckBoxInputLinkType.end());
     form::setTabChain(chain);
 }
 

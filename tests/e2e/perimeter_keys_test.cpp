@@ -66,7 +66,7 @@ TEST_F(PerimeterKeys, APresentedKeyLandsInTheGridAndAfterLeavingInTheImage) {
     simCommand("key off");
     ASSERT_TRUE(waitFor([&] { return !titleIsRed(page); }));
 
-    show(20);
+    window->selectPage(20); // leaving the page stores it
     const std::uint8_t expected[8] = {0xF1, 0xA2, 0xB3, 0xC4, 0xD5, 0xE6, 0xF7, 0x08};
     for (std::size_t n = 0; n < 8; ++n)
         EXPECT_EQ(image.u8(kKeys + kKeySize + n), expected[n]) << n;

@@ -207,6 +207,11 @@ SimCommandResult perimeter(SimDevice& d, const Args& args) {
 }
 
 SimCommandResult key(SimDevice& d, const Args& args) {
+    if (args.size() == 1 && args[0] == QLatin1String("off")) { // taken away from the reader
+        const qint64 now = d.now();
+        d.with([&](DeviceModel& m, FaultSet&) { m.presentKey(QByteArray(8, '\0'), now, 0); });
+        return done();
+    }
     const QByteArray code = QByteArray::fromHex(args.value(0).toLatin1());
     double seconds = 5;
     if (code.size() != 8 || args.value(0).size() != 16 ||
@@ -489,6 +494,7 @@ QString SimCommandHelp() {
         "  restart                           restart now (silent for a while)\n"
         "Events:\n"
         "  key HEX16 [SECONDS]               present a touch key (default 5 s)\n"
+        "  key off                           take the presented key away\n"
         "  input N on|off|pulse|value V      input 1..16 active, passive, briefly active,\n"
         "                                    or its measured value 0..4095\n") +
            AnalogInputCommandHelp() +

@@ -34,6 +34,9 @@ const Shortcut kShortcuts[] = {
     {"bound-id", "A,B,C,D", "The identifier the controller is bound to (default all 0).",
      "identity bound=%1"},
     {"password", "TEXT", "The controller's administrative password (default none).", "password %1"},
+    {"key", "HEX16[ SECONDS]",
+     "Present a touch key at start, held SECONDS (default 5), e.g. --key \"01A2B3C4D5E6F708 60\".",
+     "key %1"},
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "pages/input_common_page.h"
 #include "pages/input_page.h"
 #include "pages/page.h"
+#include "pages/perimeter_page.h"
 #include "pages/power_page.h"
 #include "pages/profile_main_page.h"
 #include "pages/profile_page.h"
@@ -62,6 +63,7 @@ const std::vector<PanelClass>& factories() {
         {"Panel7", construct<InputCommonPage>},
         {"Panel6", construct<InputPage>},
         {"Panel3", construct<PowerPage>},
+        {"PanelPerimeters", construct<PerimeterPage>},
         {"PanelProfileMain", construct<ProfileMainPage>},
         {"PanelProfile", construct<ProfilePage>},
     };

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
@@ -231,4 +232,134 @@ std::vector<QWidget*> ControlGrid::controls() const {
                 out.push_back(w);
         }
     return out;
+}
+
+struct ControlGrid::RowContents {
+    std::vector<QString> texts; // item texts and kept texts, by column
+    std::vector<QString> shown; // what a masked cell shows (may be half typed)
+    std::vector<Qt::CheckState> checks;
+    std::vector<QStringList> items;
+    std::vector<int> choices;
+};
+
+ControlGrid::RowContents ControlGrid::takeRow(int row) const {
+    RowContents c;
+    const std::size_t n = columns_.size();
+    c.texts.resize(n);
+    c.shown.resize(n);
+    c.checks.resize(n, Qt::Unchecked);
+    c.items.resize(n);
+    c.choices.resize(n, -1);
+    for (std::size_t col = 0; col < n; ++col) {
+        const int column = int(col);
+        switch (columns_[col].cell) {
+        case Cell::Number:
+            break;
+        case Cell::Text:
+            c.texts[col] = cellText(row, column);
+            break;
+        case Cell::Masked:
+            c.texts[col] = cellText(row, column);
+            c.shown[col] = edit(row, column)->maskedText();
+            break;
+        case Cell::Check:
+            c.checks[col] = checkBox(row, column)->checkState();
+            break;
+        case Cell::List: {
+            const SelectList* l = list(row, column);
+            for (int i = 0; i < l->count(); ++i)
+                c.items[col] << l->itemText(i);
+            c.choices[col] = l->currentIndex();
+            c.checks[col] = l->isHidden() ? Qt::Unchecked : Qt::Checked; // shown or not
+            break;
+        }
+        }
+    }
+    return c;
+}
+
+void ControlGrid::putRow(int row, const RowContents& c) {
+    for (std::size_t col = 0; col < columns_.size(); ++col) {
+        const int column = int(col);
+        switch (columns_[col].cell) {
+        case Cell::Number:
+            break;
+        case Cell::Text:
+            setCellText(row, column, c.texts[col]);
+            break;
+        case Cell::Masked:
+            setCellText(row, column, c.texts[col]);
+            edit(row, column)->setMaskedText(c.shown[col]);
+            break;
+        case Cell::Check:
+            checkBox(row, column)->setCheckState(c.checks[col]);
+            break;
+        case Cell::List: {
+            SelectList* l = list(row, column);
+            l->setItems(c.items[col]);
+            l->selectIndex(c.choices[col]);
+            l->setHidden(c.checks[col] == Qt::Unchecked);
+            break;
+        }
+        }
+    }
+}
+
+void ControlGrid::setRowsMovable(bool movable) {
+    rowsMovable_ = movable;
+    dragFrom_ = -1;
+}
+
+void ControlGrid::moveRow(int from, int to) {
+    if (from == to || from < 0 || to < 0 || from >= rowCount() || to >= rowCount())
+        return;
+    const RowContents moving = takeRow(from);
+    const int step = to > from ? 1 : -1;
+    for (int r = from; r != to; r += step)
+        putRow(r, takeRow(r + step));
+    putRow(to, moving);
+    emit rowMoved(from, to);
+}
+
+bool ControlGrid::viewportEvent(QEvent* event) {
+    // Dragging by the number cell: the press picks the row, the release
+    // over another row moves it there.
+    if (rowsMovable_) {
+        const auto numberRowAt = [this](const QPoint& pos, bool numberCellOnly) {
+            const QModelIndex index = indexAt(pos);
+            if (!index.isValid())
+                return -1;
+            if (numberCellOnly && columns_.at(std::size_t(index.column())).cell != Cell::Number)
+                return -1;
+            return index.row();
+        };
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            const auto* e = static_cast<QMouseEvent*>(event);
+            if (e->button() == Qt::LeftButton) {
+                dragFrom_ = numberRowAt(e->position().toPoint(), true);
+                if (dragFrom_ >= 0) {
+                    viewport()->setCursor(Qt::SizeVerCursor);
+                    return true;
+                }
+            }
+            break;
+        }
+        case QEvent::MouseButtonRelease: {
+            if (dragFrom_ < 0)
+                break;
+            const auto* e = static_cast<QMouseEvent*>(event);
+            const int from = dragFrom_;
+            dragFrom_ = -1;
+            viewport()->unsetCursor();
+            const int to = numberRowAt(e->position().toPoint(), false);
+            if (to >= 0)
+                moveRow(from, to);
+            return true;
+        }
+        default:
+            break;
+        }
+    }
+    return QTableWidget::viewportEvent(event);
 }

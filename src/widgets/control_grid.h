@@ -69,6 +69,17 @@ public:
     // The controls in the order Tab reaches them: row by row, left to right.
     std::vector<QWidget*> controls() const;
 
+    // Row moving: with it on, the user drags a row by its number cell and
+    // drops it on another row. The dragged row's contents (texts, kept
+    // texts, ticks, list items and choices; not the number cell) go to the
+    // row it was dropped on and the rows between shift by one towards the
+    // place it left. Off by default.
+    void setRowsMovable(bool movable);
+    bool rowsMovable() const { return rowsMovable_; }
+    // Moves the contents of row `from` to row `to` as a drag does, and
+    // reports it with rowMoved (nothing happens when they are the same).
+    void moveRow(int from, int to);
+
 signals:
     // The user chose item `index` of a list (also the item it showed):
     // with the mouse, the keys or the wheel of the focused list. Changes
@@ -78,12 +89,21 @@ signals:
     // the cell shows its kept text again.
     void textKept(int row, int column);
     void textRefused(int row, int column, const QString& refused);
+    // The contents of row `from` moved to row `to` (by a drag or moveRow).
+    void rowMoved(int from, int to);
+
+protected:
+    bool viewportEvent(QEvent* event) override;
 
 private:
     QWidget* cellControl(int row, int column) const;
     void place(int row, int column, QWidget* control, Qt::Alignment alignment, int margin);
     void leaveEdit(int row, int column);
     void applyWidths();
+    // Copies the contents of row `from` over row `to` (not the number cells).
+    struct RowContents;
+    RowContents takeRow(int row) const;
+    void putRow(int row, const RowContents& contents);
 
     std::vector<Column> columns_;
     std::vector<int> widths_;
@@ -91,4 +111,6 @@ private:
     std::vector<QString> kept_;      // row * columns + column
     std::vector<QWidget*> controls_; // the control of each cell, or nullptr
     int rowHeight_;
+    bool rowsMovable_ = false;
+    int dragFrom_ = -1; // the row whose number cell was pressed, while dragging
 };

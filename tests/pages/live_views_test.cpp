@@ -5,20 +5,16 @@
 // an edited controller time is not overwritten, and that a page offering the
 // wrong kind of view is reported instead of silently skipped.
 //
-// The clock (14), power (15) and input (21..36) panels are the real pages;
-// the perimeter pages are not built yet, so a stand-in page takes their place
-// in the window. The stand-in is a Page that implements its kind of view and
-// returns it from liveView(), as the real page will; a recording wrapper
-// around each page notes every call and passes it on. When the real page
-// arrives, change its one line under "The pages under test"
-// (RecordingPerimeter<PerimeterStandIn> becomes RecordingPerimeter<...Page>):
-// the same checks then run against the real page, whose own test covers how
-// it shows the values.
+// The clock (14), power (15), perimeter (16..19) and input (21..36) panels
+// are the real pages; a recording wrapper around each notes every call its
+// view receives and passes it on. The pages' own tests cover how they show
+// the values.
 #include "monitor/monitor_display.h"
 #include "monitor/status_format.h"
 #include "pages/clock_page.h"
 #include "pages/input_page.h"
 #include "pages/page.h"
+#include "pages/perimeter_page.h"
 #include "pages/power_page.h"
 #include "views/clock_live_view.h"
 #include "views/input_live_view.h"
@@ -35,19 +31,6 @@
 #include <optional>
 
 namespace {
-
-// ---- Stand-in for the live pages not built yet: a panel of the right name that offers its
-// kind of view and shows nothing.
-
-class PerimeterStandIn : public Page, public PerimeterLiveView {
-public:
-    PerimeterStandIn(const UiTexts& texts, QWidget* parent)
-        : Page("PanelPerimeters", texts, parent) {}
-    LiveView* liveView() override { return this; }
-    void showKeyPresented(bool) override {}
-    void showActionDescription(const QString&) override {}
-    void addCapturedKey(const QString&) override {}
-};
 
 // ---- Recording wrappers: note what the view receives, then pass it on.
 
@@ -173,7 +156,7 @@ public:
 // ---- The pages under test: one line per kind.
 using ClockPageUnderTest = RecordingClock<ClockPage>;
 using PowerPageUnderTest = RecordingPower<PowerPage>;
-using PerimeterPageUnderTest = RecordingPerimeter<PerimeterStandIn>;
+using PerimeterPageUnderTest = RecordingPerimeter<PerimeterPage>;
 using InputPageUnderTest = RecordingInput<InputPage>;
 
 // The window's panels, with the pages under test in the places of the live

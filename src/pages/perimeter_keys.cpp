@@ -1,0 +1,216 @@
+// The touch-key grid of the perimeter pages: its columns, how the shared key
+// table is stored and loaded for the perimeter on screen, row moves, and the
+// capture of a key presented to the reader.
+#include "config/schema/fields_perimeters.h"
+#include "config/schema/values.h"
+#include "pages/perimeter_key_code.h"
+#include "pages/perimeter_page.h"
+#include "pages/ui_texts.h"
+#include "widgets/control_grid.h"
+#include "widgets/mask_edit.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace {
+
+namespace pm = schema::perimeters;
+
+constexpr int kRowHeight = 20;
+constexpr int kKeyRecordSize = 32;
+// The grid's designed width; the code and name columns share what the other
+// columns leave.
+constexpr int kDesignedWidth = 345;
+constexpr int kTextColumnWidth = (kDesignedWidth - 95) / 2 - 12;
+
+const char* const kCodeMask = "!>aaaaaaaaaaaaaaaa;1; ";
+const char* const kNameMask = "aaaaaaaaaaaaaaaa;0; ";
+const char* const kProfileMask = "9;0; ";
+
+std::size_t keyBase(int slot) {
+    return pm::touchKey.start(slot);
+}
+
+keycode::Bytes codeBytes(const ConfigImage& image, int slot) {
+    keycode::Bytes b{};
+    for (std::size_t n = 0; n < b.size(); ++n)
+        b[n] = image.u8(keyBase(slot) + n);
+    return b;
+}
+
+} // namespace
+
+QString PerimeterPage::emptyCode() {
+    return QString(16, QLatin1Char(' '));
+}
+
+void PerimeterPage::buildKeyGrid() {
+    using Cell = ControlGrid::Cell;
+    std::vector<ControlGrid::Column> columns = {
+        {QStringLiteral("№"), 20, Cell::Number},
+        {QStringLiteral("Код ключа TOUCH"),
+         kTextColumnWidth,
+         Cell::Masked,
+         {},
+         QString::fromLatin1(kCodeMask)},
+        {QStringLiteral("Имя пользователя"),
+         kTextColumnWidth,
+         Cell::Masked,
+         {},
+         QString::fromLatin1(kNameMask)},
+        {QStringLiteral(" О"), 20, Cell::Check},
+        {QStringLiteral(" Н"), 20, Cell::Check},
+        {QStringLiteral("Проф."), 35, Cell::Masked, {}, QString::fromLatin1(kProfileMask)},
+    };
+    StringGridPerimTouch = new ControlGrid(std::move(columns), kKeys, kRowHeight);
+    StringGridPerimTouch->setObjectName(QStringLiteral("StringGridPerimTouch"));
+    // A key code is hexadecimal: the code cells take the digits 0..9 and the
+    // letters A..F only (the mask alone would take any letter, and a code
+    // with a letter beyond F reads as no key, which deletes it).
+    const QString hexMask = MaskEdit::parse(QString::fromLatin1(kCodeMask))
+                                .qtMask.replace(QLatin1Char('n'), QLatin1Char('h'));
+    for (int row = 0; row < kKeys; ++row) {
+        StringGridPerimTouch->edit(row, kCodeColumn)->setInputMask(hexMask);
+        // A key without a profile shows "-".
+        StringGridPerimTouch->edit(row, kProfileColumn)->setPlaceholderText(QStringLiteral("-"));
+        StringGridPerimTouch->edit(row, kProfileColumn)->setAlignment(Qt::AlignCenter);
+    }
+    // Wide enough for the grid's columns and its scroll bar: only the rows
+    // scroll.
+    StringGridPerimTouch->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int width = 2 * StringGridPerimTouch->frameWidth() +
+                StringGridPerimTouch->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < StringGridPerimTouch->columnCount(); ++c)
+        width += StringGridPerimTouch->columnWidth(c);
+    StringGridPerimTouch->setFixedWidth(width);
+    StringGridPerimTouch->setRowsMovable(true);
+    connect(StringGridPerimTouch, &ControlGrid::rowMoved, this,
+            &PerimeterPage::StringGridPerimTouchRowMoved);
+    rowSlot_ = {};
+    for (int r = 0; r < kKeys; ++r)
+        rowSlot_[std::size_t(r)] = r;
+}
+
+QString PerimeterPage::profileText(int row) const {
+    const QString text = StringGridPerimTouch->cellText(row, kProfileColumn).trimmed();
+    return text.isEmpty() ? QStringLiteral("-") : text;
+}
+
+void PerimeterPage::clearKeyRow(int row) {
+    StringGridPerimTouch->setCellText(row, kCodeColumn, emptyCode());
+    StringGridPerimTouch->setCellText(row, kNameColumn, QString());
+    StringGridPerimTouch->checkBox(row, kArmColumn)->setChecked(false);
+    StringGridPerimTouch->checkBox(row, kDisarmColumn)->setChecked(false);
+    StringGridPerimTouch->setCellText(row, kProfileColumn, QStringLiteral("-"));
+}
+
+void PerimeterPage::storeKeys(ConfigImage& image, int perimeter) {
+    ControlGrid* grid = StringGridPerimTouch;
+    grid->commitEdits();
+    // Each row's record as it was, taken before any slot is written: a
+    // moved row carries its whole record to its new slot.
+    std::array<std::array<std::uint8_t, kKeyRecordSize>, kKeys> before{};
+    for (int s = 0; s < kKeys; ++s)
+        for (int n = 0; n < kKeyRecordSize; ++n)
+            before[std::size_t(s)][std::size_t(n)] = image.u8(keyBase(s) + std::size_t(n));
+
+    const int armBit = 2 * (perimeter - 1);
+    for (int row = 0; row < kKeys; ++row) {
+        const auto& old = before[std::size_t(rowSlot_[std::size_t(row)])];
+        const std::size_t k = keyBase(row);
+        for (int n = 0; n < kKeyRecordSize; ++n)
+            image.setU8(k + std::size_t(n), old[std::size_t(n)]);
+
+        const std::uint64_t code = keycode::Parse(grid->cellText(row, kCodeColumn));
+        const keycode::Bytes bytes = keycode::ToBytes(code);
+        for (std::size_t n = 0; n < bytes.size(); ++n)
+            image.setU8(k + n, bytes[n]);
+        image.setTextPadded(k + 8, 17, grid->cellText(row, kNameColumn).trimmed());
+
+        const schema::FieldAt rights{&pm::mayArm, row, 0};
+        const schema::FieldAt profile{&pm::profile, row};
+        if (code == 0) {
+            // An empty slot holds no rights and no profile, so a key entered
+            // into it later starts without any.
+            image.setU8(rights.byte(), 0);
+            schema::setRaw(image, profile, 0);
+            continue;
+        }
+        // The other perimeters' rights stay with the key they were given
+        // to: a new or changed code in the row starts without them.
+        const bool sameKey = std::equal(bytes.begin(), bytes.end(), old.begin());
+        unsigned bits = sameKey ? image.u8(rights.byte()) : 0u;
+        bits &= ~(3u << armBit);
+        if (grid->checkBox(row, kArmColumn)->isChecked())
+            bits |= 1u << armBit;
+        if (grid->checkBox(row, kDisarmColumn)->isChecked())
+            bits |= 2u << armBit;
+        image.setU8(rights.byte(), std::uint8_t(bits));
+        schema::setRaw(image, profile, keycode::ParseProfile(grid->cellText(row, kProfileColumn)));
+    }
+    // The slots now hold the rows in order.
+    for (int r = 0; r < kKeys; ++r)
+        rowSlot_[std::size_t(r)] = r;
+}
+
+void PerimeterPage::loadKeys(ConfigImage& image, int perimeter) {
+    ControlGrid* grid = StringGridPerimTouch;
+    const int armBit = 2 * (perimeter - 1);
+    for (int row = 0; row < kKeys; ++row) {
+        rowSlot_[std::size_t(row)] = row;
+        const keycode::Bytes bytes = codeBytes(image, row);
+        if (keycode::IsEmpty(bytes)) {
+            clearKeyRow(row);
+            continue;
+        }
+        const std::size_t k = keyBase(row);
+        grid->setCellText(row, kCodeColumn, keycode::Text(bytes));
+        image.setU8(k + 24, 0);
+        grid->setCellText(row, kNameColumn, image.text(k + 8, 17));
+        const unsigned rights = image.u8(k + 25);
+        grid->checkBox(row, kArmColumn)->setChecked((rights >> armBit) & 1u);
+        grid->checkBox(row, kDisarmColumn)->setChecked((rights >> (armBit + 1)) & 1u);
+        grid->setCellText(row, kProfileColumn,
+                          keycode::ProfileText(schema::raw(image, {&pm::profile, row})));
+    }
+}
+
+void PerimeterPage::AddCapturedKey(const QString& code) {
+    ControlGrid* grid = StringGridPerimTouch;
+    // A code typed without its leading zeros is the same key.
+    const std::uint64_t value = keycode::Parse(code);
+    for (int row = 0; row < kKeys; ++row) {
+        if (value != 0 && keycode::Parse(grid->cellText(row, kCodeColumn)) == value) {
+            LabelPerimetersActionDiscription->setText(texts_.KeyCodeText + code +
+                                                      texts_.KeyExistsText);
+            return;
+        }
+    }
+    for (int row = 0; row < kKeys; ++row) {
+        if (grid->cellText(row, kCodeColumn) != emptyCode())
+            continue;
+        grid->setCellText(row, kCodeColumn, code);
+        grid->setCellText(row, kNameColumn, QStringLiteral("KEY%1").arg(row + 1));
+        grid->checkBox(row, kArmColumn)->setChecked(true);
+        grid->checkBox(row, kDisarmColumn)->setChecked(true);
+        grid->setCellText(row, kProfileColumn, QStringLiteral("-"));
+        LabelPerimetersActionDiscription->clear();
+        return;
+    }
+    LabelPerimetersActionDiscription->setText(texts_.MemoryFullText);
+}
+
+void PerimeterPage::StringGridPerimTouchRowMoved(int from, int to) {
+    // The row's record goes with it, as its cells did.
+    const int moving = rowSlot_[std::size_t(from)];
+    const int step = to > from ? 1 : -1;
+    for (int r = from; r != to; r += step)
+        rowSlot_[std::size_t(r)] = rowSlot_[std::size_t(r + step)];
+    rowSlot_[std::size_t(to)] = moving;
+    // The row numbers stay in order, written bare after a move.
+    for (int r = 0; r < kKeys; ++r)
+        StringGridPerimTouch->setCellText(r, kNumberColumn, QString::number(r + 1));
+}

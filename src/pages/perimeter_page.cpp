@@ -1,0 +1,358 @@
+#include "pages/perimeter_page.h"
+
+#include "config/schema/fields_inputs.h"
+#include "config/schema/fields_perimeters.h"
+#include "config/schema/item_lists.h"
+#include "config/schema/page_numbers.h"
+#include "config/schema/values.h"
+#include "pages/form_builder.h"
+#include "pages/ui_texts.h"
+#include "widgets/control_grid.h"
+#include "widgets/select_list.h"
+#include "widgets/spin_box.h"
+#include "widgets/tri_state_box.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+
+using form::make;
+
+namespace {
+
+namespace pm = schema::perimeters;
+
+// Arm In mode byte of each radio button, in button order.
+constexpr unsigned kModePulsAD = 0;
+constexpr unsigned kModePulsARM = 3;
+constexpr unsigned kModeTouchAD = 2;
+
+int perimeterOf(int pageIndex) {
+    return pageIndex - pages::kPerimeterFirst + 1; // 1..4
+}
+
+SelectList* actionList(const QString& name) {
+    auto* list = new SelectList(schema::lists::outputActions());
+    list->setObjectName(name);
+    form::fitToItems(list);
+    return list;
+}
+
+// A group of the seven output reactions, a list a row after the output's
+// name (or without the names, beside a group that shows them), and the
+// hidden profile list under them.
+QGroupBox* reactionGroup(const char* name, const char* title, const char* listPrefix,
+                         std::array<SelectList*, 7>& lists, SelectList*& profile,
+                         const char* profileName, const UiTexts& texts, bool captions) {
+    QGroupBox* group = form::group(name, QString::fromUtf8(title));
+    auto* grid = new QGridLayout(group);
+    form::groupSpacing(grid);
+    grid->setVerticalSpacing(0);
+    for (int n = 0; n < 7; ++n) {
+        lists[std::size_t(n)] =
+            actionList(QStringLiteral("%1%2").arg(QLatin1String(listPrefix)).arg(n + 1));
+        if (captions) {
+            auto* caption = new QLabel(texts.OutputNames.value(n));
+            caption->setObjectName(
+                QStringLiteral("%1Caption%2").arg(QLatin1String(name)).arg(n + 1));
+            grid->addWidget(caption, n, 0);
+        }
+        grid->addWidget(lists[std::size_t(n)], n, 1, Qt::AlignRight);
+    }
+    profile = make<SelectList>(profileName, schema::lists::perimeterProfileChoices());
+    grid->addWidget(profile, 7, 0, 1, 2);
+    profile->hide();
+    grid->setColumnStretch(0, 1);
+    return group;
+}
+
+} // namespace
+
+PerimeterPage::PerimeterPage(const UiTexts& texts, QWidget* parent)
+    : Page(QStringLiteral("PanelPerimeters"), texts, parent) {
+    buildControls();
+
+    // The record's plain fields; the page's own rules handle the rest.
+    fields_.bind(ComboBoxPerimetrName->lineEdit(), pm::name);
+    for (std::size_t n = 0; n < 7; ++n) {
+        fields_.bind(ComboBoxPArmToRele[n], pm::armActions, int(n));
+        fields_.bind(ComboBoxPDisarmToRele[n], pm::disarmActions, int(n));
+        fields_.bind(ComboBoxPCDtoRele[n], pm::countdownActions, int(n));
+    }
+    fields_.bind(ComboBoxPArmToProfile, pm::armProfile);
+    fields_.bind(ComboBoxPDisarmToProfile, pm::disarmProfile);
+    fields_.bind(ComboBoxPCDtoProfile, pm::countdownProfile);
+    fields_.custom(pm::armDelay);
+    fields_.custom(pm::armInMode);
+    fields_.custom(pm::cleared50);
+    fields_.custom(pm::showMode);
+    fields_.custom(schema::inputs::perimeterLink);
+    fields_.custom(pm::code);
+    fields_.custom(pm::userName);
+    fields_.custom(pm::mayArm);
+    fields_.custom(pm::mayDisarm);
+    fields_.custom(pm::profile);
+}
+
+PerimeterPage::~PerimeterPage() = default;
+
+void PerimeterPage::buildControls() {
+    // Name and arming delay.
+    ComboBoxPerimetrName = make<QComboBox>("ComboBoxPerimetrName");
+    ComboBoxPerimetrName->setEditable(true);
+    ComboBoxPerimetrName->setInsertPolicy(QComboBox::NoInsert);
+    for (int n = 1; n <= 4; ++n)
+        ComboBoxPerimetrName->addItem(QStringLiteral("ПЕРИМЕТР%1").arg(n));
+    ComboBoxPerimetrName->lineEdit()->setMaxLength(16);
+    ComboBoxPerimetrName->setFixedWidth(
+        form::editWidth(ComboBoxPerimetrName->lineEdit(), 16, QLatin1Char('0')) + 24);
+    UpDownPerimDelayARM = make<SpinBox>("UpDownPerimDelayARM", 0, 240);
+    auto* nameRow = new QGridLayout;
+    nameRow->setHorizontalSpacing(6);
+    nameRow->setVerticalSpacing(4);
+    nameRow->addWidget(form::label("LabelPerimName", "Название"), 0, 0);
+    nameRow->addWidget(ComboBoxPerimetrName, 0, 1, Qt::AlignLeft);
+    nameRow->addWidget(form::label("LabelPerimDelayARM", "Задержка ОХРАНЫ"), 0, 2);
+    nameRow->addWidget(UpDownPerimDelayARM, 0, 3);
+    nameRow->addWidget(form::label("LabelPerimDelayUnit", "Сек."), 0, 4);
+    nameRow->setColumnStretch(5, 1);
+
+    // Arm In mode: the radio caption and, for the pulse options, what the
+    // other pulse length does.
+    GroupBoxArmInMode = form::group("GroupBoxArmInMode", " Режим входа [Arm In] ");
+    RadioButtonPerimPulsAD = make<QRadioButton>(
+        "RadioButtonPerimPulsAD", QStringLiteral("Переход в режим ОХРАНА - импульс > 3 Сек."));
+    RadioButtonPerimPulsARM = make<QRadioButton>(
+        "RadioButtonPerimPulsARM", QStringLiteral("Переход в режим ОХРАНА - импульс > 3 Сек."));
+    RadioButtonPerimTouchAD = make<QRadioButton>(
+        "RadioButtonPerimTouchAD", QStringLiteral("Смена режима ОХРАНА/НАБЛЮДЕНИЕ - TouchMemory"));
+    auto* modes = new QButtonGroup(GroupBoxArmInMode);
+    auto* modeLayout = new QVBoxLayout(GroupBoxArmInMode);
+    form::groupSpacing(modeLayout);
+    modeLayout->setSpacing(0);
+    const auto underCaption = [](const char* name, const char* text) {
+        QLabel* l = form::label(name, QString::fromUtf8(text));
+        l->setIndent(20);
+        return l;
+    };
+    modeLayout->addWidget(RadioButtonPerimPulsAD);
+    modeLayout->addWidget(
+        underCaption("LabelPerimPulsAD", "Переход в режим НАБЛЮДЕНИЕ - импульс < 3 Сек."));
+    modeLayout->addWidget(RadioButtonPerimPulsARM);
+    modeLayout->addWidget(
+        underCaption("LabelPerimPulsARM", "Смена режима ОХРАНА/НАБЛЮДЕНИЕ - TouchMemory"));
+    modeLayout->addWidget(RadioButtonPerimTouchAD);
+    for (QRadioButton* b :
+         {RadioButtonPerimPulsAD, RadioButtonPerimPulsARM, RadioButtonPerimTouchAD})
+        modes->addButton(b);
+
+    // Mode indication: a fixed caption on perimeter 1, a check box on 2..4.
+    LabelRedirectToOut = form::label(
+        "LabelRedirectToOut", "Режим (ОХРАНА/НАБЛЮДЕНИЕ) отображается на выходе ARMOut", true);
+    CheckBoxRedirectToOut = make<QCheckBox>("CheckBoxRedirectToOut");
+
+    // The inputs linked to this perimeter, four to a row; the tag selects
+    // the input.
+    GroupBoxLinkedInsToPers =
+        form::group("GroupBoxLinkedInsToPers", " Связанные с периметром входы ");
+    auto* links = new QGridLayout(GroupBoxLinkedInsToPers);
+    form::groupSpacing(links);
+    links->setVerticalSpacing(1);
+    links->setHorizontalSpacing(6);
+    for (int n = 0; n < 16; ++n) {
+        auto* box =
+            make<TriStateBox>(qPrintable(QStringLiteral("CheckBoxInput%1LinkType").arg(n + 1)),
+                              QStringLiteral("Вх. %1").arg(n + 1));
+        box->setProperty("tag", n);
+        CheckBoxInputLinkType[std::size_t(n)] = box;
+        links->addWidget(box, n / 4, n % 4);
+    }
+
+    // The reactions of the relays and outputs.
+    GroupBox49 = reactionGroup("GroupBox49", " Переход в режим ОХРАНА ", "ComboBoxPArmToRele",
+                               ComboBoxPArmToRele, ComboBoxPArmToProfile, "ComboBoxPArmToProfile",
+                               texts_, true);
+    GroupBox47 = reactionGroup("GroupBox47", " Переход в НАБЛЮДЕНИЕ ", "ComboBoxPDisarmToRele",
+                               ComboBoxPDisarmToRele, ComboBoxPDisarmToProfile,
+                               "ComboBoxPDisarmToProfile", texts_, false);
+    GroupBox48 = reactionGroup("GroupBox48", " Начат обратный отсчет ", "ComboBoxPCDtoRele",
+                               ComboBoxPCDtoRele, ComboBoxPCDtoProfile, "ComboBoxPCDtoProfile",
+                               texts_, false);
+
+    // The touch keys.
+    GroupBoxTouchKeys = form::group("GroupBoxTouchKeys", " Ключи TOUCH MEMORY ");
+    buildKeyGrid();
+    auto* keys = new QVBoxLayout(GroupBoxTouchKeys);
+    form::groupSpacing(keys);
+    keys->addWidget(StringGridPerimTouch, 1);
+
+    LabelPerimetersActionDiscription = form::label("LabelPerimetersActionDiscription", "", true);
+    LabelPerimetersActionDiscription->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    {
+        QFont f = LabelPerimetersActionDiscription->font();
+        f.setBold(true);
+        LabelPerimetersActionDiscription->setFont(f);
+        QPalette pal = LabelPerimetersActionDiscription->palette();
+        pal.setColor(QPalette::WindowText, Qt::red);
+        LabelPerimetersActionDiscription->setPalette(pal);
+    }
+
+    // Above: the perimeter's settings at the left, the keys at the right
+    // (their grid scrolls). Below: the reactions to arming, disarming and
+    // the countdown side by side (the output names once), then the inputs.
+    auto* left = new QVBoxLayout;
+    left->setSpacing(4);
+    left->addLayout(nameRow);
+    left->addWidget(GroupBoxArmInMode);
+    left->addWidget(LabelRedirectToOut);
+    left->addWidget(CheckBoxRedirectToOut);
+    left->addWidget(GroupBoxLinkedInsToPers);
+    left->addStretch(1);
+    auto* upper = new QHBoxLayout;
+    upper->setSpacing(6);
+    upper->addLayout(left, 1);
+    upper->addWidget(GroupBoxTouchKeys, 0);
+    auto* lower = new QHBoxLayout;
+    lower->setSpacing(4);
+    lower->addWidget(GroupBox49);
+    lower->addWidget(GroupBox47);
+    lower->addWidget(GroupBox48);
+    lower->addStretch(1);
+    auto* columns = new QVBoxLayout;
+    columns->setSpacing(4);
+    columns->addLayout(upper, 1);
+    columns->addLayout(lower, 0);
+
+    // The description line beside the title, whose background shows a key
+    // on the reader.
+    auto* titleRow = new QHBoxLayout;
+    titleRow->setSpacing(12);
+    titleRow->addWidget(makeTitle(QStringLiteral("Label163")), 0);
+    titleRow->addWidget(LabelPerimetersActionDiscription, 1);
+    title_->setAutoFillBackground(true);
+
+    auto* top = form::pageLayout(this);
+    top->addLayout(titleRow);
+    top->addLayout(columns, 1);
+
+    std::vector<QWidget*> chain = {ComboBoxPerimetrName,    UpDownPerimDelayARM,
+                                   RadioButtonPerimPulsAD,  RadioButtonPerimPulsARM,
+                                   RadioButtonPerimTouchAD, CheckBoxRedirectToOut};
+    const std::vector<QWidget*> cells = StringGridPerimTouch->controls();
+    chain.insert(chain.end(), cells.begin(), cells.end());
+    chain.insert(chain.end(), ComboBoxPArmToRele.begin(), ComboBoxPArmToRele.end());
+    chain.insert(chain.end(), ComboBoxPDisarmToRele.begin(), ComboBoxPDisarmToRele.end());
+    chain.insert(chain.end(), ComboBoxPCDtoRele.begin(), ComboBoxPCDtoRele.end());
+    chain.insert(chain.end(), CheckBoxInputLinkType.begin(), CheckBoxInputLinkType.end());
+    form::setTabChain(chain);
+}
+
+SelectList* PerimeterPage::outputActionList(int group, int output) const {
+    const auto& lists = group == 0   ? ComboBoxPArmToRele
+                        : group == 1 ? ComboBoxPDisarmToRele
+                                     : ComboBoxPCDtoRele;
+    return lists.at(std::size_t(output));
+}
+
+void PerimeterPage::prepare(int pageIndex) {
+    const int p = perimeterOf(pageIndex);
+    // Inputs 9..16 belong to the full controller, which this tool always
+    // offers; the group's layout sizes it to show them.
+    for (int n = 8; n < 16; ++n)
+        CheckBoxInputLinkType[std::size_t(n)]->show();
+    LabelPerimetersActionDiscription->clear();
+    if (p == 1) {
+        LabelRedirectToOut->show();
+        CheckBoxRedirectToOut->hide();
+    } else {
+        LabelRedirectToOut->hide();
+        CheckBoxRedirectToOut->setText(texts_.ModeOnOutputText + QLatin1Char(' ') +
+                                       QString::number(p - 1));
+        CheckBoxRedirectToOut->show();
+    }
+    ComboBoxPCDtoProfile->hide();
+    ComboBoxPArmToProfile->hide();
+    ComboBoxPDisarmToProfile->hide();
+    showKeyPresented(false);
+}
+
+void PerimeterPage::storePage(ConfigImage& image, int pageIndex) {
+    const int p = perimeterOf(pageIndex);
+    const int record = p - 1;
+    fields_.store(image, record);
+
+    const schema::FieldAt mode{&pm::armInMode, record};
+    if (RadioButtonPerimPulsAD->isChecked())
+        schema::setRaw(image, mode, kModePulsAD);
+    else if (RadioButtonPerimPulsARM->isChecked())
+        schema::setRaw(image, mode, kModePulsARM);
+    else if (RadioButtonPerimTouchAD->isChecked())
+        schema::setRaw(image, mode, kModeTouchAD);
+    schema::setRaw(image, {&pm::armDelay, record}, unsigned(UpDownPerimDelayARM->value()));
+    if (p > 1)
+        schema::setRaw(image, {&pm::showMode, 0, p - 2}, CheckBoxRedirectToOut->isChecked());
+
+    for (TriStateBox* box : CheckBoxInputLinkType) {
+        const int tag = box->property("tag").toInt();
+        if (tag < 0 || tag >= 16)
+            continue;
+        const Qt::CheckState s = box->checkState();
+        const unsigned v = s == Qt::Checked ? 2u : s == Qt::PartiallyChecked ? 1u : 0u;
+        schema::setRaw(image, {&schema::inputs::perimeterLink, tag, record}, v);
+    }
+    schema::setRaw(image, {&pm::cleared50, record}, 0);
+    storeKeys(image, p);
+}
+
+void PerimeterPage::loadPage(ConfigImage& image, int pageIndex) {
+    const int p = perimeterOf(pageIndex);
+    const int record = p - 1;
+    // The name's last byte is always its terminator.
+    image.setU8(schema::FieldAt{&pm::name, record}.byte() + 16, 0);
+    fields_.load(image, record);
+
+    // A mode byte without a button keeps the button selected before.
+    switch (schema::raw(image, {&pm::armInMode, record})) {
+    case kModePulsAD:
+        RadioButtonPerimPulsAD->setChecked(true);
+        break;
+    case kModeTouchAD:
+        RadioButtonPerimTouchAD->setChecked(true);
+        break;
+    case kModePulsARM:
+        RadioButtonPerimPulsARM->setChecked(true);
+        break;
+    default:
+        break;
+    }
+    UpDownPerimDelayARM->setValue(int(schema::raw(image, {&pm::armDelay, record})));
+    if (p > 1)
+        CheckBoxRedirectToOut->setChecked(schema::raw(image, {&pm::showMode, 0, p - 2}) != 0);
+
+    for (TriStateBox* box : CheckBoxInputLinkType) {
+        const int tag = box->property("tag").toInt();
+        if (tag < 0 || tag >= 16)
+            continue;
+        const unsigned v = schema::raw(image, {&schema::inputs::perimeterLink, tag, record});
+        box->setCheckState(v == 1 ? Qt::PartiallyChecked : v == 2 ? Qt::Checked : Qt::Unchecked);
+    }
+    loadKeys(image, p);
+}
+
+void PerimeterPage::aligned(int pageIndex) {
+    (void)pageIndex;
+    // The grid's check boxes are carried by their cells, so the grid places
+    // them itself whenever it scrolls or is laid out.
+}
+
+void PerimeterPage::showKeyPresented(bool presented) {
+    QPalette pal = title_->palette();
+    pal.setColor(QPalette::Window, presented ? QColor(Qt::red) : palette().color(QPalette::Window));
+    title_->setPalette(pal);
+}
+
+void PerimeterPage::showActionDescription(const QString& text) {
+    LabelPerimetersActionDiscription->setText(text);
+}

@@ -1,0 +1,411 @@
+// Pages 16..19, the perimeters, on their real controls: the perimeter record,
+// the input links, the mode indication bits, the shared touch-key table as
+// each perimeter's page stores and loads it, row moves and key capture.
+#include "monitor/monitor_display.h"
+#include "pages/perimeter_page.h"
+#include "pages/ui_texts.h"
+#include "support/connection_pages_support.h"
+#include "widgets/control_grid.h"
+#include "widgets/mask_edit.h"
+#include "widgets/select_list.h"
+#include "widgets/spin_box.h"
+#include "widgets/tri_state_box.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using pagetest::defaultImage;
+
+constexpr std::size_t kRecord = 3087, kRecordSize = 51;
+constexpr std::size_t kKeys = 3292, kKeySize = 32;
+constexpr std::size_t kIndication = 2817;
+constexpr std::size_t kInputs = 360, kInputSize = 92;
+
+std::size_t record(int perimeter) {
+    return kRecord + kRecordSize * std::size_t(perimeter - 1);
+}
+std::size_t key(int slot) {
+    return kKeys + kKeySize * std::size_t(slot);
+}
+std::size_t linkByte(int input) {
+    return kInputs + kInputSize * std::size_t(input - 1) + 56;
+}
+
+class PerimeterPageTest : public ::testing::Test {
+protected:
+    UiTexts texts = UiTexts::russian();
+    PerimeterPage page{texts};
+    ConfigImage image = defaultImage();
+    int shown = 16;
+
+    void enter(int pageIndex) {
+        shown = pageIndex;
+        page.prepare(pageIndex);
+        page.loadPage(image, pageIndex);
+    }
+    void store() { page.storePage(image, shown); }
+    ControlGrid* grid() const { return page.StringGridPerimTouch; }
+    QString code(int row) const { return grid()->cellText(row, PerimeterPage::kCodeColumn); }
+    QString name(int row) const {
+        return grid()->cellText(row, PerimeterPage::kNameColumn).trimmed();
+    }
+    QCheckBox* arm(int row) const { return grid()->checkBox(row, PerimeterPage::kArmColumn); }
+    QCheckBox* disarm(int row) const { return grid()->checkBox(row, PerimeterPage::kDisarmColumn); }
+    // Types into a grid cell as the user does and leaves it.
+    void typeCell(int row, int column, const QString& text) {
+        MaskEdit* e = grid()->edit(row, column);
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        e->setCursorPosition(0);
+        pagetest::typeText(e, text);
+        grid()->commitEdits();
+    }
+    void putKey(int slot, std::uint64_t code, const char* name, std::uint8_t rights,
+                std::uint8_t byte26, std::uint8_t fill27) {
+        for (int n = 0; n < 8; ++n)
+            image.setU8(key(slot) + std::size_t(n), std::uint8_t(code >> (56 - 8 * n)));
+        image.setTextPadded(key(slot) + 8, 17, QString::fromUtf8(name));
+        image.setU8(key(slot) + 25, rights);
+        image.setU8(key(slot) + 26, byte26);
+        for (std::size_t n = 27; n < kKeySize; ++n)
+            image.setU8(key(slot) + n, std::uint8_t(fill27 + n));
+    }
+    std::vector<std::uint8_t> keyRecord(int slot) const {
+        return {image.bytes().begin() + long(key(slot)),
+                image.bytes().begin() + long(key(slot) + kKeySize)};
+    }
+};
+
+TEST_F(PerimeterPageTest, KeyCodesStoreAsUnsignedHexMostSignificantFirstAndLoadBack) {
+    struct Case {
+        const char* typed;
+        std::uint64_t stored;
+        const char* shown; // after the next load
+    };
+    const Case cases[] = {
+        {"00000000000000A1", 0xA1, "00000000000000A1"},
+        {"A1", 0xA1, "00000000000000A1"},
+        {"8000000000000000", 0x8000000000000000ull, "8000000000000000"},
+        {"FFFFFFFFFFFFFFFF", 0xFFFFFFFFFFFFFFFFull, "FFFFFFFFFFFFFFFF"},
+        {"01a2b3c4d5e6f708", 0x01A2B3C4D5E6F708ull, "01A2B3C4D5E6F708"},
+        // Letters beyond F are not taken: only the hexadecimal digits remain.
+        {"G1Z2", 0x12, "0000000000000012"},
+    };
+    enter(16);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        typeCell(3, PerimeterPage::kCodeColumn, QString::fromLatin1(c.typed));
+        typeCell(3, PerimeterPage::kNameColumn, QStringLiteral("Петров"));
+        store();
+        for (int n = 0; n < 8; ++n)
+            EXPECT_EQ(image.u8(key(3) + std::size_t(n)), std::uint8_t(c.stored >> (56 - 8 * n)))
+                << n;
+        enter(16);
+        EXPECT_EQ(code(3), QString::fromLatin1(c.shown));
+        EXPECT_EQ(name(3), QStringLiteral("Петров"));
+    }
+}
+
+TEST_F(PerimeterPageTest, AnEmptiedCodeEmptiesTheSlotWithItsRightsAndProfile) {
+    putKey(5, 0x1122334455667788ull, "Иванов", 0xFF, 0xA7, 0x10);
+    enter(16);
+    EXPECT_EQ(code(5), QStringLiteral("1122334455667788"));
+    EXPECT_EQ(page.profileText(5), QStringLiteral("7"));
+    typeCell(5, PerimeterPage::kCodeColumn, QString());
+    store();
+    for (int n = 0; n < 8; ++n)
+        EXPECT_EQ(image.u8(key(5) + std::size_t(n)), 0);
+    EXPECT_EQ(image.u8(key(5) + 25), 0) << "rights of every perimeter go";
+    EXPECT_EQ(image.u8(key(5) + 26), 0xA0) << "profile 0, bits 4-7 kept";
+    for (std::size_t n = 27; n < kKeySize; ++n)
+        EXPECT_EQ(image.u8(key(5) + n), 0x10 + n);
+
+    // On any perimeter's page the slot shows empty.
+    enter(18);
+    EXPECT_EQ(code(5), PerimeterPage::emptyCode());
+    EXPECT_EQ(name(5), QString());
+    EXPECT_FALSE(arm(5)->isChecked());
+    EXPECT_FALSE(disarm(5)->isChecked());
+    EXPECT_EQ(page.profileText(5), QStringLiteral("-"));
+}
+
+TEST_F(PerimeterPageTest, TicksWriteOnlyThisPerimetersTwoBits) {
+    struct Case {
+        int pageIndex;
+        std::uint8_t before;
+        bool arm, disarm;
+        std::uint8_t after;
+    };
+    const Case cases[] = {
+        {16, 0xFF, false, false, 0xFC}, {17, 0xFF, false, true, 0xFB},
+        {17, 0x00, true, false, 0x04},  {17, 0x33, true, true, 0x3F},
+        {18, 0x00, true, true, 0x30},   {19, 0xFF, true, false, 0x7F},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pageIndex);
+        putKey(0, 0xABCDEF, "Key", c.before, 0, 0);
+        enter(c.pageIndex);
+        const int bit = 2 * (c.pageIndex - 16);
+        EXPECT_EQ(arm(0)->isChecked(), bool((c.before >> bit) & 1));
+        EXPECT_EQ(disarm(0)->isChecked(), bool((c.before >> (bit + 1)) & 1));
+        arm(0)->setChecked(c.arm);
+        disarm(0)->setChecked(c.disarm);
+        store();
+        EXPECT_EQ(image.u8(key(0) + 25), c.after);
+    }
+}
+
+TEST_F(PerimeterPageTest, ProfilesOneToEightOthersNone) {
+    struct Case {
+        const char* typed;
+        unsigned stored;
+        const char* shown;
+    };
+    const Case cases[] = {{"5", 5, "5"}, {"8", 8, "8"}, {"9", 0, "-"}, {"0", 0, "-"}, {"", 0, "-"}};
+    putKey(2, 0x42, "Key", 0, 0xF3, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        enter(17);
+        typeCell(2, PerimeterPage::kProfileColumn, QString::fromLatin1(c.typed));
+        store();
+        EXPECT_EQ(image.u8(key(2) + 26), 0xF0 | c.stored);
+        enter(17);
+        EXPECT_EQ(page.profileText(2), QString::fromLatin1(c.shown));
+    }
+}
+
+TEST_F(PerimeterPageTest, MovingARowMovesItsWholeKeyRecord) {
+    putKey(0, 0xA0, "Первый", 0b01'10'11'01, 0x11, 0x20);
+    putKey(1, 0xB0, "Второй", 0b10'01'00'10, 0x22, 0x40);
+    putKey(2, 0xC0, "Третий", 0b11'00'01'11, 0x33, 0x60);
+    const auto a = keyRecord(0), b = keyRecord(1), c = keyRecord(2);
+    enter(17);
+    grid()->moveRow(0, 2);
+    EXPECT_EQ(code(2), QStringLiteral("00000000000000A0"));
+    EXPECT_EQ(name(2), QStringLiteral("Первый"));
+    EXPECT_EQ(grid()->cellText(0, PerimeterPage::kNumberColumn), QStringLiteral("1"));
+    store();
+    EXPECT_EQ(keyRecord(0), b);
+    EXPECT_EQ(keyRecord(1), c);
+    EXPECT_EQ(keyRecord(2), a);
+
+    // Back up, then a tick changed after the move lands on the moved key.
+    enter(18);
+    grid()->moveRow(2, 0);
+    ASSERT_TRUE(disarm(0)->isChecked());
+    disarm(0)->setChecked(false);
+    store();
+    auto expected = a;
+    expected[25] &= std::uint8_t(~0x20);
+    EXPECT_EQ(keyRecord(0), expected);
+    EXPECT_EQ(keyRecord(1), b);
+    EXPECT_EQ(keyRecord(2), c);
+}
+
+TEST_F(PerimeterPageTest, ACapturedKeyGoesToTheFirstEmptyRowWithThisPerimetersRightsOnly) {
+    putKey(0, 0x01, "Один", 0xFF, 0, 0);
+    // Slot 1 was emptied by another tool and still holds rights and a profile.
+    putKey(1, 0, "", 0xFF, 0xF5, 0);
+    enter(18);
+    page.AddCapturedKey(QStringLiteral("F000000000000001"));
+    EXPECT_EQ(code(1), QStringLiteral("F000000000000001"));
+    EXPECT_EQ(name(1), QStringLiteral("KEY2"));
+    EXPECT_TRUE(arm(1)->isChecked());
+    EXPECT_TRUE(disarm(1)->isChecked());
+    EXPECT_EQ(page.profileText(1), QStringLiteral("-"));
+    EXPECT_EQ(page.LabelPerimetersActionDiscription->text(), QString());
+    store();
+    EXPECT_EQ(image.u8(key(1) + 25), 0x30) << "perimeter 3's bits only";
+    EXPECT_EQ(image.u8(key(1) + 26), 0xF0);
+    EXPECT_EQ(image.u8(key(1)), 0xF0);
+    EXPECT_EQ(image.u8(key(1) + 7), 0x01);
+
+    // Presented again: already in the table, nothing added.
+    page.AddCapturedKey(QStringLiteral("F000000000000001"));
+    EXPECT_EQ(page.LabelPerimetersActionDiscription->text(),
+              QStringLiteral("Ключ с кодом: F000000000000001, уже внесен в таблицу"));
+    EXPECT_EQ(code(2), PerimeterPage::emptyCode());
+
+    // A code typed without its leading zeros is the same key.
+    page.AddCapturedKey(QStringLiteral("0000000000000001"));
+    EXPECT_EQ(page.LabelPerimetersActionDiscription->text(),
+              QStringLiteral("Ключ с кодом: 0000000000000001, уже внесен в таблицу"));
+}
+
+TEST_F(PerimeterPageTest, ACapturedKeyFindsNoRoomWhenAllRowsAreUsed) {
+    for (int s = 0; s < PerimeterPage::kKeys; ++s)
+        putKey(s, 0x100 + std::uint64_t(s), "Key", 0, 0, 0);
+    enter(16);
+    page.AddCapturedKey(QStringLiteral("00000000000000FF"));
+    EXPECT_EQ(page.LabelPerimetersActionDiscription->text(),
+              QStringLiteral("Вся память использована"));
+    store();
+    EXPECT_EQ(image.u8(key(31) + 7), 0x1F);
+}
+
+TEST_F(PerimeterPageTest, ARowWhoseCodeChangesLosesTheOldKeysOtherRights) {
+    putKey(4, 0x77, "Key", 0xFF, 0x03, 0);
+    enter(16);
+    typeCell(4, PerimeterPage::kCodeColumn, QStringLiteral("78"));
+    store();
+    EXPECT_EQ(image.u8(key(4) + 25), 0x03) << "a different key keeps only what this page shows";
+    EXPECT_EQ(image.u8(key(4) + 26), 0x03);
+}
+
+TEST_F(PerimeterPageTest, LinksGoToTheInputOfTheTagInThisPerimetersBits) {
+    struct Case {
+        int pageIndex;
+        int box; // index of the box in the group
+        Qt::CheckState state;
+        int input;
+        std::uint8_t byte; // of that input, from 0x00
+    };
+    const Case cases[] = {
+        {19, 2, Qt::Checked, 3, 0x80}, {19, 2, Qt::PartiallyChecked, 3, 0x40},
+        {16, 0, Qt::Checked, 1, 0x02}, {17, 15, Qt::PartiallyChecked, 16, 0x04},
+        {18, 7, Qt::Checked, 8, 0x20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pageIndex * 100 + c.box);
+        image = defaultImage();
+        enter(c.pageIndex);
+        page.CheckBoxInputLinkType[std::size_t(c.box)]->setCheckState(c.state);
+        store();
+        EXPECT_EQ(image.u8(linkByte(c.input)), c.byte);
+        enter(c.pageIndex);
+        EXPECT_EQ(page.CheckBoxInputLinkType[std::size_t(c.box)]->checkState(), c.state);
+    }
+    // 3 loads as clear and a clear box stores 0; the other perimeters stay.
+    image.setU8(linkByte(5), 0b10'11'01'11);
+    enter(17);
+    EXPECT_EQ(page.CheckBoxInputLinkType[4]->checkState(), Qt::PartiallyChecked);
+    enter(16);
+    EXPECT_EQ(page.CheckBoxInputLinkType[4]->checkState(), Qt::Unchecked);
+    store();
+    EXPECT_EQ(image.u8(linkByte(5)), 0b10'11'01'00);
+
+    // The tag, not the place in the group, selects the input.
+    image = defaultImage();
+    page.CheckBoxInputLinkType[0]->setProperty("tag", 9);
+    page.CheckBoxInputLinkType[9]->setProperty("tag", 0);
+    enter(16);
+    page.CheckBoxInputLinkType[0]->setCheckState(Qt::Checked);
+    store();
+    EXPECT_EQ(image.u8(linkByte(10)), 0x02);
+    EXPECT_EQ(image.u8(linkByte(1)), 0x00);
+}
+
+TEST_F(PerimeterPageTest, ModeByteValuesAndAByteWithoutAButtonKeepsThePreviousChoice) {
+    struct Case {
+        std::uint8_t stored;
+        QRadioButton* PerimeterPage::*button;
+    };
+    const Case cases[] = {{0, &PerimeterPage::RadioButtonPerimPulsAD},
+                          {3, &PerimeterPage::RadioButtonPerimPulsARM},
+                          {2, &PerimeterPage::RadioButtonPerimTouchAD}};
+    for (const Case& c : cases) {
+        image.setU8(record(2) + 18, c.stored);
+        enter(17);
+        EXPECT_TRUE((page.*c.button)->isChecked()) << int(c.stored);
+        image.setU8(record(2) + 18, 0x55);
+        store();
+        EXPECT_EQ(image.u8(record(2) + 18), c.stored);
+    }
+    // Perimeter 3 holds 1: the option of perimeter 2 (TouchAD) stays and is stored.
+    image.setU8(record(3) + 18, 1);
+    enter(18);
+    EXPECT_TRUE(page.RadioButtonPerimTouchAD->isChecked());
+    store();
+    EXPECT_EQ(image.u8(record(3) + 18), 2);
+}
+
+TEST_F(PerimeterPageTest, IndicationByteOnlyBitsFourToSixOnPagesSeventeenToNineteen) {
+    image.setU8(kIndication, 0x8F);
+    enter(16);
+    EXPECT_TRUE(page.LabelRedirectToOut->isVisibleTo(&page));
+    EXPECT_FALSE(page.CheckBoxRedirectToOut->isVisibleTo(&page));
+    store();
+    EXPECT_EQ(image.u8(kIndication), 0x8F);
+    for (int p : {17, 18, 19}) {
+        enter(p);
+        EXPECT_FALSE(page.LabelRedirectToOut->isVisibleTo(&page));
+        EXPECT_TRUE(page.CheckBoxRedirectToOut->isVisibleTo(&page));
+        EXPECT_EQ(page.CheckBoxRedirectToOut->text(),
+                  QStringLiteral("Отображать режим (ОХРАНА/НАБЛЮДЕНИЕ) на выходе  %1").arg(p - 16));
+        EXPECT_FALSE(page.CheckBoxRedirectToOut->isChecked());
+        page.CheckBoxRedirectToOut->setChecked(true);
+        store();
+    }
+    EXPECT_EQ(image.u8(kIndication), 0xFF);
+    enter(18);
+    page.CheckBoxRedirectToOut->setChecked(false);
+    store();
+    EXPECT_EQ(image.u8(kIndication), 0xDF);
+}
+
+TEST_F(PerimeterPageTest, RecordFieldsStoreAndLoad) {
+    image.setU8(record(4) + 50, 0x99);
+    enter(19);
+    EXPECT_EQ(page.ComboBoxPerimetrName->currentText(), QStringLiteral("ПЕРИМЕТР4"));
+    page.ComboBoxPerimetrName->setEditText(QStringLiteral("ДВЕРЬ СКЛАДА 1234567"));
+    page.UpDownPerimDelayARM->setValue(300);
+    page.outputActionList(0, 0)->selectIndex(2);  // arming, relay 1
+    page.outputActionList(1, 6)->selectIndex(16); // disarming, output 5
+    page.outputActionList(2, 3)->selectIndex(5);  // countdown, output 2
+    page.ComboBoxPDisarmToProfile->selectIndex(8);
+    store();
+    const std::size_t b = record(4);
+    EXPECT_EQ(image.text(b, 17), QStringLiteral("ДВЕРЬ СКЛАДА 123"));
+    EXPECT_EQ(image.u8(b + 16), 0);
+    EXPECT_EQ(image.u8(b + 17), 240);
+    EXPECT_EQ(image.u8(b + 19), 2);
+    EXPECT_EQ(image.u8(b + 32), 16);
+    EXPECT_EQ(image.u8(b + 36), 5);
+    EXPECT_EQ(image.u8(b + 48), 8);
+    EXPECT_EQ(image.u8(b + 50), 0);
+    for (std::size_t n = 0; n < kRecordSize; ++n) // the other perimeters untouched
+        EXPECT_EQ(image.u8(record(3) + n), defaultImage().u8(record(3) + n)) << n;
+    EXPECT_FALSE(page.ComboBoxPArmToProfile->isVisibleTo(&page));
+    enter(16);
+    enter(19);
+    EXPECT_EQ(page.UpDownPerimDelayARM->value(), 240);
+    EXPECT_EQ(page.outputActionList(1, 6)->currentIndex(), 16);
+    EXPECT_EQ(page.ComboBoxPDisarmToProfile->currentIndex(), 8);
+}
+
+TEST_F(PerimeterPageTest, AKeyReadForAnotherPerimetersPageIsNotEntered) {
+    // The monitoring's hand-over, as the window wires it: one panel for the
+    // four perimeter pages, the page on screen given by ShownPage.
+    int onScreen = 17;
+    MonitorWindowHooks hooks;
+    hooks.liveView = [this](int pageIndex) -> LiveView* {
+        return pageIndex >= 16 && pageIndex <= 19 ? page.liveView() : nullptr;
+    };
+    hooks.shownPage = [&onScreen] { return onScreen; };
+    MonitorDisplay display(nullptr, hooks);
+    enter(17);
+    // Read while page 16 was shown, arriving after the switch to 17.
+    display.showCapturedKey(16, QStringLiteral("0A0B0C0D0E0F1011"));
+    EXPECT_EQ(code(0), PerimeterPage::emptyCode());
+    EXPECT_FALSE(page.titleLabel()->palette().color(QPalette::Window) == QColor(Qt::red));
+    display.showKeyPasswordRefused(16);
+    EXPECT_EQ(page.LabelPerimetersActionDiscription->text(), QString());
+    // Read on the page on screen: entered, the title red.
+    display.showCapturedKey(17, QStringLiteral("0A0B0C0D0E0F1011"));
+    EXPECT_EQ(code(0), QStringLiteral("0A0B0C0D0E0F1011"));
+    EXPECT_EQ(page.titleLabel()->palette().color(QPalette::Window), QColor(Qt::red));
+    display.resetKeyIndicator(17);
+    EXPECT_NE(page.titleLabel()->palette().color(QPalette::Window), QColor(Qt::red));
+    display.showKeyPasswordRefused(17);
+    EXPECT_EQ(page.LabelPerimetersActionDiscription->text(),
+              MonitorDisplay::KeyPasswordRefusedText());
+}
+
+} // namespace

@@ -78,9 +78,24 @@ void PerimeterPage::buildKeyGrid() {
         StringGridPerimTouch->edit(row, kProfileColumn)->setPlaceholderText(QStringLiteral("-"));
         StringGridPerimTouch->edit(row, kProfileColumn)->setAlignment(Qt::AlignCenter);
     }
+    // The page is narrow: the code column keeps the width of its 16 digits,
+    // the others give up room, their headers cut and whole in the tooltip
+    // (a name scrolls in its cell while it is edited).
+    const struct {
+        int column;
+        int width;
+    } narrow[] = {
+        {0, 20}, {kNameColumn, 62}, {kArmColumn, 20}, {kDisarmColumn, 20}, {kProfileColumn, 30}};
+    for (const auto& n : narrow) {
+        StringGridPerimTouch->setColumnWidth(n.column, n.width);
+        if (QTableWidgetItem* header = StringGridPerimTouch->horizontalHeaderItem(n.column))
+            header->setToolTip(header->text().trimmed());
+    }
     // Wide enough for the grid's columns and its scroll bar: only the rows
     // scroll.
     StringGridPerimTouch->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGridPerimTouch->horizontalHeader()->setFixedHeight(
+        StringGridPerimTouch->horizontalHeader()->sizeHint().height());
     int width = 2 * StringGridPerimTouch->frameWidth() +
                 StringGridPerimTouch->verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < StringGridPerimTouch->columnCount(); ++c)

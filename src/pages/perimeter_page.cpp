@@ -1,5 +1,7 @@
 #include "pages/perimeter_page.h"
 
+#include "pages/input_controls.h"
+
 #include "config/schema/fields_inputs.h"
 #include "config/schema/fields_perimeters.h"
 #include "config/schema/item_lists.h"
@@ -64,7 +66,8 @@ QGroupBox* reactionGroup(const char* name, const char* title, const char* listPr
     profile = make<SelectList>(profileName, schema::lists::perimeterProfileChoices());
     grid->addWidget(profile, 7, 0, 1, 2);
     profile->hide();
-    grid->setColumnStretch(0, 1);
+    if (captions)
+        grid->setColumnStretch(0, 1);
     return group;
 }
 
@@ -100,12 +103,12 @@ PerimeterPage::~PerimeterPage() = default;
 
 void PerimeterPage::buildControls() {
     // Name and arming delay.
-    ComboBoxPerimetrName = make<QComboBox>("ComboBoxPerimetrName");
-    ComboBoxPerimetrName->setEditable(true);
-    ComboBoxPerimetrName->setInsertPolicy(QComboBox::NoInsert);
-    for (int n = 1; n <= 4; ++n)
-        ComboBoxPerimetrName->addItem(QStringLiteral("ПЕРИМЕТР%1").arg(n));
-    ComboBoxPerimetrName->lineEdit()->setMaxLength(16);
+    // An editable list with the four standard names, wheel-safe.
+    ComboBoxPerimetrName =
+        make<NameList>("ComboBoxPerimetrName",
+                       QStringList{QStringLiteral("ПЕРИМЕТР1"), QStringLiteral("ПЕРИМЕТР2"),
+                                   QStringLiteral("ПЕРИМЕТР3"), QStringLiteral("ПЕРИМЕТР4")},
+                       16);
     ComboBoxPerimetrName->setFixedWidth(
         form::editWidth(ComboBoxPerimetrName->lineEdit(), 16, QLatin1Char('0')) + 24);
     UpDownPerimDelayARM = make<SpinBox>("UpDownPerimDelayARM", 0, 240);
@@ -113,11 +116,11 @@ void PerimeterPage::buildControls() {
     nameRow->setHorizontalSpacing(6);
     nameRow->setVerticalSpacing(4);
     nameRow->addWidget(form::label("LabelPerimName", "Название"), 0, 0);
-    nameRow->addWidget(ComboBoxPerimetrName, 0, 1, Qt::AlignLeft);
-    nameRow->addWidget(form::label("LabelPerimDelayARM", "Задержка ОХРАНЫ"), 0, 2);
-    nameRow->addWidget(UpDownPerimDelayARM, 0, 3);
-    nameRow->addWidget(form::label("LabelPerimDelayUnit", "Сек."), 0, 4);
-    nameRow->setColumnStretch(5, 1);
+    nameRow->addWidget(ComboBoxPerimetrName, 0, 1, 1, 2, Qt::AlignLeft);
+    nameRow->addWidget(form::label("LabelPerimDelayARM", "Задержка ОХРАНЫ"), 1, 0);
+    nameRow->addWidget(UpDownPerimDelayARM, 1, 1);
+    nameRow->addWidget(form::label("LabelPerimDelayUnit", "Сек."), 1, 2);
+    nameRow->setColumnStretch(3, 1);
 
     // Arm In mode: the radio caption and, for the pulse options, what the
     // other pulse length does.
@@ -149,12 +152,12 @@ void PerimeterPage::buildControls() {
         modes->addButton(b);
 
     // Mode indication: a fixed caption on perimeter 1, a check box on 2..4.
-    LabelRedirectToOut = form::label(
-        "LabelRedirectToOut", "Режим (ОХРАНА/НАБЛЮДЕНИЕ) отображается на выходе ARMOut", true);
+    LabelRedirectToOut = form::label("LabelRedirectToOut",
+                                     "Режим (ОХРАНА/НАБЛЮДЕНИЕ) отображается на выходе ARMOut");
     CheckBoxRedirectToOut = make<QCheckBox>("CheckBoxRedirectToOut");
 
-    // The inputs linked to this perimeter, four to a row; the tag selects
-    // the input.
+    // The inputs linked to this perimeter, four to a row under the keys; the
+    // tag selects the input.
     GroupBoxLinkedInsToPers =
         form::group("GroupBoxLinkedInsToPers", " Связанные с периметром входы ");
     auto* links = new QGridLayout(GroupBoxLinkedInsToPers);
@@ -187,8 +190,13 @@ void PerimeterPage::buildControls() {
     auto* keys = new QVBoxLayout(GroupBoxTouchKeys);
     form::groupSpacing(keys);
     keys->addWidget(StringGridPerimTouch, 1);
+    // The key grid scrolls: it takes the height the other controls leave
+    // rather than asking for rows of its own.
+    GroupBoxTouchKeys->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
 
-    LabelPerimetersActionDiscription = form::label("LabelPerimetersActionDiscription", "", true);
+    // One line beside the title: a word-wrapped label would ask the page for
+    // the height of every line it might wrap into.
+    LabelPerimetersActionDiscription = form::label("LabelPerimetersActionDiscription", "");
     LabelPerimetersActionDiscription->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     {
         QFont f = LabelPerimetersActionDiscription->font();
@@ -199,21 +207,24 @@ void PerimeterPage::buildControls() {
         LabelPerimetersActionDiscription->setPalette(pal);
     }
 
-    // Above: the perimeter's settings at the left, the keys at the right
-    // (their grid scrolls). Below: the reactions to arming, disarming and
-    // the countdown side by side (the output names once), then the inputs.
+    // Above: the perimeter's settings at the left, the keys (their grid
+    // scrolls) and the linked inputs at the right. Below: the reactions to
+    // arming, disarming and the countdown side by side (the output names once).
     auto* left = new QVBoxLayout;
     left->setSpacing(4);
     left->addLayout(nameRow);
     left->addWidget(GroupBoxArmInMode);
     left->addWidget(LabelRedirectToOut);
     left->addWidget(CheckBoxRedirectToOut);
-    left->addWidget(GroupBoxLinkedInsToPers);
     left->addStretch(1);
+    auto* right = new QVBoxLayout;
+    right->setSpacing(4);
+    right->addWidget(GroupBoxTouchKeys, 1);
+    right->addWidget(GroupBoxLinkedInsToPers, 0);
     auto* upper = new QHBoxLayout;
     upper->setSpacing(6);
     upper->addLayout(left, 1);
-    upper->addWidget(GroupBoxTouchKeys, 0);
+    upper->addLayout(right, 0);
     auto* lower = new QHBoxLayout;
     lower->setSpacing(4);
     lower->addWidget(GroupBox49);

@@ -7,10 +7,13 @@
 #include "pages/gprs_common_page.h"
 #include "pages/input_common_page.h"
 #include "pages/input_page.h"
+#include "pages/output_common_page.h"
+#include "pages/output_page.h"
 #include "pages/page.h"
 #include "pages/power_page.h"
 #include "pages/profile_main_page.h"
 #include "pages/profile_page.h"
+#include "pages/scenario_page.h"
 #include "pages/server_page.h"
 #include "pages/system_parameters_page.h"
 
@@ -64,6 +67,9 @@ const std::vector<PanelClass>& factories() {
         {"Panel3", construct<PowerPage>},
         {"PanelProfileMain", construct<ProfileMainPage>},
         {"PanelProfile", construct<ProfilePage>},
+        {"Panel8", construct<OutputCommonPage>},
+        {"Panel9", construct<OutputPage>},
+        {"Panel12", construct<ScenarioPage>},
     };
     return table;
 }

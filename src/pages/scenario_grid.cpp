@@ -2,6 +2,7 @@
 
 #include "pages/ui_texts.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -201,6 +202,9 @@ void ScenarioGrid::updateGeometries() {
     QTableWidget::updateGeometries();
     if (!corner_)
         return; // during construction
+    // The label takes the place of the view's own corner button.
+    for (QAbstractButton* b : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        b->hide();
     const int f = frameWidth();
     corner_->setGeometry(f, f, verticalHeader()->width(), horizontalHeader()->height());
 }

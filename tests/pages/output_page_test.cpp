@@ -106,9 +106,11 @@ TEST_F(OutputPageTest, ControlsStoreIntoTheShownRecordOnly) {
     // Blanks are the user's text: kept.
     EXPECT_EQ(bytesAt(image, base(41) + 34, 17),
               QByteArray(" \xce\xd2\xca\xd0\xdb\xd2 ", 8) + QByteArray(9, 0));
-    for (std::size_t i = 0; i < image.size(); ++i)
-        if (i < base(41) || i >= base(41) + 52)
+    for (std::size_t i = 0; i < image.size(); ++i) {
+        if (i < base(41) || i >= base(41) + 52) {
             ASSERT_EQ(image.u8(i), before.u8(i)) << "byte " << i;
+        }
+    }
 }
 
 TEST_F(OutputPageTest, NamesEndAtTheirSeventeenthByte) {

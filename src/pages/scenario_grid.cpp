@@ -39,13 +39,14 @@ private:
 
 class CellDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit CellDelegate(ScenarioGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex& index) const override {
         auto* edit = new QLineEdit(parent);
         edit->setObjectName(QStringLiteral("StringGrid2Editor"));
         edit->setValidator(new CellValidator(index.column() + 1, edit));
         edit->setFrame(false);
+        grid_->editorOpened(edit, index);
         return edit;
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model,
@@ -54,6 +55,9 @@ public:
         if (scenario::acceptsText(index.column() + 1, text))
             model->setData(index, text);
     }
+
+private:
+    ScenarioGrid* grid_;
 };
 
 // The header row: empty sections with the grid's waveform drawn over them.
@@ -178,7 +182,21 @@ scenario::GridGeometry ScenarioGrid::geometry() const {
 
 scenario::Waveform ScenarioGrid::currentWaveform() const {
     const int row = currentRow() < 0 ? 1 : currentGridRow();
-    return scenario::waveform(rowCells(row), firstVisibleColumn(), geometry(), texts_);
+    QStringList cells = rowCells(row);
+    if (editor_ && editor_->isVisible() && editorIndex_.isValid() &&
+        editorIndex_.row() == row - 1) {
+        const int column = editorIndex_.column() + 1;
+        if (scenario::acceptsText(column, editor_->text()))
+            cells[column] = editor_->text();
+    }
+    return scenario::waveform(cells, firstVisibleColumn(), geometry(), texts_);
+}
+
+void ScenarioGrid::editorOpened(QLineEdit* editor, const QModelIndex& index) {
+    editor_ = editor;
+    editorIndex_ = index;
+    connect(editor, &QLineEdit::textChanged, this, &ScenarioGrid::StringGrid2DrawDiagram);
+    connect(editor, &QObject::destroyed, this, &ScenarioGrid::StringGrid2DrawDiagram);
 }
 
 void ScenarioGrid::setCornerText(const QString& text) {

@@ -5,6 +5,9 @@
 // scenario rules number them: row 1..14, column 0..19.
 #include "pages/scenario_rules.h"
 
+#include <QLineEdit>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QTableWidget>
 
 class QLabel;
@@ -32,6 +35,9 @@ public:
     void setCornerText(const QString& text);
     // Redraws the waveform.
     void StringGrid2DrawDiagram();
+    // An editor opened on `index`: while it is open the waveform reads the
+    // text being typed (when the cell would take it) in place of the cell's.
+    void editorOpened(QLineEdit* editor, const QModelIndex& index);
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -44,5 +50,7 @@ private:
 
     const UiTexts& texts_;
     QLabel* corner_ = nullptr;
+    QPointer<QLineEdit> editor_;
+    QPersistentModelIndex editorIndex_;
     bool loading_ = false;
 };

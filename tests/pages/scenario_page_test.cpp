@@ -124,6 +124,27 @@ TEST_F(ScenarioPageTest, EditorsTakeOnlyTheirRangeAndStayOpen) {
     QTest::keyClick(edit, Qt::Key_Escape);
 }
 
+TEST_F(ScenarioPageTest, TheWaveformFollowsTheTextBeingTyped) {
+    // Scenario 7 has one segment; typing a second one draws it at once,
+    // before the cell takes the text.
+    const scenario::Waveform one = [&] {
+        grid->setCurrentGridCell(5, 7);
+        return grid->currentWaveform();
+    }();
+    QLineEdit* edit = openEditor(5, 7);
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, "40");
+    const scenario::Waveform two = grid->currentWaveform();
+    EXPECT_EQ(grid->rowCells(7)[5], QString());
+    EXPECT_EQ(two.levelLine.size(), one.levelLine.size() + 2);
+    // A text the cell would refuse is not drawn.
+    QTest::keyClicks(edit, "000");
+    EXPECT_EQ(grid->currentWaveform(), one);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(grid->currentWaveform(), one);
+}
+
 TEST_F(ScenarioPageTest, ScrollingMovesTheCurrentCellAndTheWaveform) {
     grid->setCurrentGridCell(4, 2);
     const scenario::Waveform before = grid->currentWaveform();

@@ -7,11 +7,14 @@
 #include "pages/gprs_common_page.h"
 #include "pages/input_common_page.h"
 #include "pages/input_page.h"
+#include "pages/output_common_page.h"
+#include "pages/output_page.h"
 #include "pages/page.h"
 #include "pages/perimeter_page.h"
 #include "pages/power_page.h"
 #include "pages/profile_main_page.h"
 #include "pages/profile_page.h"
+#include "pages/scenario_page.h"
 #include "pages/server_page.h"
 #include "pages/system_parameters_page.h"
 
@@ -66,6 +69,9 @@ const std::vector<PanelClass>& factories() {
         {"PanelPerimeters", construct<PerimeterPage>},
         {"PanelProfileMain", construct<ProfileMainPage>},
         {"PanelProfile", construct<ProfilePage>},
+        {"Panel8", construct<OutputCommonPage>},
+        {"Panel9", construct<OutputPage>},
+        {"Panel12", construct<ScenarioPage>},
     };
     return table;
 }

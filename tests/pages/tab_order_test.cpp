@@ -127,7 +127,7 @@ std::vector<int> oneTo(int n) {
 
 TEST_F(TabOrderTest, EveryBuiltPageFollowsTheScreen) {
     // One page of each built panel (its other pages share its controls).
-    for (int p : {1, 2, 10, 11, 14, 15, 16, 20, 21, 47}) {
+    for (int p : {1, 2, 10, 11, 14, 15, 16, 20, 21, 38, 47}) {
         Page* page = show(p);
         const auto chain = tabChain(page);
         ASSERT_GT(chain.size(), 3u) << "page " << p;

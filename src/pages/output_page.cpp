@@ -1,0 +1,130 @@
+#include "pages/output_page.h"
+
+#include "config/schema/fields_outputs.h"
+#include "config/schema/item_lists.h"
+#include "config/schema/page_numbers.h"
+#include "pages/form_builder.h"
+#include "pages/input_controls.h"
+#include "pages/stimulus_list.h"
+#include "pages/ui_texts.h"
+#include "widgets/select_list.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using form::make;
+
+namespace {
+
+namespace out = schema::outputs;
+
+constexpr int kNameLength = 16;
+constexpr int kRelays = 2; // OutputIndex 0 and 1 are relays, the rest outputs
+
+// The three names end at their 17th byte whatever the image holds.
+void clearTerminators(ConfigImage& image, int record) {
+    for (const schema::Field* f : {&out::name, &out::activeName, &out::inactiveName})
+        image.setU8(out::output.start(record) + f->offset + f->size - 1, 0);
+}
+
+void addCaptionRow(QGridLayout* grid, const char* name, const char* caption, QWidget* control) {
+    const int row = grid->rowCount();
+    grid->addWidget(form::label(name, QString::fromUtf8(caption)), row, 0);
+    grid->addWidget(control, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+} // namespace
+
+OutputPage::OutputPage(const UiTexts& texts, QWidget* parent)
+    : Page(QStringLiteral("Panel9"), texts, parent) {
+    const QStringList states{"ВКЛ", "ВЫКЛ", "ЗАКРЫТ", "ОТКРЫТ", "ON", "OFF"};
+    CheckBoxReleEn = make<QCheckBox>("CheckBoxReleEn", texts.EnabledWords.value(0));
+    CheckBoxReleInversion = make<QCheckBox>("CheckBoxReleInversion", "Инверсия выхода");
+    ComboBoxReleName = make<NameList>(
+        "ComboBoxReleName",
+        QStringList{"РЕЛЕ", "ОБОГРЕВАТЕЛЬ", "ЛАМПА", "ЗАМОК", "НАСОС", "ДВИГАТЕЛЬ"}, kNameLength);
+    ComboBoxReleNameAct = make<NameList>("ComboBoxReleNameAct", states, kNameLength);
+    ComboBoxReleNameDeact = make<NameList>("ComboBoxReleNameDeact", states, kNameLength);
+    for (NameList* list : {ComboBoxReleName, ComboBoxReleNameAct, ComboBoxReleNameDeact})
+        list->setFixedWidth(form::editWidth(list->edit(), kNameLength, QChar(u'Н')) + 24);
+    CheckBoxRemoteControlEn = make<QCheckBox>("CheckBoxRemoteControlEn",
+                                              "Разрешено управлять дистанционно (DTMF, SMS, DATA)");
+    ComboBoxCommType = make<SelectList>("ComboBoxCommType", schema::lists::outputSwitchingTypes());
+    form::fitToItems(ComboBoxCommType);
+
+    GroupBoxRsOutsStimulus =
+        form::group("GroupBoxRsOutsStimulus", texts.OutputEventsCaptions.value(0));
+    MemoRsOutsStimulus = make<QPlainTextEdit>("MemoRsOutsStimulus");
+    MemoRsOutsStimulus->setReadOnly(true);
+    MemoRsOutsStimulus->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MemoRsOutsStimulus->setTabStopDistance(
+        MemoRsOutsStimulus->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
+    auto* memoLayout = new QVBoxLayout(GroupBoxRsOutsStimulus);
+    form::groupSpacing(memoLayout);
+    memoLayout->addWidget(MemoRsOutsStimulus);
+
+    auto* names = new QGridLayout;
+    names->setHorizontalSpacing(6);
+    names->setVerticalSpacing(3);
+    addCaptionRow(names, "LabelReleName", "Название", ComboBoxReleName);
+    addCaptionRow(names, "LabelReleNameAct", "Название активного состояния", ComboBoxReleNameAct);
+    addCaptionRow(names, "LabelReleNameDeact", "Название неактивного состояния",
+                  ComboBoxReleNameDeact);
+    names->setColumnStretch(2, 1);
+
+    auto* top = form::pageLayout(this);
+    top->addWidget(makeTitle(QStringLiteral("Label6")));
+    top->addWidget(CheckBoxReleEn);
+    top->addWidget(CheckBoxReleInversion);
+    top->addLayout(names);
+    top->addWidget(CheckBoxRemoteControlEn);
+    top->addLayout(form::captionRow(
+        form::label("LabelCommType",
+                    "Тип коммутации для дистанционного управления (DTMF, SMS, DATA)"),
+        ComboBoxCommType));
+    top->addWidget(GroupBoxRsOutsStimulus, 1);
+
+    form::setTabChain({CheckBoxReleEn, CheckBoxReleInversion, ComboBoxReleName, ComboBoxReleNameAct,
+                       ComboBoxReleNameDeact, CheckBoxRemoteControlEn, ComboBoxCommType,
+                       MemoRsOutsStimulus});
+
+    fields_.bind(CheckBoxReleEn, out::enabled);
+    fields_.bind(ComboBoxReleName->edit(), out::name);
+    fields_.bind(ComboBoxReleNameAct->edit(), out::activeName);
+    fields_.bind(ComboBoxReleNameDeact->edit(), out::inactiveName);
+    fields_.bind(CheckBoxReleInversion, out::inverted);
+    fields_.bind(ComboBoxCommType, out::switchingType);
+    fields_.bind(CheckBoxRemoteControlEn, out::remoteControl);
+}
+
+int OutputPage::recordIndex(int pageIndex) {
+    return pageIndex - pages::kOutputFirst;
+}
+
+void OutputPage::storePage(ConfigImage& image, int pageIndex) {
+    const int record = recordIndex(pageIndex);
+    if (record < 0 || record >= out::output.count)
+        return;
+    fields_.store(image, record);
+    clearTerminators(image, record);
+}
+
+void OutputPage::loadPage(ConfigImage& image, int pageIndex) {
+    const int record = recordIndex(pageIndex);
+    if (record < 0 || record >= out::output.count)
+        return;
+    const int kind = record < kRelays ? 0 : 1;
+    CheckBoxReleEn->setText(texts_.EnabledWords.value(kind));
+    GroupBoxRsOutsStimulus->setTitle(texts_.OutputEventsCaptions.value(kind));
+    // The scenario items follow the window's action table: "сценарий 1" ..
+    // "сценарий 14" are its entries 3..16.
+    QStringList types{schema::lists::outputSwitchingTypes().value(0)};
+    types << texts_.OutputActionNames.mid(3, 14);
+    ComboBoxCommType->setItems(types);
+    MemoRsOutsStimulus->setPlainText(
+        stimulusLines(image, record, StimulusTexts::standard()).join(QLatin1Char('\n')));
+    clearTerminators(image, record);
+    fields_.load(image, record);
+}

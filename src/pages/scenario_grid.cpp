@@ -1,0 +1,252 @@
+#include "pages/scenario_grid.h"
+
+#include "pages/ui_texts.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QValidator>
+#include <algorithm>
+
+namespace {
+
+constexpr int kFirstColumnWidth = 110;
+constexpr int kColumnWidth = 46;
+constexpr int kHeaderHeight = 28;
+constexpr int kRowHeight = 16;
+
+// Digits only, at most five; a text the column does not accept (a duration
+// of 0 or above 32767, a count above 65535) is never written into the cell.
+class CellValidator : public QValidator {
+public:
+    CellValidator(int column, QObject* parent) : QValidator(parent), column_(column) {}
+    State validate(QString& input, int&) const override {
+        if (scenario::acceptsText(column_, input))
+            return Acceptable;
+        if (input.size() <= 5 &&
+            std::all_of(input.begin(), input.end(), [](QChar c) { return c.isDigit(); }))
+            return Intermediate;
+        return Invalid;
+    }
+
+private:
+    int column_;
+};
+
+class CellDelegate : public QStyledItemDelegate {
+public:
+    explicit CellDelegate(ScenarioGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override {
+        auto* edit = new QLineEdit(parent);
+        edit->setObjectName(QStringLiteral("StringGrid2Editor"));
+        edit->setValidator(new CellValidator(index.column() + 1, edit));
+        edit->setFrame(false);
+        grid_->editorOpened(edit, index);
+        return edit;
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override {
+        const QString text = static_cast<QLineEdit*>(editor)->text();
+        if (scenario::acceptsText(index.column() + 1, text))
+            model->setData(index, text);
+    }
+
+private:
+    ScenarioGrid* grid_;
+};
+
+// The header row: empty sections with the grid's waveform drawn over them.
+class WaveHeader : public QHeaderView {
+public:
+    explicit WaveHeader(ScenarioGrid* grid) : QHeaderView(Qt::Horizontal, grid), grid_(grid) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QHeaderView::paintEvent(event);
+        const scenario::Waveform wave = grid_->currentWaveform();
+        if (wave.levelLine.empty())
+            return;
+        QPainter p(viewport());
+        p.setRenderHint(QPainter::Antialiasing, false);
+        // The waveform is in grid coordinates, whose x = W(0) is this
+        // header's left edge.
+        p.translate(-grid_->geometry().widths[0], 0);
+        p.setPen(QPen(QColor(0, 0, 255), 2, Qt::SolidLine));
+        p.drawPolyline(wave.levelLine.data(), int(wave.levelLine.size()));
+        if (!wave.arrowShaft.isNull()) {
+            p.setPen(QPen(QColor(128, 0, 0), 1));
+            p.drawLine(wave.arrowShaft);
+            if (!wave.arrowHead.empty())
+                p.drawPolyline(wave.arrowHead.data(), int(wave.arrowHead.size()));
+        }
+    }
+
+private:
+    ScenarioGrid* grid_;
+};
+
+} // namespace
+
+ScenarioGrid::ScenarioGrid(const UiTexts& texts, QWidget* parent)
+    : QTableWidget(scenario::kScenarios, scenario::kColumns - 1, parent), texts_(texts) {
+    setObjectName(QStringLiteral("StringGrid2"));
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+    setHorizontalHeader(new WaveHeader(this));
+    horizontalHeader()->setFixedHeight(kHeaderHeight);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setMinimumSectionSize(kColumnWidth);
+    horizontalHeader()->setDefaultSectionSize(kColumnWidth);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(kRowHeight);
+    verticalHeader()->setDefaultSectionSize(std::max(kRowHeight, fontMetrics().height() + 2));
+    verticalHeader()->setFixedWidth(kFirstColumnWidth);
+    verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    verticalHeader()->setHighlightSections(false);
+    setHorizontalHeaderLabels(QStringList(scenario::kColumns - 1, QString()));
+    setCornerButtonEnabled(false);
+    setHorizontalScrollMode(ScrollPerItem);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(SingleSelection);
+    setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
+    setItemDelegate(new CellDelegate(this));
+    setTabKeyNavigation(false);
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignCenter);
+            setItem(r, c, item);
+        }
+    corner_ = new QLabel(this);
+    corner_->setObjectName(QStringLiteral("StringGrid2Corner"));
+    corner_->setFont(bold);
+    corner_->setAlignment(Qt::AlignCenter);
+
+    connect(this, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int column) { StringGrid2DblClick(row + 1, column + 1); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &ScenarioGrid::StringGrid2TopLeftChanged);
+    connect(this, &QTableWidget::currentCellChanged, this, &ScenarioGrid::StringGrid2DrawDiagram);
+    connect(this, &QTableWidget::itemChanged, this, &ScenarioGrid::StringGrid2SetEditText);
+    // The grid is as wide as the page lets it be; its height is its rows.
+    setMinimumWidth(kFirstColumnWidth + 6 * kColumnWidth);
+    const int height = kHeaderHeight + rowCount() * verticalHeader()->defaultSectionSize() +
+                       horizontalScrollBar()->sizeHint().height() + 2 * frameWidth();
+    setFixedHeight(height);
+}
+
+QStringList ScenarioGrid::rowCells(int row) const {
+    QStringList cells;
+    const QTableWidgetItem* head = verticalHeaderItem(row - 1);
+    cells << (head ? head->text() : QString());
+    for (int c = 0; c < columnCount(); ++c)
+        cells << item(row - 1, c)->text();
+    return cells;
+}
+
+void ScenarioGrid::setRowCells(int row, const QStringList& cells) {
+    loading_ = true;
+    setVerticalHeaderItem(row - 1, new QTableWidgetItem(cells.value(0)));
+    for (int c = 0; c < columnCount(); ++c)
+        item(row - 1, c)->setText(cells.value(c + 1));
+    loading_ = false;
+    StringGrid2DrawDiagram();
+}
+
+void ScenarioGrid::setCurrentGridCell(int column, int row) {
+    setCurrentCell(row - 1, column - 1);
+}
+
+int ScenarioGrid::firstVisibleColumn() const {
+    return std::max(0, horizontalHeader()->logicalIndexAt(0)) + 1;
+}
+
+scenario::GridGeometry ScenarioGrid::geometry() const {
+    scenario::GridGeometry g;
+    g.widths[0] = verticalHeader()->width();
+    for (int c = 1; c < scenario::kColumns; ++c)
+        g.widths[std::size_t(c)] = columnWidth(c - 1);
+    g.headerHeight = horizontalHeader()->height();
+    // A section's width includes the line drawn at its right.
+    g.gridLine = 0;
+    return g;
+}
+
+scenario::Waveform ScenarioGrid::currentWaveform() const {
+    const int row = currentRow() < 0 ? 1 : currentGridRow();
+    QStringList cells = rowCells(row);
+    if (editor_ && editor_->isVisible() && editorIndex_.isValid() &&
+        editorIndex_.row() == row - 1) {
+        const int column = editorIndex_.column() + 1;
+        if (scenario::acceptsText(column, editor_->text()))
+            cells[column] = editor_->text();
+    }
+    return scenario::waveform(cells, firstVisibleColumn(), geometry(), texts_);
+}
+
+void ScenarioGrid::editorOpened(QLineEdit* editor, const QModelIndex& index) {
+    editor_ = editor;
+    editorIndex_ = index;
+    connect(editor, &QLineEdit::textChanged, this, &ScenarioGrid::StringGrid2DrawDiagram);
+    connect(editor, &QObject::destroyed, this, &ScenarioGrid::StringGrid2DrawDiagram);
+}
+
+void ScenarioGrid::setCornerText(const QString& text) {
+    corner_->setText(text);
+}
+
+void ScenarioGrid::StringGrid2DrawDiagram() {
+    horizontalHeader()->viewport()->update();
+}
+
+bool ScenarioGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    // Only the cells the rules open take an editor; an open editor is never
+    // closed by them.
+    if (trigger != NoEditTriggers && trigger != CurrentChanged && index.isValid() &&
+        !scenario::editable(rowCells(index.row() + 1), index.column() + 1, texts_))
+        return false;
+    return QTableWidget::edit(index, trigger, event);
+}
+
+void ScenarioGrid::updateGeometries() {
+    QTableWidget::updateGeometries();
+    if (!corner_)
+        return; // during construction
+    // The label takes the place of the view's own corner button.
+    for (QAbstractButton* b : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        b->hide();
+    const int f = frameWidth();
+    corner_->setGeometry(f, f, verticalHeader()->width(), horizontalHeader()->height());
+}
+
+void ScenarioGrid::StringGrid2DblClick(int row, int column) {
+    QStringList cells = rowCells(row);
+    if (scenario::toggle(cells, column, texts_))
+        setRowCells(row, cells);
+}
+
+void ScenarioGrid::StringGrid2TopLeftChanged() {
+    const int first = firstVisibleColumn();
+    if (currentRow() >= 0 && currentGridColumn() < first)
+        setCurrentGridCell(first, currentGridRow());
+    StringGrid2DrawDiagram();
+}
+
+void ScenarioGrid::StringGrid2SetEditText(QTableWidgetItem* changed) {
+    if (loading_ || !changed)
+        return;
+    const int row = changed->row() + 1;
+    QStringList cells = rowCells(row);
+    scenario::afterEdit(cells, texts_);
+    if (cells != rowCells(row))
+        setRowCells(row, cells);
+    StringGrid2TopLeftChanged();
+}

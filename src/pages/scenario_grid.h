@@ -1,0 +1,56 @@
+#pragma once
+// The control-scenario grid "StringGrid2": one row per scenario, the fixed
+// first column naming it, and the header row above the other columns, where
+// the waveform of the current row is drawn. Cells are addressed as the
+// scenario rules number them: row 1..14, column 0..19.
+#include "pages/scenario_rules.h"
+
+#include <QLineEdit>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QTableWidget>
+
+class QLabel;
+struct UiTexts;
+
+class ScenarioGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit ScenarioGrid(const UiTexts& texts, QWidget* parent = nullptr);
+
+    // The 20 cells of row `row` (1..14).
+    QStringList rowCells(int row) const;
+    void setRowCells(int row, const QStringList& cells);
+    // Grid column of the current cell (1..19) and its row (1..14).
+    int currentGridColumn() const { return currentColumn() + 1; }
+    int currentGridRow() const { return currentRow() + 1; }
+    void setCurrentGridCell(int column, int row);
+    // The first scrolling column on screen (1 when not scrolled).
+    int firstVisibleColumn() const;
+    // The geometry the waveform is computed from.
+    scenario::GridGeometry geometry() const;
+    // The waveform of the current row as it is drawn now.
+    scenario::Waveform currentWaveform() const;
+    // Sets the corner text (cell 0, 0).
+    void setCornerText(const QString& text);
+    // Redraws the waveform.
+    void StringGrid2DrawDiagram();
+    // An editor opened on `index`: while it is open the waveform reads the
+    // text being typed (when the cell would take it) in place of the cell's.
+    void editorOpened(QLineEdit* editor, const QModelIndex& index);
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void updateGeometries() override;
+
+private:
+    void StringGrid2DblClick(int row, int column);
+    void StringGrid2TopLeftChanged();
+    void StringGrid2SetEditText(QTableWidgetItem* item);
+
+    const UiTexts& texts_;
+    QLabel* corner_ = nullptr;
+    QPointer<QLineEdit> editor_;
+    QPersistentModelIndex editorIndex_;
+    bool loading_ = false;
+};

@@ -1,0 +1,66 @@
+#include "pages/scenario_page.h"
+
+#include "config/schema/fields_scenarios.h"
+#include "config/schema/page_numbers.h"
+#include "pages/form_builder.h"
+#include "pages/scenario_grid.h"
+#include "pages/ui_texts.h"
+
+namespace {
+
+// Four lines of one explanation; the first two are one sentence.
+const char* const kInfoLines[] = {
+    "Включенный параметр \"ЦИКЛ\" позволяет сделать сценарий управления циклически "
+    "повторяющимся. В соседней колонке вводится ",
+    "количество повторений, значение 0 обеспечит бесконечный цикл. Значение 1 эквивалентно "
+    "нециклическому сценарию.",
+    "\nПараметр \"ВЫС\"/\"НИЗ\" задает начальный уровень выходного сигнала, соответственно "
+    "высокий или низкий.",
+    "\nВремя импульса указывается с шагом 100 мС. (10 = 1 сек., 600 = 1 мин., 18000 = 30 мин.)",
+};
+
+} // namespace
+
+ScenarioPage::ScenarioPage(const UiTexts& texts, QWidget* parent)
+    : Page(QStringLiteral("Panel12"), texts, parent) {
+    StringGrid2 = new ScenarioGrid(texts, this);
+    QString info;
+    for (const char* line : kInfoLines)
+        info += QString::fromUtf8(line);
+    LabelScenarioInfo = form::label("LabelScenarioInfo", info, true);
+    LabelScenarioInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelScenarioInfo->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* top = form::pageLayout(this);
+    top->addWidget(makeTitle(QStringLiteral("Label79")));
+    top->addWidget(StringGrid2);
+    top->addWidget(LabelScenarioInfo);
+    top->addStretch(1);
+
+    // The grid's own rules store and load both fields.
+    fields_.custom(schema::scenarios::repetitions);
+    fields_.custom(schema::scenarios::segment);
+}
+
+void ScenarioPage::prepare(int pageIndex) {
+    if (pageIndex != pages::kScenarios)
+        return;
+    StringGrid2->setCornerText(texts_.SignalShapeText);
+    StringGrid2->setCurrentGridCell(1, 1);
+}
+
+void ScenarioPage::storePage(ConfigImage& image, int pageIndex) {
+    if (pageIndex != pages::kScenarios)
+        return;
+    for (int j = 1; j <= scenario::kScenarios; ++j)
+        scenario::storeRow(image, j, StringGrid2->rowCells(j), texts_);
+}
+
+void ScenarioPage::loadPage(ConfigImage& image, int pageIndex) {
+    if (pageIndex != pages::kScenarios)
+        return;
+    for (int j = 1; j <= scenario::kScenarios; ++j)
+        StringGrid2->setRowCells(j, scenario::loadRow(image, j, texts_));
+    StringGrid2->viewport()->update();
+    StringGrid2->StringGrid2DrawDiagram();
+}

@@ -1,0 +1,147 @@
+#include "pages/stimulus_list.h"
+
+#include "config/schema/fields_clock.h"
+#include "config/schema/fields_connections.h"
+#include "config/schema/fields_inputs.h"
+#include "config/schema/fields_perimeters.h"
+#include "config/schema/fields_power.h"
+#include "config/schema/fields_profiles.h"
+#include "config/schema/item_lists.h"
+#include "config/schema/values.h"
+
+#include <cstdint>
+
+namespace {
+
+namespace pw = schema::power;
+using schema::FieldAt;
+
+QStringList numbered(const QString& word, int count) {
+    QStringList l;
+    for (int n = 1; n <= count; ++n)
+        l << word + QString::number(n);
+    return l;
+}
+
+unsigned rawOf(const ConfigImage& image, const schema::Field& field, int record = 0,
+               int element = 0) {
+    return schema::raw(image, FieldAt{&field, record, element});
+}
+
+// A task row acts on an output when it is on, has a weekday, is of the
+// output kind, names this output and does something to it.
+constexpr unsigned kTaskOutputKind = 3;
+
+// One reaction byte of the power page: an output in bits 0-2, an action in
+// bits 3-7.
+struct Reaction {
+    const schema::Field* output;
+    const schema::Field* action;
+    const char* event;
+};
+
+} // namespace
+
+StimulusTexts StimulusTexts::standard() {
+    StimulusTexts t;
+    t.clockNode = QStringLiteral("Часы, планировщик задач");
+    t.powerSource = QStringLiteral("[Питание, температура...]");
+    t.perimeters = numbered(QStringLiteral("Периметр "), 4);
+    t.inputs = numbered(QStringLiteral("Вход "), 16);
+    t.connections = numbered(QStringLiteral("Соединение "), 8);
+    t.profiles = numbered(QStringLiteral("Профиль "), 8);
+    t.actions = schema::lists::outputActions();
+    return t;
+}
+
+QString stimulusActionText(const StimulusTexts& texts, unsigned code) {
+    return code < unsigned(texts.actions.size()) ? texts.actions.at(int(code))
+                                                 : QString::number(code);
+}
+
+QStringList stimulusLines(const ConfigImage& image, int k, const StimulusTexts& texts) {
+    namespace ck = schema::clock;
+    namespace pe = schema::perimeters;
+    namespace in = schema::inputs;
+    const auto action = [&](unsigned code) { return stimulusActionText(texts, code); };
+    const auto node = [](const QStringList& list, int i) { return list.value(i); };
+    QStringList lines;
+
+    for (int r = 0; r < ck::task.count; ++r) {
+        if (rawOf(image, ck::enabled, r) == 0 || rawOf(image, ck::weekdays, r) == 0 ||
+            rawOf(image, ck::action, r) != kTaskOutputKind ||
+            (rawOf(image, ck::parameter, r) & 0x0Fu) != unsigned(k))
+            continue;
+        const unsigned code = rawOf(image, ck::outputAction, r);
+        if (code == 0)
+            continue;
+        lines << "[" + texts.clockNode + "]\t\t" + action(code) + "\tВ " +
+                     QString::number(rawOf(image, ck::hour, r)) + ":" +
+                     QString::number(rawOf(image, ck::minute, r)) +
+                     " в указанные дни недели, строка № " + QString::number(r + 1);
+    }
+
+    const auto reaction = [&](const schema::Field& out, const schema::Field& act,
+                              const QString& event) {
+        const unsigned code = rawOf(image, act);
+        if (rawOf(image, out) == unsigned(k) && code != 0)
+            lines << texts.powerSource + "\t\t" + action(code) + "\t" + event;
+    };
+    const auto degrees = [&](const schema::Field& limit) {
+        return QString::number(std::int8_t(rawOf(image, limit))) + "C";
+    };
+    reaction(pw::output, pw::action, QStringLiteral("При вскрытии корпуса"));
+    reaction(pw::highLevelOutput, pw::highLevelAction,
+             "При превышении температуры выше " + degrees(pw::highLevel));
+    reaction(pw::lowLevelOutput, pw::lowLevelAction,
+             "При падении температуры ниже " + degrees(pw::lowLevel));
+
+    struct ModeEvent {
+        const schema::Field* field;
+        const char* event;
+    };
+    static const ModeEvent kModeEvents[] = {
+        {&pe::countdownActions, "\tПри начале обратного отсчета"},
+        {&pe::armActions, "\tПри переходе в режим ОХРАНА"},
+        {&pe::disarmActions, "\tПри переходе в режим НАБЛЮДЕНИЕ"},
+    };
+    for (int p = 0; p < pe::perimeter.count; ++p)
+        for (const ModeEvent& e : kModeEvents)
+            if (const unsigned code = rawOf(image, *e.field, p, k))
+                lines << node(texts.perimeters, p) + "\t\t\t" + action(code) +
+                             QString::fromUtf8(e.event);
+
+    for (int i = 0; i < in::input.count; ++i) {
+        const QString number = QString::number(i + 1);
+        if (const unsigned code = rawOf(image, in::activationActions, i, k))
+            lines << "[" + node(texts.inputs, i) + "]\t\t\t\t" + action(code) +
+                         "\tПри активизации входа " + number;
+        if (const unsigned code = rawOf(image, in::deactivationActions, i, k))
+            lines << "[" + node(texts.inputs, i) + "]\t\t\t\t" + action(code) +
+                         "\tПри деактивизации входа " + number;
+    }
+
+    // Reactions set elsewhere that drive an output just as well.
+    reaction(pw::lossOutput, pw::lossAction, QStringLiteral("При пропадании основного питания"));
+    reaction(pw::returnOutput, pw::returnAction,
+             QStringLiteral("При восстановлении основного питания"));
+    reaction(pw::firstBorderOutput, pw::firstBorderAction,
+             QStringLiteral("При разряде батареи до первой границы"));
+    reaction(pw::secondBorderOutput, pw::secondBorderAction,
+             QStringLiteral("При разряде батареи до второй границы"));
+
+    namespace co = schema::connections;
+    for (int c = 0; c < co::connection.count; ++c) {
+        const unsigned code = rawOf(image, co::incomingCallOutputAction, c);
+        if (rawOf(image, co::incomingCallOutput, c) == unsigned(k) && code != 0)
+            lines << "[" + node(texts.connections, c) + "]\t\t" + action(code) +
+                         "\tПри входящем вызове с этого номера";
+    }
+
+    namespace pr = schema::profiles;
+    for (int p = 0; p < pr::profile.count; ++p)
+        if (const unsigned code = rawOf(image, pr::actions, p, k))
+            lines << "[" + node(texts.profiles, p) + "]\t\t\t" + action(code) +
+                         "\tПри применении профиля";
+    return lines;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The list of everything in the image that acts on one relay or output: the
+// scheduled tasks, the power page's reactions, the perimeters' mode changes,
+// the inputs' activations and deactivations, and beyond those the incoming
+// calls of the connections and the profiles. One line per configured event:
+// where it is set, what it does, when.
+#include "config/config_image.h"
+
+#include <QString>
+#include <QStringList>
+
+// The texts the lines are made of: the tree captions of the pages that set
+// an event and the names of the output actions.
+struct StimulusTexts {
+    QString clockNode;       // node 14
+    QString powerSource;     // the power page as the lines name it
+    QStringList perimeters;  // nodes 16..19
+    QStringList inputs;      // nodes 21..36
+    QStringList connections; // nodes 2..9
+    QStringList profiles;    // nodes 47..54
+    QStringList actions;     // OutputAction 0..16, lower case
+
+    // The captions of the navigation tree as the program starts.
+    static StimulusTexts standard();
+};
+
+// The text of OutputAction `code`: its name, or the number itself for a code
+// without one.
+QString stimulusActionText(const StimulusTexts& texts, unsigned code);
+
+// The lines for output `outputIndex` (0..6), in a fixed order: tasks, tamper,
+// over- and under-temperature, perimeters, inputs, then main power, battery,
+// incoming calls and profiles. Fields are tab-separated.
+QStringList stimulusLines(const ConfigImage& image, int outputIndex, const StimulusTexts& texts);

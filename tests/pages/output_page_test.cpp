@@ -1,0 +1,282 @@
+// Pages 37..44, the relays and outputs, on their real controls, and the list
+// of events that act on an output, built from crafted images.
+#include "config/schema/fields_clock.h"
+#include "config/schema/fields_connections.h"
+#include "config/schema/fields_inputs.h"
+#include "config/schema/fields_outputs.h"
+#include "config/schema/fields_perimeters.h"
+#include "config/schema/fields_power.h"
+#include "config/schema/fields_profiles.h"
+#include "config/schema/values.h"
+#include "pages/input_controls.h"
+#include "pages/output_common_page.h"
+#include "pages/output_page.h"
+#include "pages/stimulus_list.h"
+#include "pages/ui_texts.h"
+#include "support/connection_pages_support.h"
+#include "widgets/select_list.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+using pagetest::defaultImage;
+namespace out = schema::outputs;
+
+std::size_t base(int pageIndex) {
+    return out::output.start(OutputPage::recordIndex(pageIndex));
+}
+
+void putText(ConfigImage& image, std::size_t at, const QByteArray& bytes) {
+    for (int i = 0; i < bytes.size(); ++i)
+        image.setU8(at + std::size_t(i), std::uint8_t(bytes[i]));
+}
+
+QByteArray bytesAt(const ConfigImage& image, std::size_t at, int n) {
+    QByteArray b;
+    for (int i = 0; i < n; ++i)
+        b.append(char(image.u8(at + std::size_t(i))));
+    return b;
+}
+
+class OutputPageTest : public ::testing::Test {
+protected:
+    UiTexts texts = UiTexts::russian();
+    OutputPage page{texts};
+    ConfigImage image = defaultImage();
+
+    void enter(int pageIndex) {
+        page.prepare(pageIndex);
+        page.loadPage(image, pageIndex);
+    }
+    QStringList listed() const {
+        const QString text = page.MemoRsOutsStimulus->toPlainText();
+        return text.isEmpty() ? QStringList() : text.split('\n');
+    }
+};
+
+TEST_F(OutputPageTest, FlagsByteLoadsAndStoresBack) {
+    struct Case {
+        std::uint8_t flags;
+        bool enabled, inverted, remote;
+        int type; // -1: no item
+    };
+    const Case cases[] = {
+        {0xA0, true, false, true, 0},   // the default
+        {0x4E, false, true, false, 14}, // "сценарий 14", inverted
+        {0x25, true, false, false, 5},  {0x1F, false, false, false, -1}, // type 31 has no item
+        {0xFF, true, true, true, -1},
+    };
+    for (const Case& c : cases) {
+        for (int p : {38, 44}) {
+            SCOPED_TRACE(testing::Message() << "flags " << int(c.flags) << " page " << p);
+            image.setU8(base(p) + 51, c.flags);
+            enter(p);
+            EXPECT_EQ(page.CheckBoxReleEn->isChecked(), c.enabled);
+            EXPECT_EQ(page.CheckBoxReleInversion->isChecked(), c.inverted);
+            EXPECT_EQ(page.CheckBoxRemoteControlEn->isChecked(), c.remote);
+            EXPECT_EQ(page.ComboBoxCommType->currentIndex(), c.type);
+            image.setU8(base(p) + 51, 0x00);
+            page.storePage(image, p);
+            EXPECT_EQ(image.u8(base(p) + 51), c.flags);
+        }
+    }
+}
+
+TEST_F(OutputPageTest, ControlsStoreIntoTheShownRecordOnly) {
+    enter(41);
+    page.CheckBoxReleEn->setChecked(false);
+    page.CheckBoxReleInversion->setChecked(true);
+    page.CheckBoxRemoteControlEn->setChecked(false);
+    pagetest::chooseItem(page.ComboBoxCommType, 3);
+    page.ComboBoxReleName->setEditText(QStringLiteral("НАСОС"));
+    page.ComboBoxReleNameAct->setEditText(QStringLiteral("ON"));
+    page.ComboBoxReleNameDeact->setEditText(QStringLiteral(" ОТКРЫТ "));
+    const ConfigImage before = image;
+    page.storePage(image, 41);
+    EXPECT_EQ(image.u8(base(41) + 51), 0x40 | 3);
+    EXPECT_EQ(bytesAt(image, base(41), 17),
+              QByteArray("\xcd\xc0\xd1\xce\xd1", 5) + QByteArray(12, 0));
+    EXPECT_EQ(bytesAt(image, base(41) + 17, 17), QByteArray("ON") + QByteArray(15, 0));
+    // Blanks are the user's text: kept.
+    EXPECT_EQ(bytesAt(image, base(41) + 34, 17),
+              QByteArray(" \xce\xd2\xca\xd0\xdb\xd2 ", 8) + QByteArray(9, 0));
+    for (std::size_t i = 0; i < image.size(); ++i) {
+        if (i < base(41) || i >= base(41) + 52) {
+            ASSERT_EQ(image.u8(i), before.u8(i)) << "byte " << i;
+        }
+    }
+}
+
+TEST_F(OutputPageTest, NamesEndAtTheirSeventeenthByte) {
+    // A name that fills its field to the last byte loads as 16 characters,
+    // and the load writes the terminator into the image.
+    putText(image, base(39), QByteArray(17, 'A'));
+    putText(image, base(39) + 17, QByteArray(17, 'B'));
+    putText(image, base(39) + 34, QByteArray(17, 'C'));
+    enter(39);
+    EXPECT_EQ(page.ComboBoxReleName->currentText(), QString(16, 'A'));
+    EXPECT_EQ(page.ComboBoxReleNameDeact->currentText(), QString(16, 'C'));
+    for (int field = 0; field < 3; ++field)
+        EXPECT_EQ(image.u8(base(39) + 16 + 17 * std::size_t(field)), 0);
+    // Typing stops at 16 characters; a longer text stores its first 16.
+    page.ComboBoxReleName->setEditText(QString(20, 'Z'));
+    page.storePage(image, 39);
+    EXPECT_EQ(bytesAt(image, base(39), 17), QByteArray(16, 'Z') + QByteArray(1, 0));
+}
+
+TEST_F(OutputPageTest, DefaultsStoreBackUnchanged) {
+    const ConfigImage before = image;
+    for (int p = 38; p <= 44; ++p) {
+        enter(p);
+        page.storePage(image, p);
+    }
+    for (std::size_t i = 0; i < image.size(); ++i)
+        ASSERT_EQ(image.u8(i), before.u8(i)) << "byte " << i;
+    enter(40);
+    EXPECT_EQ(page.ComboBoxReleName->currentText(), QStringLiteral("ВЫХОД1"));
+}
+
+TEST_F(OutputPageTest, CaptionsFollowTheKindOfOutputAndTheTables) {
+    enter(39);
+    EXPECT_EQ(page.CheckBoxReleEn->text(), QStringLiteral("Разрешено"));
+    EXPECT_EQ(
+        page.GroupBoxRsOutsStimulus->title(),
+        QStringLiteral(" События воздействующие на это реле [Вкладка | Воздействие | Событие] "));
+    enter(40);
+    EXPECT_EQ(page.CheckBoxReleEn->text(), QStringLiteral("Разрешен"));
+    EXPECT_EQ(
+        page.GroupBoxRsOutsStimulus->title(),
+        QStringLiteral(" События воздействующие на этот выход [Вкладка | Воздействие | Событие] "));
+    EXPECT_EQ(page.ComboBoxCommType->count(), 15);
+    EXPECT_EQ(page.ComboBoxCommType->itemText(0), QStringLiteral("уровень"));
+    EXPECT_EQ(page.ComboBoxCommType->itemText(14), QStringLiteral("сценарий 14"));
+    // A replaced table shows at the next load.
+    texts.EnabledWords[1] = QStringLiteral("Enabled");
+    texts.OutputActionNames[5] = QStringLiteral("scenario 3");
+    enter(42);
+    EXPECT_EQ(page.CheckBoxReleEn->text(), QStringLiteral("Enabled"));
+    EXPECT_EQ(page.ComboBoxCommType->itemText(3), QStringLiteral("scenario 3"));
+    EXPECT_EQ(page.ComboBoxCommType->count(), 15);
+
+    OutputCommonPage group(texts);
+    EXPECT_EQ(group.objectName(), QStringLiteral("Panel8"));
+    ASSERT_NE(group.titleLabel(), nullptr);
+    EXPECT_EQ(group.titleLabel()->objectName(), QStringLiteral("Label1"));
+}
+
+// An image that configures every kind of source for relay 2 (k = 1), and
+// some for other outputs that must not show.
+ConfigImage everySource() {
+    namespace ck = schema::clock;
+    namespace pw = schema::power;
+    namespace pe = schema::perimeters;
+    namespace in = schema::inputs;
+    namespace co = schema::connections;
+    namespace pr = schema::profiles;
+    ConfigImage image = defaultImage();
+    const auto set = [&](const schema::Field& f, unsigned v, int rec = 0, int el = 0) {
+        schema::setRaw(image, schema::FieldAt{&f, rec, el}, v);
+    };
+    // Task rows: row 2 at 7:05 switches relay 2 on; row 4 would too but has
+    // no weekday; row 5 is off; row 6 names output 1; row 8 does nothing.
+    for (int r : {1, 3, 4, 5, 7}) {
+        set(ck::enabled, 1, r);
+        set(ck::weekdays, 0x15, r);
+        set(ck::action, 3, r);
+        set(ck::parameter, 0xF1, r); // high bits play no part
+        set(ck::outputAction, 1, r);
+    }
+    set(ck::hour, 7, 1);
+    set(ck::minute, 5, 1);
+    set(ck::weekdays, 0, 3);
+    set(ck::enabled, 0, 4);
+    set(ck::parameter, 2, 5);
+    set(ck::outputAction, 0, 7);
+    set(ck::hour, 23, 7);
+    // The power page: tamper and both temperature reactions; main power
+    // loss names relay 1 and must not show.
+    set(pw::output, 1);
+    set(pw::action, 2);
+    set(pw::highLevelOutput, 1);
+    set(pw::highLevelAction, 31); // no such action: shown as its number
+    set(pw::highLevel, 0x37);     // 55
+    set(pw::lowLevelOutput, 1);
+    set(pw::lowLevelAction, 3);
+    set(pw::lowLevel, 0xF6); // -10
+    set(pw::lossOutput, 0);
+    set(pw::lossAction, 1);
+    set(pw::returnOutput, 1);
+    set(pw::returnAction, 2);
+    set(pw::firstBorderOutput, 1);
+    set(pw::firstBorderAction, 16);
+    // Perimeter 2: countdown and disarm; perimeter 4: arm with code 17.
+    set(pe::countdownActions, 4, 1, 1);
+    set(pe::disarmActions, 2, 1, 1);
+    set(pe::armActions, 17, 3, 1);
+    set(pe::armActions, 1, 3, 0); // relay 1
+    // Input 5 activates scenario 3; input 16 deactivates "включить".
+    set(in::activationActions, 5, 4, 1);
+    set(in::deactivationActions, 1, 15, 1);
+    set(in::activationActions, 1, 6, 2); // output 1
+    // Connection 3 switches relay 2 off on a call; profile 8 turns it on.
+    set(co::incomingCallOutput, 1, 2);
+    set(co::incomingCallOutputAction, 2, 2);
+    set(pr::actions, 1, 7, 1);
+    return image;
+}
+
+TEST(StimulusList, EveryKindOfSourceLineByLine) {
+    const ConfigImage image = everySource();
+    const QStringList expected = {
+        "[Часы, планировщик задач]\t\tвключить\tВ 7:5 в указанные дни недели, строка № 2",
+        "[Питание, температура...]\t\tвыключить\tПри вскрытии корпуса",
+        "[Питание, температура...]\t\t31\tПри превышении температуры выше 55C",
+        "[Питание, температура...]\t\tсценарий 1\tПри падении температуры ниже -10C",
+        "Периметр 2\t\t\tсценарий 2\tПри начале обратного отсчета",
+        "Периметр 2\t\t\tвыключить\tПри переходе в режим НАБЛЮДЕНИЕ",
+        "Периметр 4\t\t\t17\tПри переходе в режим ОХРАНА",
+        "[Вход 5]\t\t\t\tсценарий 3\tПри активизации входа 5",
+        "[Вход 16]\t\t\t\tвключить\tПри деактивизации входа 16",
+        "[Питание, температура...]\t\tвыключить\tПри восстановлении основного питания",
+        "[Питание, температура...]\t\tсценарий 14\tПри разряде батареи до первой границы",
+        "[Соединение 3]\t\tвыключить\tПри входящем вызове с этого номера",
+        "[Профиль 8]\t\t\tвключить\tПри применении профиля",
+    };
+    const QStringList lines = stimulusLines(image, 1, StimulusTexts::standard());
+    ASSERT_EQ(lines.size(), expected.size()) << lines.join('\n').toStdString();
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(lines[i], expected[i]) << "line " << i;
+
+    // Relay 1 sees only what names it.
+    EXPECT_EQ(stimulusLines(image, 0, StimulusTexts::standard()),
+              (QStringList{"Периметр 4\t\t\tвключить\tПри переходе в режим ОХРАНА",
+                           "[Питание, температура...]\t\tвключить\tПри пропадании основного "
+                           "питания"}));
+    EXPECT_EQ(stimulusLines(image, 2, StimulusTexts::standard()),
+              (QStringList{"[Часы, планировщик задач]\t\tвключить\tВ 0:0 в указанные дни "
+                           "недели, строка № 6",
+                           "[Вход 7]\t\t\t\tвключить\tПри активизации входа 7"}));
+}
+
+TEST(StimulusList, DefaultImageActsOnNothing) {
+    const ConfigImage image = defaultImage();
+    for (int k = 0; k < 7; ++k)
+        EXPECT_TRUE(stimulusLines(image, k, StimulusTexts::standard()).isEmpty()) << k;
+}
+
+TEST_F(OutputPageTest, LoadShowsTheListOfItsOutput) {
+    image = everySource();
+    enter(39);
+    EXPECT_EQ(listed(), stimulusLines(image, 1, StimulusTexts::standard()));
+    EXPECT_TRUE(page.MemoRsOutsStimulus->isReadOnly());
+    enter(44);
+    EXPECT_TRUE(listed().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,195 @@
+// Page 45, the control scenarios, on the real grid: load and store through
+// the cells, the double-click toggles, the editors' limits, scrolling, and
+// the waveform drawn without touching the grid.
+#include "pages/scenario_grid.h"
+#include "pages/scenario_page.h"
+#include "pages/ui_texts.h"
+#include "support/connection_pages_support.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::size_t word(int j, int w) {
+    return 2196 + 34 * std::size_t(j - 1) + 2 * std::size_t(w);
+}
+
+class ScenarioPageTest : public ::testing::Test {
+protected:
+    UiTexts texts = UiTexts::russian();
+    ScenarioPage page{texts};
+    ConfigImage image = pagetest::defaultImage();
+    ScenarioGrid* grid = page.StringGrid2;
+
+    void SetUp() override {
+        page.resize(925 - 212, 520);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        page.prepare(45);
+        page.loadPage(image, 45);
+    }
+    QRect cellRect(int column, int row) const {
+        return grid->visualRect(grid->model()->index(row - 1, column - 1));
+    }
+    void doubleClick(int column, int row) {
+        const QPoint at = cellRect(column, row).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+    }
+    // Opens the editor of a cell by a key press, as a user does.
+    QLineEdit* openEditor(int column, int row) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        grid->setCurrentGridCell(column, row);
+        QTest::keyClick(grid, Qt::Key_F2);
+        return grid->findChild<QLineEdit*>(QStringLiteral("StringGrid2Editor"));
+    }
+};
+
+TEST_F(ScenarioPageTest, DefaultsShowAndStoreBackUnchanged) {
+    EXPECT_EQ(grid->rowCount(), 14);
+    EXPECT_EQ(grid->columnCount(), 19);
+    EXPECT_EQ(grid->findChild<QLabel*>(QStringLiteral("StringGrid2Corner"))->text(),
+              QStringLiteral("Форма сигнала"));
+    EXPECT_EQ(grid->currentGridColumn(), 1);
+    EXPECT_EQ(grid->currentGridRow(), 1);
+    EXPECT_EQ(grid->rowCells(1).mid(0, 6),
+              (QStringList{"Сценарий № 1", "ЦИКЛ", "0", "ВЫС", "1", "1"}));
+    EXPECT_EQ(grid->rowCells(5).mid(0, 8),
+              (QStringList{"Сценарий № 5", "", "", "НИЗ", "1", "1", "2", ""}));
+    const ConfigImage before = image;
+    page.storePage(image, 45);
+    for (std::size_t i = 0; i < image.size(); ++i)
+        ASSERT_EQ(image.u8(i), before.u8(i)) << "byte " << i;
+}
+
+TEST_F(ScenarioPageTest, DoubleClicksToggleCycleAndLevel) {
+    doubleClick(1, 7);
+    EXPECT_EQ(grid->rowCells(7)[1], QStringLiteral("ЦИКЛ"));
+    EXPECT_EQ(grid->rowCells(7)[2], QStringLiteral("0"));
+    doubleClick(3, 7);
+    EXPECT_EQ(grid->rowCells(7)[3], QStringLiteral("НИЗ"));
+    page.storePage(image, 45);
+    EXPECT_EQ(image.u16(word(7, 0)), 0x0000);
+    EXPECT_EQ(image.u16(word(7, 1)), 0x0005);
+    EXPECT_EQ(image.u16(word(7, 2)), 0x0000); // the end word keeps the low level
+    doubleClick(1, 7);
+    EXPECT_EQ(grid->rowCells(7)[1], QString());
+    EXPECT_EQ(grid->rowCells(7)[2], QString());
+    // Neither takes an editor.
+    EXPECT_EQ(grid->findChild<QLineEdit*>(QStringLiteral("StringGrid2Editor")), nullptr);
+}
+
+TEST_F(ScenarioPageTest, EditorsTakeOnlyTheirRangeAndStayOpen) {
+    // The count cell of a plain row takes no editor; of a cyclic row it does.
+    EXPECT_EQ(openEditor(2, 4), nullptr);
+    struct Case {
+        int column, row;
+        const char* typed;
+        const char* stored; // the cell afterwards
+    };
+    const Case cases[] = {
+        {4, 4, "32767", "32767"}, {5, 4, "32768", "2"}, {6, 4, "0", "2"},
+        {2, 1, "65535", "65535"}, {2, 2, "65536", "0"}, {7, 4, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "column " << c.column << " typed " << c.typed);
+        QLineEdit* edit = openEditor(c.column, c.row);
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        // Typing into a plain row leaves the editor open.
+        EXPECT_TRUE(edit->isVisible());
+        QTest::keyClick(edit, Qt::Key_Return);
+        QApplication::processEvents();
+        // A number out of range is never written: Return leaves the editor
+        // open until the user corrects it or leaves it with Escape.
+        const bool refused = QString::fromLatin1(c.typed) != QString::fromLatin1(c.stored);
+        EXPECT_EQ(edit->isVisible(), refused);
+        if (refused)
+            QTest::keyClick(edit, Qt::Key_Escape);
+        EXPECT_EQ(grid->rowCells(c.row)[c.column], QString::fromLatin1(c.stored));
+    }
+    // Letters never get in.
+    QLineEdit* edit = openEditor(8, 4);
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, "1x2");
+    EXPECT_EQ(edit->text(), QStringLiteral("12"));
+    QTest::keyClick(edit, Qt::Key_Escape);
+}
+
+TEST_F(ScenarioPageTest, TheWaveformFollowsTheTextBeingTyped) {
+    // Scenario 7 has one segment; typing a second one draws it at once,
+    // before the cell takes the text.
+    const scenario::Waveform one = [&] {
+        grid->setCurrentGridCell(5, 7);
+        return grid->currentWaveform();
+    }();
+    QLineEdit* edit = openEditor(5, 7);
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, "40");
+    const scenario::Waveform two = grid->currentWaveform();
+    EXPECT_EQ(grid->rowCells(7)[5], QString());
+    EXPECT_EQ(two.levelLine.size(), one.levelLine.size() + 2);
+    // A text the cell would refuse is not drawn.
+    QTest::keyClicks(edit, "000");
+    EXPECT_EQ(grid->currentWaveform(), one);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(grid->currentWaveform(), one);
+}
+
+TEST_F(ScenarioPageTest, ScrollingMovesTheCurrentCellAndTheWaveform) {
+    grid->setCurrentGridCell(4, 2);
+    const scenario::Waveform before = grid->currentWaveform();
+    ASSERT_FALSE(before.levelLine.empty());
+    grid->horizontalScrollBar()->setValue(5); // first visible column 6
+    QApplication::processEvents();
+    EXPECT_EQ(grid->firstVisibleColumn(), 6);
+    EXPECT_EQ(grid->currentGridColumn(), 6);
+    // Scenario 2 has four segments: segment 3 starts at the left edge.
+    const scenario::Waveform after = grid->currentWaveform();
+    ASSERT_FALSE(after.levelLine.empty());
+    EXPECT_EQ(after.levelLine.front().x(), grid->verticalHeader()->width());
+    EXPECT_NE(after, before);
+}
+
+TEST_F(ScenarioPageTest, PaintingLeavesTheGridAsItWas) {
+    grid->setCurrentGridCell(5, 3);
+    std::vector<QStringList> rows;
+    for (int r = 1; r <= 14; ++r)
+        rows.push_back(grid->rowCells(r));
+    const QImage shot = grid->grab().toImage();
+    grid->horizontalHeader()->viewport()->repaint();
+    EXPECT_EQ(grid->currentGridColumn(), 5);
+    EXPECT_EQ(grid->currentGridRow(), 3);
+    for (int r = 1; r <= 14; ++r)
+        EXPECT_EQ(grid->rowCells(r), rows[std::size_t(r - 1)]);
+    // The blue line is on the header.
+    const QImage header = grid->horizontalHeader()->grab().toImage();
+    bool blue = false;
+    for (int y = 0; y < header.height() && !blue; ++y)
+        for (int x = 0; x < header.width() && !blue; ++x)
+            blue = header.pixelColor(x, y) == QColor(0, 0, 255);
+    EXPECT_TRUE(blue);
+    EXPECT_FALSE(shot.isNull());
+}
+
+TEST_F(ScenarioPageTest, ReplacedTextsAreWrittenAndCompared) {
+    texts.CycleText = QStringLiteral("CYCLE");
+    texts.HighText = QStringLiteral("HIGH");
+    texts.ScenarioNumberText = QStringLiteral("Scenario No.");
+    page.loadPage(image, 45);
+    EXPECT_EQ(grid->rowCells(1).mid(0, 4), (QStringList{"Scenario No. 1", "CYCLE", "0", "HIGH"}));
+    page.storePage(image, 45);
+    EXPECT_EQ(image.u16(word(1, 0)), 0x0000);
+    EXPECT_EQ(image.u16(word(1, 1)), 0x8001);
+}
+
+} // namespace

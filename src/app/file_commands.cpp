@@ -22,6 +22,7 @@ void warn(QWidget* parent, const char* caption, const QString& text) {
 } // namespace
 
 void TForm1::FileNew1Execute() {
+    keepReplaced(workingConfiguration(), statusPanelText(0));
     SetSettingsDefaults(configImage());
     LoadPage(pageIndex());
     setStatusPanelText(0, WorkingConfigFileName());
@@ -31,8 +32,12 @@ void TForm1::FileOpen1Execute() {
     if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
         return;
     const QString path = QFileInfo(OpenDialog1->selectedFiles().constFirst()).absoluteFilePath();
+    // The edits, the page on screen included, are kept for FileUndo1.
+    const ConfigImage before = workingConfiguration();
+    const QString beforeName = statusPanelText(0);
     const int result = ReadConfigFile(configImage(), path);
     if (result == FileOk) {
+        keepReplaced(before, beforeName);
         // The page on screen is not stored first: the file replaces its edits.
         LoadPage(pageIndex());
         setStatusPanelText(0, QDir::toNativeSeparators(path));

@@ -11,7 +11,9 @@
 #include "pages/page.h"
 #include "support/app_fixture.h"
 #include "support/modal_driver.h"
+#include "support/operations_trace.h"
 #include "support/qt_print.h"
+#include "support/sim_process.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -218,4 +220,63 @@ TEST_F(DifferencesDialog, CompareWithAFileListsItsDifferencesWithTheEditsOnScree
         &w);
     w.FileCompare1->trigger();
     EXPECT_EQ(text, QStringLiteral("Сравнение с файлом:Неизвестный формат файла"));
+}
+
+// "Сравнить" against the simulator: the same frames as ever, the status
+// line's text stays, and "Различия" lists the controller's values against
+// the working ones from that one read.
+TEST_F(DifferencesDialog, CompareWithTheControllerShowsItsDifferences) {
+    SimProcess sim;
+    QString error;
+    ASSERT_TRUE(sim.start({"--baud", "0"}, &error)) << error.toStdString();
+    TForm1 window(sim.path());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.Timer2->stop();
+    window.stopMonitoring();
+    // The controller holds the standard configuration; the window the pair's.
+    window.configImage() = Pair().working;
+    window.configImage().copyFrom(DefaultImage(), 5292, ConfigImage::size() - 5292);
+    sim.clearLog();
+
+    QStringList rows;
+    QString statusWhenShown;
+    onNextDialog<TFormDifferences>(
+        [&](TFormDifferences* d) {
+            for (int r = 0; r < d->StringGridDifferences->rowCount(); ++r)
+                rows << rowOf(d->StringGridDifferences, r).join(QLatin1Char('|'));
+            statusWhenShown = window.page(pages::kRoot)->findChild<QLabel*>("ActionName")->text();
+            d->reject();
+        },
+        &window);
+    const ConfigImage before = window.configImage();
+    window.CompareConf->trigger();
+    QStringList expected;
+    for (const Row& r : kRows)
+        expected << expectedRow(r).join(QLatin1Char('|'));
+    EXPECT_EQ(rows, expected);
+    EXPECT_EQ(statusWhenShown, QStringLiteral("Данные в памяти контроллера отличаются от текущих"));
+    EXPECT_TRUE(window.configImage() == before);
+    const QStringList trace = LogTrace(sim.logLines());
+    const QStringList sent = QStringList{"mode", "id", "mode"} + BlockWords("read", 1, 5292);
+    EXPECT_EQ(trace.mid(0, sent.size()), sent);
+    for (const QString& word : trace.mid(sent.size())) // the monitoring started again
+        EXPECT_TRUE(word == "mode" || word == "id" || word == "status") << word;
+
+    // Equal configurations: no dialog.
+    window.Timer2->stop();
+    window.stopMonitoring();
+    window.configImage() = DefaultImage();
+    bool opened = false;
+    const QPointer<QTimer> pending = onNextDialog<TFormDifferences>(
+        [&](TFormDifferences* d) {
+            opened = true;
+            d->reject();
+        },
+        &window);
+    window.CompareConf->trigger(); // a dialog would be shown before this returns
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(window.page(pages::kRoot)->findChild<QLabel*>("ActionName")->text(),
+              QStringLiteral("Данные в памяти контроллера аналогичны текущим"));
+    cancelPending(pending);
 }

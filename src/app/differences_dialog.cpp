@@ -55,6 +55,7 @@ TFormDifferences::TFormDifferences(const std::vector<schema::FieldDifference>& d
     StringGridDifferences->setHorizontalHeaderLabels(
         {QStringLiteral("Страница"), QStringLiteral("Параметр"), firstLabel, secondLabel});
     StringGridDifferences->verticalHeader()->hide();
+    StringGridDifferences->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     StringGridDifferences->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGridDifferences->setSelectionMode(QAbstractItemView::SingleSelection);
     StringGridDifferences->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -75,9 +76,9 @@ TFormDifferences::TFormDifferences(const std::vector<schema::FieldDifference>& d
         StringGridDifferences->setItem(row, 2, cell(d.a));
         StringGridDifferences->setItem(row, 3, cell(d.b));
     }
-    StringGridDifferences->setColumnWidth(0, 170);
-    StringGridDifferences->setColumnWidth(1, 300);
-    StringGridDifferences->setColumnWidth(2, 170);
+    StringGridDifferences->setColumnWidth(0, 230);
+    StringGridDifferences->setColumnWidth(1, 290);
+    StringGridDifferences->setColumnWidth(2, 150);
     connect(StringGridDifferences, &QTableWidget::cellDoubleClicked, this, [this](int row) {
         const int page = StringGridDifferences->item(row, 0)->data(kPageRole).toInt();
         if (page >= 0)

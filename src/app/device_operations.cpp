@@ -4,6 +4,7 @@
 // controls show their texts and progress, which timer resumes monitoring,
 // which dialogs they open.
 #include "app/main_window.h"
+#include "config/image_layout.h"
 #include "config/schema/page_numbers.h"
 #include "monitor/main_status_page.h"
 #include "ops/clear_config_dialog.h"
@@ -25,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <cstring>
 
 namespace {
 
@@ -191,12 +193,31 @@ void TForm1::ProgrammExecute() {
     reportWrite(ops::ProgramConfiguration(*operations_), "Программирование");
 }
 
+// Whether the settings block of two images differs.
+static bool settingsDiffer(const ConfigImage& a, const ConfigImage& b) {
+    return std::memcmp(a.data() + layout::kSettingsOffset, b.data() + layout::kSettingsOffset,
+                       layout::kSettingsSize) != 0;
+}
+
 void TForm1::ReadConfExecute() {
-    ops::ReadConfiguration(*operations_);
+    // The operation stores the page on screen before it replaces the image;
+    // what it replaces is kept for FileUndo1.
+    const ConfigImage before = workingConfiguration();
+    const QString beforeName = statusPanelText(0);
+    const ops::Outcome outcome = ops::ReadConfiguration(*operations_).outcome;
+    if (outcome == ops::Outcome::Done || outcome == ops::Outcome::ForeignConfiguration ||
+        settingsDiffer(before, image_))
+        keepReplaced(before, beforeName);
 }
 
 void TForm1::CompareConfExecute() {
-    ops::CompareConfiguration(*operations_);
+    // The compare reads the controller's whole settings block: the dialog
+    // says which fields differ without a second read.
+    ConfigImage controller = image_;
+    const ops::Result r = ops::CompareConfiguration(*operations_, &controller);
+    if (r.outcome == ops::Outcome::DataDiffer)
+        showDifferences(controller, image_, QStringLiteral("Контроллер"),
+                        QStringLiteral("Текущая конфигурация"));
 }
 
 void TForm1::ReconfigurateExecute() {
@@ -212,7 +233,13 @@ void TForm1::ReadIMEICodeExecute() {
 }
 
 void TForm1::FactoryConfigExecute() {
-    reportWrite(ops::RestoreFactoryConfiguration(*operations_), "Сброс конфигурации");
+    // The factory configuration replaces the settings too: keep what it took.
+    const ConfigImage before = workingConfiguration();
+    const QString beforeName = statusPanelText(0);
+    const ops::Result result = ops::RestoreFactoryConfiguration(*operations_);
+    if (settingsDiffer(before, image_))
+        keepReplaced(before, beforeName);
+    reportWrite(result, "Сброс конфигурации");
 }
 
 void TForm1::RunControlCommand(const ControlCommand& command) {

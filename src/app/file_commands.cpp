@@ -31,6 +31,7 @@ void forgetChosenFiles(QFileDialog* dialog) {
 } // namespace
 
 void TForm1::FileNew1Execute() {
+    keepReplaced(workingConfiguration(), statusPanelText(0));
     SetSettingsDefaults(configImage());
     LoadPage(pageIndex());
     setStatusPanelText(0, WorkingConfigFileName());
@@ -41,8 +42,12 @@ void TForm1::FileOpen1Execute() {
     if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
         return;
     const QString path = QFileInfo(OpenDialog1->selectedFiles().constFirst()).absoluteFilePath();
+    // The edits, the page on screen included, are kept for FileUndo1.
+    const ConfigImage before = workingConfiguration();
+    const QString beforeName = statusPanelText(0);
     const int result = ReadConfigFile(configImage(), path);
     if (result == FileOk) {
+        keepReplaced(before, beforeName);
         // The page on screen is not stored first: the file replaces its edits.
         LoadPage(pageIndex());
         setStatusPanelText(0, QDir::toNativeSeparators(path));

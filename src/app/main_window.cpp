@@ -53,6 +53,11 @@ const ActionSpec kActions[] = {
      QStyle::SP_DialogOpenButton},
     {&TForm1::FileSave1, "FileSave1", "", "Сохранить текущую конфигурацию в файл", Qt::Key(0),
      QStyle::SP_DialogSaveButton},
+    {&TForm1::FileCompare1, "FileCompare1", "Сравнить с файлом...",
+     "Сравнить текущую конфигурацию с файлом конфигурации", Qt::Key(0),
+     QStyle::SP_FileDialogContentsView},
+    {&TForm1::FileUndo1, "FileUndo1", "Вернуть предыдущую конфигурацию",
+     "Вернуть конфигурацию, замененную последней", Qt::Key(0), QStyle::SP_ArrowBack},
     {&TForm1::Programm, "Programm", "Программировать",
      "Загрузить конфигурацию в контроллер и перезапустить", Qt::Key_F5, QStyle::SP_ArrowDown},
     {&TForm1::ReadConf, "ReadConf", "Считать", "Считать конфигурацию контроллера", Qt::Key_F6,
@@ -141,6 +146,12 @@ void TForm1::createActions() {
     connect(FileNew1, &QAction::triggered, this, &TForm1::FileNew1Execute);
     connect(FileOpen1, &QAction::triggered, this, &TForm1::FileOpen1Execute);
     connect(FileSave1, &QAction::triggered, this, &TForm1::FileSave1Execute);
+    FileUndo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(FileCompare1, &QAction::triggered, this, &TForm1::FileCompare1Execute);
+    connect(FileUndo1, &QAction::triggered, this, &TForm1::FileUndo1Execute);
+    // The busy state is ComPortConfig's enabled state.
+    connect(ComPortConfig, &QAction::changed, this, &TForm1::updateHistoryActions);
+    updateHistoryActions();
     connect(Programm, &QAction::triggered, this, &TForm1::ProgrammExecute);
     connect(ReadConf, &QAction::triggered, this, &TForm1::ReadConfExecute);
     connect(CompareConf, &QAction::triggered, this, &TForm1::CompareConfExecute);
@@ -158,6 +169,9 @@ void TForm1::createMenu() {
          {{&TForm1::FileNew1, "Установить стандартную конфигурацию"},
           {&TForm1::FileOpen1, "Открыть файл конфигурации..."},
           {&TForm1::FileSave1, "Сохранить текущую конфигурацию в файл..."},
+          {nullptr, nullptr},
+          {&TForm1::FileCompare1, "Сравнить с файлом..."},
+          {&TForm1::FileUndo1, "Вернуть предыдущую конфигурацию"},
           {nullptr, nullptr},
           {nullptr, "Закрыть"}}},
         {"Настройка", {{&TForm1::ComPortConfig, "COM порт..."}}},

@@ -3,6 +3,7 @@
 // the navigation tree, the sixteen page panels, the actions, menu, toolbar and
 // status bar, and runs the page switch.
 #include "app/page_table.h"
+#include "app/replacement_history.h"
 #include "config/config_image.h"
 #include "link/control_command.h"
 #include "pages/ui_texts.h"
@@ -51,6 +52,15 @@ public:
     void StorePage(int pageIndex);
     void LoadPage(int pageIndex);
 
+    // The working configuration as the user sees it, the page on screen
+    // stored into a copy; the image itself is left as it is.
+    ConfigImage workingConfiguration();
+    // The configurations whole replacements put aside, for FileUndo1.
+    const ReplacementHistory& replacementHistory() const { return history_; }
+    // Shows "Различия" between `a` and `b`; a double-click selects a page.
+    void showDifferences(const ConfigImage& a, const ConfigImage& b, const QString& labelA,
+                         const QString& labelB);
+
     QString statusPanelText(int panel) const;
     void setStatusPanelText(int panel, const QString& text);
 
@@ -74,6 +84,8 @@ public:
     QAction* FileNew1 = nullptr;
     QAction* FileOpen1 = nullptr;
     QAction* FileSave1 = nullptr;
+    QAction* FileCompare1 = nullptr; // "Сравнить с файлом..."
+    QAction* FileUndo1 = nullptr; // "Вернуть предыдущую конфигурацию"
     QAction* Programm = nullptr;
     QAction* ReadConf = nullptr;
     QAction* CompareConf = nullptr;
@@ -105,6 +117,10 @@ public slots:
     void FileNew1Execute();
     void FileOpen1Execute();
     void FileSave1Execute();
+    // "Сравнить с файлом..." and the undo of whole replacements
+    // (file_commands.cpp).
+    void FileCompare1Execute();
+    void FileUndo1Execute();
 
     // Live monitoring (monitoring_control.cpp): start a monitoring thread, and
     // stop it by request-then-wait without blocking the UI thread.
@@ -147,6 +163,12 @@ private:
     void TreeView1Change(QTreeWidgetItem* current);
     void Timer2Timer();
     void probePort();
+    // Puts `before` aside for FileUndo1 as the configuration a replacement
+    // took away, shown with `fileName`.
+    void keepReplaced(const ConfigImage& before, const QString& fileName);
+    // FileUndo1 and FileCompare1 follow the busy state; FileUndo1 also
+    // whether anything is kept.
+    void updateHistoryActions();
 
     // Set-up and tear-down of the parts that live in their own files.
     void initMonitoring();
@@ -162,6 +184,7 @@ private:
     bool closeWhenFree_ = false;
 
     ConfigImage image_;
+    ReplacementHistory history_;
     UiTexts texts_;
     QString StartDirectory;
     QString portName_;

@@ -9,6 +9,9 @@
 #include "ops/configuration_transfers.h"
 #include "ops/transfer_steps.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 #include <QThread>
 #include <atomic>
@@ -127,8 +130,69 @@ int runRead(TerminalHost& host, const QString& file) {
     return exitStatus(outcome);
 }
 
+// The backup's file name: the controller's unique identifier, with what a
+// file name cannot hold replaced, and the local time; "-2", "-3"... when a
+// file of that name is there already.
+QString backupPath(const QString& dir, const QString& uniqueId) {
+    QString id = oneLine(uniqueId);
+    for (QChar& c : id)
+        if (!(c.isLetterOrNumber() && c.unicode() < 0x80) && c != QLatin1Char('-') &&
+            c != QLatin1Char('.'))
+            c = QLatin1Char('_');
+    if (id.isEmpty())
+        id = QStringLiteral("unknown");
+    const QString stem = id + QLatin1Char('_') +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString path = QDir(dir).filePath(stem + QStringLiteral(".cnt"));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = QDir(dir).filePath(stem + QStringLiteral("-%1.cnt").arg(n));
+    return path;
+}
+
+// Reads the controller's configuration and keeps it in `dir` before it is
+// overwritten; the image to program is left as it was. Returns Ok, or the
+// status to end with when the backup cannot be read or saved, with the
+// reason in `failure` (then nothing must be programmed).
+int backUp(TerminalHost& host, const QString& dir, QString& failure) {
+    const ConfigImage configuration = host.image();
+    const Outcome outcome = ops::ReadConfiguration(host).outcome;
+    ConfigImage controller = host.image();
+    host.image() = configuration;
+    if (outcome == Outcome::ForeignConfiguration) {
+        failure = QStringLiteral("backup: the controller holds settings of another format, "
+                                 "which no configuration file keeps");
+        return cli_exit::ForeignConfiguration;
+    }
+    if (outcome != Outcome::Done) {
+        failure = QStringLiteral("backup: the controller's configuration could not be read (%1)")
+                      .arg(oneLine(host.lastStatus()));
+        return exitStatus(outcome);
+    }
+    const QString path = backupPath(dir, host.identity().uniqueId);
+    if (!QDir().mkpath(dir) || WriteConfigFile(controller, path) != FileOk) {
+        failure = QStringLiteral("backup: %1: %2")
+                      .arg(QDir::toNativeSeparators(path), ConfigFileSaveErrorText());
+        return cli_exit::BadInput;
+    }
+    error(QStringLiteral("Backup: %1").arg(QDir::toNativeSeparators(path)));
+    return cli_exit::Ok;
+}
+
 ops::Result programOnce(TerminalHost& host, const CliOptions& o) {
     return o.noRestart ? ops::Reconfigure(host) : ops::ProgramConfiguration(host);
+}
+
+// Programs once; with --backup only after the controller's configuration was
+// kept. Returns the exit status.
+// kept. Returns the exit status; `failure` names a backup that failed.
+int backUpAndProgram(TerminalHost& host, const CliOptions& o, QString& failure) {
+    failure.clear();
+    if (!o.backupDir.isEmpty())
+        if (const int kept = backUp(host, o.backupDir, failure); kept != cli_exit::Ok) {
+            error(failure + QStringLiteral("; nothing is programmed"));
+            return kept;
+        }
+    return exitStatus(programOnce(host, o).outcome);
 }
 
 // Waits, silently, until a controller answers whose unique identifier is not
@@ -173,9 +237,11 @@ int runProgramEach(TerminalHost& host, const CliOptions& o) {
         const DeviceIdentity id = host.identity();
         host.image() = configuration;
         host.clearRecord();
-        const bool ok = programOnce(host, o);
-        out() << oneLine(id.uniqueId) << '\t' << id.imei << '\t'
-              << (ok ? QStringLiteral("ok") : oneLine(host.lastStatus())) << '\n';
+        QString failure;
+        const bool ok = backUpAndProgram(host, o, failure) == cli_exit::Ok;
+        const QString result =
+            ok ? QStringLiteral("ok") : (failure.isEmpty() ? oneLine(host.lastStatus()) : failure);
+        out() << oneLine(id.uniqueId) << '\t' << id.imei << '\t' << result << '\n';
         out().flush();
         allOk = allOk && ok;
         if (ok) {
@@ -206,11 +272,15 @@ int RunCliCommand(const CliOptions& o, TerminalHost& host) {
         return runStatus(host);
     case CliCommand::Read:
         return runRead(host, o.file);
-    case CliCommand::Program:
+    case CliCommand::Program: {
         if (!loadFile(host, o.file))
             return cli_exit::BadInput;
         SetAdminPassword(host.image(), o.password);
-        return o.each ? runProgramEach(host, o) : exitStatus(programOnce(host, o).outcome);
+        if (o.each)
+            return runProgramEach(host, o);
+        QString failure;
+        return backUpAndProgram(host, o, failure);
+    }
     case CliCommand::Compare: {
         if (!loadFile(host, o.file))
             return cli_exit::BadInput;

@@ -13,7 +13,7 @@ const CommandName kCommands[] = {
     {"read", CliCommand::Read, 1},         {"program", CliCommand::Program, 1},
     {"compare", CliCommand::Compare, 1},   {"restart", CliCommand::Restart, 0},
     {"imei", CliCommand::Imei, 0},         {"export", CliCommand::Export, 1},
-    {"diff", CliCommand::Diff, 2},
+    {"diff", CliCommand::Diff, 2},         {"import", CliCommand::Import, 2},
 };
 
 } // namespace
@@ -49,6 +49,12 @@ std::optional<CliOptions> CliOptions::parse(const QStringList& args, QString& er
             o.noRestart = true;
         } else if (a == QLatin1String("--each")) {
             o.each = true;
+        } else if (a == QLatin1String("--base")) {
+            if (!value(o.base))
+                return std::nullopt;
+        } else if (a == QLatin1String("--backup")) {
+            if (!value(o.backupDir))
+                return std::nullopt;
         } else if (a == QLatin1String("--json")) {
             o.json = true;
         } else if (a.startsWith(QLatin1String("--"))) {
@@ -87,8 +93,13 @@ std::optional<CliOptions> CliOptions::parse(const QStringList& args, QString& er
         return std::nullopt;
     }
     const bool programming = o.command == CliCommand::Program;
-    if (!programming && (o.clearModes || o.noRestart || o.each)) {
-        error = QStringLiteral("--clear-modes, --no-restart and --each go with program only");
+    if (!programming && (o.clearModes || o.noRestart || o.each || !o.backupDir.isEmpty())) {
+        error =
+            QStringLiteral("--clear-modes, --no-restart, --each and --backup go with program only");
+        return std::nullopt;
+    }
+    if (!o.base.isEmpty() && o.command != CliCommand::Import) {
+        error = QStringLiteral("--base goes with import only");
         return std::nullopt;
     }
     if (o.json && o.command != CliCommand::Export && o.command != CliCommand::Diff) {
@@ -113,6 +124,9 @@ QString CliOptions::usage() {
         "      --no-restart          apply without a restart\n"
         "      --each                program one controller after another, until interrupted:\n"
         "                            after each one, wait for a different controller\n"
+        "      --backup DIR          first read the controller's configuration into DIR as\n"
+        "                            UNIQUEID_YYYYMMDD-HHMMSS.cnt; nothing is programmed\n"
+        "                            when it cannot be read or saved\n"
         "  compare FILE.cnt          compare FILE.cnt with the controller's configuration\n"
         "  restart                   restart the controller\n"
         "  imei                      print the controller's IMEI\n"
@@ -123,6 +137,11 @@ QString CliOptions::usage() {
         "  diff A.cnt B.cnt          the fields that differ between A.cnt and B.cnt,\n"
         "                            with both values; nothing when they are equal\n"
         "      --json                either of them as a JSON array, for scripts\n"
+        "  import TEXT FILE.cnt      the text that export writes (\"-\": standard input) into\n"
+        "                            FILE.cnt; a line may be left out or given alone. A line\n"
+        "                            that cannot be used is named and nothing is written\n"
+        "      --base BASE.cnt       fields the text leaves out come from BASE.cnt\n"
+        "                            (default: the standard configuration)\n"
         "\n"
         "Options:\n"
         "  --port NAME               serial port (default: the one in RZNConfig.cfg, else COM1)\n"
@@ -135,9 +154,11 @@ QString CliOptions::usage() {
         "  1  compare, diff: the configurations differ\n"
         "  2  link or device failure (no answer, failed transfer, refused password)\n"
         "  3  unsupported device or firmware version\n"
-        "  4  bad file or arguments, a port that cannot be opened, or a configuration\n"
-        "     that does not fit the controller's hardware\n"
+        "  4  bad file or arguments, a port that cannot be opened, a configuration\n"
+        "     that does not fit the controller's hardware, a text that import cannot\n"
+        "     use, or a backup that cannot be saved\n"
         "  5  read: the controller holds settings of another format; the file gets\n"
-        "     the standard configuration\n"
+        "     the standard configuration. program --backup: the same, and nothing\n"
+        "     is programmed\n"
         "  --each ends on interruption with 0 when every controller was programmed, else 2.\n");
 }

@@ -15,6 +15,7 @@ enum class CliCommand {
     // Files only, no port or controller:
     Export,
     Diff,
+    Import,
 };
 
 struct CliOptions {
@@ -22,7 +23,9 @@ struct CliOptions {
     QString password; // the administrative password for the log-in
     CliCommand command = CliCommand::Identify;
     QString file;      // read, program, compare, export, diff
-    QString otherFile; // diff: the second file
+    QString otherFile; // diff: the second file; import: the configuration file written
+    QString base;      // import: the file that gives the fields the text leaves out
+    QString backupDir; // program: where the controller's configuration is kept first
     bool json = false; // export, diff: a JSON array instead of text lines
     bool clearModes = false;
     bool noRestart = false;
@@ -42,5 +45,6 @@ constexpr int Unsupported = 3; // the device or its firmware version is not supp
 constexpr int BadInput = 4;    // bad arguments, a missing or bad file, a port that cannot open,
                                // a configuration that does not fit the hardware
 constexpr int ForeignConfiguration = 5; // read: the controller holds settings of another format;
-                                        // the file gets the standard configuration instead
+                                        // the file gets the standard configuration instead;
+                                        // program --backup: nothing to keep, nothing programmed
 } // namespace cli_exit

@@ -3,8 +3,11 @@
 #include "config/config_file.h"
 #include "config/defaults.h"
 #include "config/schema/differences.h"
+#include "config/schema/parse.h"
+#include "config/schema/text_import.h"
 #include "config/schema/values.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,24 +23,9 @@ using Row = std::vector<QString>;
 constexpr int kMaxColumnWidth = 40;
 
 // A cell on one terminal line: control characters (a text field may hold any
-// byte) become escapes.
+// byte) and backslashes become escapes, which import reads back.
 QString printable(const QString& s) {
-    QString out;
-    out.reserve(s.size());
-    for (const QChar c : s) {
-        const char16_t u = c.unicode();
-        if (u == u'\n')
-            out += QLatin1String("\\n");
-        else if (u == u'\r')
-            out += QLatin1String("\\r");
-        else if (u == u'\t')
-            out += QLatin1String("\\t");
-        else if (u < 0x20 || u == 0x7F)
-            out += QStringLiteral("\\x%1").arg(unsigned(u), 2, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out;
+    return schema::escapeControls(s);
 }
 
 // Rows as aligned columns, two blanks apart; the last column is not padded.
@@ -149,10 +137,48 @@ int runDiff(const CliOptions& o, QTextStream& out, QTextStream& err) {
     return diffs.empty() ? cli_exit::Ok : cli_exit::Differs;
 }
 
+// The text of `path`, UTF-8; "-" reads standard input.
+bool readText(const QString& path, QString& text, QTextStream& err) {
+    QFile file(path);
+    const bool opened = path == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
+                                                   : file.open(QIODevice::ReadOnly);
+    if (!opened) {
+        err << path << ": cannot be read\n";
+        err.flush();
+        return false;
+    }
+    text = QString::fromUtf8(file.readAll());
+    return true;
+}
+
+int runImport(const CliOptions& o, QTextStream& err) {
+    ConfigImage image = DefaultImage();
+    if (!o.base.isEmpty() && !loadFile(o.base, image, err))
+        return cli_exit::BadInput;
+    QString text;
+    if (!readText(o.file, text, err))
+        return cli_exit::BadInput;
+    const auto errors = schema::importText(text, image);
+    if (!errors.empty()) {
+        for (const schema::ImportError& e : errors)
+            err << o.file << ':' << e.line << ": " << e.message << '\n';
+        err << o.otherFile << ": not written\n";
+        err.flush();
+        return cli_exit::BadInput;
+    }
+    if (WriteConfigFile(image, o.otherFile) != FileOk) {
+        err << o.otherFile << ": " << ConfigFileSaveErrorText() << '\n';
+        err.flush();
+        return cli_exit::BadInput;
+    }
+    return cli_exit::Ok;
+}
+
 } // namespace
 
 bool IsFieldReport(CliCommand command) {
-    return command == CliCommand::Export || command == CliCommand::Diff;
+    return command == CliCommand::Export || command == CliCommand::Diff ||
+           command == CliCommand::Import;
 }
 
 int RunFieldReport(const CliOptions& options, QTextStream& out, QTextStream& err) {
@@ -161,6 +187,8 @@ int RunFieldReport(const CliOptions& options, QTextStream& out, QTextStream& err
         return runExport(options, out, err);
     case CliCommand::Diff:
         return runDiff(options, out, err);
+    case CliCommand::Import:
+        return runImport(options, err);
     default:
         return cli_exit::BadInput;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The schema's view of configuration files: `export` lists every field of a
 // file with the value a user reads, `diff` the fields that differ between two
-// files. Both work on files alone: no port, no controller, no settings file.
+// files, `import` turns the text export writes back into a file. Both work on files alone: no port,
+// no controller, no settings file.
 #include "cli/cli_options.h"
 #include "config/config_image.h"
 
@@ -10,9 +11,9 @@
 // Whether the command is one of the file reports below.
 bool IsFieldReport(CliCommand command);
 
-// Runs `export` or `diff`; results on `out`, file errors on `err`. Returns the
-// exit status: Ok, Differs (diff found differences) or BadInput (a file
-// cannot be used).
+// Runs `export`, `diff` or `import`; results on `out`, file and line errors
+// on `err`. Returns the exit status: Ok, Differs (diff found differences) or
+// BadInput (a file or a line cannot be used; import then writes nothing).
 int RunFieldReport(const CliOptions& options, QTextStream& out, QTextStream& err);
 
 // Prints the fields whose bits differ between two images as `diff` does: a

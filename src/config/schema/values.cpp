@@ -1,5 +1,7 @@
 #include "config/schema/values.h"
 
+#include "config/schema/parse.h"
+
 #include <QStringList>
 #include <cstring>
 
@@ -162,7 +164,7 @@ QString displayText(const ConfigImage& image, const FieldAt& at) {
     case Codec::Ipv4:
         return image.ipv4Text(off);
     case Codec::Float:
-        return withUnit(QString::number(double(image.f32(off)), 'g', 7), f);
+        return withUnit(floatText(image.f32(off)), f);
     case Codec::KeyCode:
         return hexBytes(image, off, 8).remove(QLatin1Char(' '));
     case Codec::Reserved:

@@ -1,0 +1,100 @@
+#include "app/differences_dialog.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kPageRole = Qt::UserRole + 1;
+
+QTableWidgetItem* cell(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setToolTip(text); // long captions and texts are cut in the cell
+    return item;
+}
+
+} // namespace
+
+int TFormDifferences::pageOf(const schema::FieldAt& at) {
+    const schema::Pages pages = at.field->pageRule();
+    switch (pages.rule) {
+    case schema::PageRule::None:
+        return -1;
+    case schema::PageRule::Range:
+        return pages.first;
+    case schema::PageRule::PerRecord:
+        return pages.first + at.record;
+    case schema::PageRule::PerElement:
+        return pages.first + at.element;
+    }
+    return -1;
+}
+
+TFormDifferences::TFormDifferences(const std::vector<schema::FieldDifference>& differences,
+                                   const QStringList& pageCaptions, const QString& firstLabel,
+                                   const QString& secondLabel, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("FormDifferences"));
+    setWindowTitle(QStringLiteral("Различия"));
+    resize(860, 480);
+
+    LabelDifferences = new QLabel(this);
+    LabelDifferences->setObjectName(QStringLiteral("LabelDifferences"));
+    LabelDifferences->setText(
+        differences.empty()
+            ? QStringLiteral("Различий нет")
+            : QStringLiteral("Различающихся параметров: %1").arg(differences.size()));
+
+    StringGridDifferences = new QTableWidget(int(differences.size()), 4, this);
+    StringGridDifferences->setObjectName(QStringLiteral("StringGridDifferences"));
+    StringGridDifferences->setHorizontalHeaderLabels(
+        {QStringLiteral("Страница"), QStringLiteral("Параметр"), firstLabel, secondLabel});
+    StringGridDifferences->verticalHeader()->hide();
+    StringGridDifferences->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    StringGridDifferences->setSelectionBehavior(QAbstractItemView::SelectRows);
+    StringGridDifferences->setSelectionMode(QAbstractItemView::SingleSelection);
+    StringGridDifferences->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGridDifferences->setWordWrap(false);
+    StringGridDifferences->horizontalHeader()->setStretchLastSection(true);
+    for (int row = 0; row < int(differences.size()); ++row) {
+        const schema::FieldDifference& d = differences[std::size_t(row)];
+        const int page = pageOf(d.at);
+        const QString pageText =
+            page >= 0 && page < pageCaptions.size() ? pageCaptions.at(page) : QStringLiteral("—");
+        // Bytes no page edits are named by their identifier.
+        const QString caption =
+            *d.at.field->caption ? QString::fromUtf8(d.at.field->caption) : d.at.id();
+        QTableWidgetItem* first = cell(pageText);
+        first->setData(kPageRole, page);
+        StringGridDifferences->setItem(row, 0, first);
+        StringGridDifferences->setItem(row, 1, cell(caption));
+        StringGridDifferences->setItem(row, 2, cell(d.a));
+        StringGridDifferences->setItem(row, 3, cell(d.b));
+    }
+    StringGridDifferences->setColumnWidth(0, 230);
+    StringGridDifferences->setColumnWidth(1, 290);
+    StringGridDifferences->setColumnWidth(2, 150);
+    connect(StringGridDifferences, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        const int page = StringGridDifferences->item(row, 0)->data(kPageRole).toInt();
+        if (page >= 0)
+            emit pageRequested(page);
+    });
+
+    ButtonClose = new QPushButton(QStringLiteral("Закрыть"), this);
+    ButtonClose->setObjectName(QStringLiteral("ButtonClose"));
+    ButtonClose->setAutoDefault(false);
+    connect(ButtonClose, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ButtonClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(LabelDifferences);
+    layout->addWidget(StringGridDifferences);
+    layout->addLayout(buttons);
+}

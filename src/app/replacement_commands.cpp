@@ -1,0 +1,84 @@
+// What whole replacements of the working configuration leave behind: the
+// configuration they took away, brought back by "Вернуть предыдущую
+// конфигурацию", and "Различия" between two configurations, after
+// "Сравнить" and "Сравнить с файлом...".
+#include "app/differences_dialog.h"
+#include "app/main_window.h"
+#include "app/navigation_tree.h"
+#include "config/config_file.h"
+#include "config/schema/differences.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTreeWidget>
+
+ConfigImage TForm1::workingConfiguration() {
+    // Storing a page writes only its own fields; the image gets its bytes back
+    // so that the command that asks changes nothing by asking.
+    const ConfigImage image = image_;
+    StorePage(pageIndex());
+    ConfigImage working = image_;
+    image_ = image;
+    return working;
+}
+
+void TForm1::keepReplaced(const ConfigImage& before, const QString& fileName) {
+    history_.push(before, fileName);
+    updateHistoryActions();
+}
+
+void TForm1::updateHistoryActions() {
+    const bool busy = isBusy();
+    FileUndo1->setEnabled(!busy && !history_.empty());
+    FileCompare1->setEnabled(!busy);
+}
+
+void TForm1::FileUndo1Execute() {
+    // A device operation transfers the image: it must not change meanwhile.
+    if (isBusy())
+        return;
+    QString fileName;
+    if (!history_.restore(image_, fileName))
+        return;
+    LoadPage(pageIndex());
+    setStatusPanelText(0, fileName);
+    updateHistoryActions();
+}
+
+void TForm1::showDifferences(const ConfigImage& a, const ConfigImage& b, const QString& labelA,
+                             const QString& labelB) {
+    QStringList captions;
+    for (int p = 0; p < navigation::kPageCount; ++p) {
+        const QTreeWidgetItem* item = navigation::itemAt(TreeView1, p);
+        captions << (item ? item->text(0) : QString());
+    }
+    TFormDifferences dialog(schema::differences(a, b), captions, labelA, labelB, this);
+    connect(&dialog, &TFormDifferences::pageRequested, this, &TForm1::selectPage);
+    dialog.exec();
+}
+
+void TForm1::FileCompare1Execute() {
+    if (isBusy())
+        return;
+    const QString caption = QStringLiteral("Сравнение с файлом");
+    QFileDialog dialog(this, caption, OpenDialog1->directory().absolutePath(),
+                       QStringLiteral("Файлы конфигурации (*.cnt)"));
+    dialog.setObjectName(QStringLiteral("CompareDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+    ConfigImage file = image_;
+    if (const int result = ReadConfigFile(file, path); result != FileOk) {
+        QMessageBox box(QMessageBox::Warning, caption, ConfigFileOpenErrorText(result),
+                        QMessageBox::Ok, this);
+        box.exec();
+        return;
+    }
+    showDifferences(file, workingConfiguration(), QFileInfo(path).fileName(),
+                    QStringLiteral("Текущая конфигурация"));
+}

@@ -192,7 +192,15 @@ int backUpAndProgram(TerminalHost& host, const CliOptions& o, QString& failure) 
             error(failure + QStringLiteral("; nothing is programmed"));
             return kept;
         }
-    return exitStatus(programOnce(host, o).outcome);
+    const ops::Result result = programOnce(host, o);
+    if (result.writeIncomplete) {
+        // The status line said why; this says what it leaves behind.
+        error(QStringLiteral("Warning: the write did not complete. The controller may hold a mix "
+                             "of new and old settings, which takes effect at its next restart: "
+                             "program it again."));
+        return cli_exit::LinkFailure;
+    }
+    return exitStatus(result.outcome);
 }
 
 // Waits, silently, until a controller answers whose unique identifier is not

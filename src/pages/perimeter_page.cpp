@@ -253,10 +253,10 @@ void PerimeterPage::buildControls() {
                                    RadioButtonPerimTouchAD, CheckBoxRedirectToOut};
     const std::vector<QWidget*> cells = StringGridPerimTouch->controls();
     chain.insert(chain.end(), cells.begin(), cells.end());
+    chain.insert(chain.end(), CheckBoxInputLinkType.begin(), CheckBoxInputLinkType.end());
     chain.insert(chain.end(), ComboBoxPArmToRele.begin(), ComboBoxPArmToRele.end());
     chain.insert(chain.end(), ComboBoxPDisarmToRele.begin(), ComboBoxPDisarmToRele.end());
     chain.insert(chain.end(), ComboBoxPCDtoRele.begin(), ComboBoxPCDtoRele.end());
-    chain.insert(chain.end(), CheckBoxInputLinkType.begin(), CheckBoxInputLinkType.end());
     form::setTabChain(chain);
 }
 

@@ -46,20 +46,7 @@ QStringList lines(const QString& out) {
     return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-class CliExport : public ::testing::Test {
-protected:
-    CliRun run(const QStringList& args) { return RunCli(dir.path(), args); }
-
-    QString path(const QString& name) const { return dir.filePath(name); }
-
-    QString write(const QString& name, ConfigImage image) {
-        const QString p = path(name);
-        EXPECT_EQ(WriteConfigFile(image, p), FileOk);
-        return p;
-    }
-
-    QTemporaryDir dir;
-};
+class CliExport : public CliFileTest {};
 
 struct Shown {
     const char* id;

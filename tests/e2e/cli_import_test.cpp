@@ -16,16 +16,8 @@
 
 namespace {
 
-class CliImport : public ::testing::Test {
+class CliImport : public CliFileTest {
 protected:
-    CliRun run(const QStringList& args) { return RunCli(dir.path(), args); }
-    QString path(const QString& name) const { return dir.filePath(name); }
-
-    QString write(const QString& name, ConfigImage image) {
-        const QString p = path(name);
-        EXPECT_EQ(WriteConfigFile(image, p), FileOk);
-        return p;
-    }
     QString writeText(const QString& name, const QString& text) {
         QFile f(path(name));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -46,8 +38,6 @@ protected:
         ASSERT_EQ(imported.exitCode, 0) << imported.err;
         EXPECT_TRUE(imported.out.isEmpty()) << imported.out;
     }
-
-    QTemporaryDir dir;
 };
 
 TEST_F(CliImport, ExportThenImportGivesTheSameFileByteForByte) {

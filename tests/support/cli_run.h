@@ -1,8 +1,11 @@
 #pragma once
 // Runs the real rzn460-cli in a working directory and collects what it said.
+#include "config/config_file.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 struct CliRun {
@@ -21,3 +24,18 @@ inline CliRun RunCli(const QString& workingDirectory, const QStringList& args) {
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
 }
+
+// A test of the tool on files: a temporary working directory, the tool run
+// there, and configuration files written into it.
+class CliFileTest : public ::testing::Test {
+protected:
+    CliRun run(const QStringList& args) { return RunCli(dir.path(), args); }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QString write(const QString& name, ConfigImage image) {
+        const QString p = path(name);
+        EXPECT_EQ(WriteConfigFile(image, p), FileOk);
+        return p;
+    }
+
+    QTemporaryDir dir;
+};

@@ -10,16 +10,32 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
+#include <atomic>
 #include <csignal>
+#include <unistd.h>
 
 namespace {
 
+std::atomic<int> g_interrupts{0};
+
+// Writes a constant text from a signal handler (write(2) is safe there).
+template <std::size_t N> void say(const char (&text)[N]) {
+    [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, text, N - 1);
+}
+
+// The first interrupt lets the current operation finish (a controller must
+// not be left half-written without a word) and ends a --each loop after it;
+// a second one stops at once, with the warning a cut write deserves.
 void onInterrupt(int) {
-    // The first interrupt ends the loop after its current step; a second one
-    // ends the program at once.
-    RequestCliStop();
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
+    if (g_interrupts.fetch_add(1) == 0) {
+        RequestCliStop();
+        say("rzn460-cli: interrupted: the current operation finishes first, then the tool stops "
+            "(interrupt again to stop at once)\n");
+        return;
+    }
+    say("rzn460-cli: stopped. If a write was under way, the controller's configuration is "
+        "incomplete and takes effect at its next restart: program it again.\n");
+    ::_exit(2);
 }
 
 // The window's port: the one in the settings file of the working directory,

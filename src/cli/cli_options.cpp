@@ -160,5 +160,8 @@ QString CliOptions::usage() {
         "  5  read: the controller holds settings of another format; the file gets\n"
         "     the standard configuration. program --backup: the same, and nothing\n"
         "     is programmed\n"
-        "  --each ends on interruption with 0 when every controller was programmed, else 2.\n");
+        "  --each ends on interruption with 0 when every controller was programmed, else 2.\n"
+        "  A first interrupt (Ctrl+C, SIGTERM) lets the current operation finish and\n"
+        "  the status is its own; a second one stops at once with status 2 and a warning\n"
+        "  that a write under way leaves the controller incomplete.\n");
 }

@@ -13,8 +13,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <algorithm>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -394,4 +396,60 @@ TEST_F(Cli, PortComesFromTheSettingsFileWhenNotGiven) {
     r = run({"identify"}, false);
     EXPECT_TRUE(r.err.contains("cannot open the port COM1")) << r.err;
     EXPECT_TRUE(sim.receivedFrames().empty());
+}
+
+// An interrupt during "program" on a controller at line speed: the first one
+// says that the operation finishes first, and it does (the restart is sent,
+// the status is the operation's own); a second one stops at once with status
+// 2 and the warning that the configuration may be incomplete.
+TEST_F(Cli, InterruptLetsTheOperationFinishAndASecondStopsWithAWarning) {
+    ConfigImage image;
+    SetAllDefaults(image);
+    image.setU8(1000, static_cast<std::uint8_t>(image.u8(1000) ^ 0x01));
+    ASSERT_EQ(WriteConfigFile(image, path("changed.cnt")), FileOk);
+    for (const int interrupts : {1, 2}) {
+        SimProcess paced;
+        QString error;
+        ASSERT_TRUE(paced.start({"--baud", "19200", "--restart-ms", "100"}, &error))
+            << error.toStdString();
+        QProcess cli;
+        cli.setWorkingDirectory(dir.path());
+        cli.start(QStringLiteral(RZN_CLI_EXE),
+                  {"--port", paced.path(), "program", path("changed.cnt")});
+        ASSERT_TRUE(cli.waitForStarted());
+        // Once the settings are being written.
+        const std::uint8_t write = *flashWriteCommand(FlashArea::Settings);
+        const auto writing = [&] {
+            for (const QByteArray& f : paced.receivedFrames())
+                if (std::uint8_t(f.at(1)) == write)
+                    return true;
+            return false;
+        };
+        ASSERT_TRUE(QTest::qWaitFor(writing, 20000)) << interrupts;
+        ::kill(pid_t(cli.processId()), SIGINT);
+        if (interrupts == 2) {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return cli.readAllStandardError().contains("interrupted") ||
+                           cli.state() == QProcess::NotRunning;
+                },
+                5000));
+            ::kill(pid_t(cli.processId()), SIGINT);
+        }
+        ASSERT_TRUE(cli.waitForFinished(60000));
+        const QString err = QString::fromUtf8(cli.readAllStandardError());
+        std::vector<int> sent;
+        for (const QByteArray& f : paced.receivedFrames())
+            sent.push_back(std::uint8_t(f.at(1)));
+        const bool restarted = std::count(sent.begin(), sent.end(), int(kRestart)) > 0;
+        if (interrupts == 1) {
+            EXPECT_EQ(cli.exitCode(), 0) << err;
+            EXPECT_TRUE(err.contains("the current operation finishes first")) << err;
+            EXPECT_TRUE(restarted);
+        } else {
+            EXPECT_EQ(cli.exitCode(), 2) << err;
+            EXPECT_TRUE(err.contains("program it again")) << err;
+            EXPECT_FALSE(restarted);
+        }
+    }
 }

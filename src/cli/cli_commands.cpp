@@ -5,6 +5,7 @@
 #include "cli/terminal_host.h"
 #include "config/admin_password.h"
 #include "config/config_file.h"
+#include "config/regular_file.h"
 #include "link/identification.h"
 #include "ops/configuration_transfers.h"
 #include "ops/transfer_steps.h"
@@ -120,6 +121,13 @@ bool loadFile(TerminalHost& host, const QString& file) {
 // Settings of another format are replaced by the standard configuration, as
 // the window does: the file gets that, and the status tells the difference.
 int runRead(TerminalHost& host, const QString& file) {
+    // The file is checked before the controller is read: a read takes seconds.
+    const QFileInfo target(file);
+    const QFileInfo folder(target.absolutePath());
+    if (!regular_file::replaceable(file) || !folder.isDir() || !folder.isWritable()) {
+        error(QStringLiteral("%1: %2").arg(file, ConfigFileSaveErrorText()));
+        return cli_exit::BadInput;
+    }
     const Outcome outcome = ops::ReadConfiguration(host).outcome;
     if (outcome != Outcome::Done && outcome != Outcome::ForeignConfiguration)
         return exitStatus(outcome);

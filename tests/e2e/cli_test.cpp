@@ -19,6 +19,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/stat.h>
 
 namespace {
 
@@ -317,6 +318,7 @@ TEST_F(Cli, BadInputNeverTouchesTheController) {
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("[RZNControllerConfiguration_v01.02]short");
     bad.close();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.cnt")).constData(), 0600), 0);
     const struct {
         QStringList args;
         bool withPort;
@@ -328,6 +330,11 @@ TEST_F(Cli, BadInputNeverTouchesTheController) {
         {{"program", path("missing.cnt")}, true, "Невозможно открыть файл"},
         {{"program", path("bad.cnt")}, true, "Неизвестный формат файла"},
         {{"compare", path("bad.cnt")}, true, "Неизвестный формат файла"},
+        {{"program", path("fifo.cnt")}, true, "Невозможно открыть файл"},
+        // A read checks where it will write before it spends seconds reading.
+        {{"read", path("no/such/folder/out.cnt")}, true, "Невозможно сохранить файл"},
+        {{"read", path("fifo.cnt")}, true, "Невозможно сохранить файл"},
+        {{"read", dir.path()}, true, "Невозможно сохранить файл"},
         {{"--port", path("no-such-port"), "identify"}, false, "cannot open the port"},
     };
     for (const auto& c : cases) {

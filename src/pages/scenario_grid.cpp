@@ -192,6 +192,13 @@ scenario::Waveform ScenarioGrid::currentWaveform() const {
     return scenario::waveform(cells, firstVisibleColumn(), geometry(), texts_);
 }
 
+ScenarioGrid::~ScenarioGrid() {
+    // An open editor is deleted with the grid's children, after this class is
+    // gone: its signals must no longer reach the grid's handlers.
+    if (editor_)
+        editor_->disconnect(this);
+}
+
 void ScenarioGrid::editorOpened(QLineEdit* editor, const QModelIndex& index) {
     editor_ = editor;
     editorIndex_ = index;

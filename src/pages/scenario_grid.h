@@ -17,6 +17,7 @@ class ScenarioGrid : public QTableWidget {
     Q_OBJECT
 public:
     explicit ScenarioGrid(const UiTexts& texts, QWidget* parent = nullptr);
+    ~ScenarioGrid() override;
 
     // The 20 cells of row `row` (1..14).
     QStringList rowCells(int row) const;

@@ -36,10 +36,17 @@ std::size_t keyBase(int slot) {
 
 keycode::Bytes codeBytes(const ConfigImage& image, int slot) {
     keycode::Bytes b{};
+    const std::size_t first = schema::FieldAt{&pm::code, slot}.byte();
     for (std::size_t n = 0; n < b.size(); ++n)
-        b[n] = image.u8(keyBase(slot) + n);
+        b[n] = image.u8(first + n);
     return b;
 }
+
+// The name's place: its first byte and its size with the terminator.
+std::size_t nameByte(int slot) {
+    return schema::FieldAt{&pm::userName, slot}.byte();
+}
+constexpr std::size_t kNameSize = pm::userName.size;
 
 } // namespace
 
@@ -141,9 +148,10 @@ void PerimeterPage::storeKeys(ConfigImage& image, int perimeter) {
 
         const std::uint64_t code = keycode::Parse(grid->cellText(row, kCodeColumn));
         const keycode::Bytes bytes = keycode::ToBytes(code);
+        const std::size_t codeByte = schema::FieldAt{&pm::code, row}.byte();
         for (std::size_t n = 0; n < bytes.size(); ++n)
-            image.setU8(k + n, bytes[n]);
-        image.setTextPadded(k + 8, 17, grid->cellText(row, kNameColumn).trimmed());
+            image.setU8(codeByte + n, bytes[n]);
+        image.setTextPadded(nameByte(row), kNameSize, grid->cellText(row, kNameColumn).trimmed());
 
         const schema::FieldAt rights{&pm::mayArm, row, 0};
         const schema::FieldAt profile{&pm::profile, row};
@@ -181,11 +189,10 @@ void PerimeterPage::loadKeys(ConfigImage& image, int perimeter) {
             clearKeyRow(row);
             continue;
         }
-        const std::size_t k = keyBase(row);
         grid->setCellText(row, kCodeColumn, keycode::Text(bytes));
-        image.setU8(k + 24, 0);
-        grid->setCellText(row, kNameColumn, image.text(k + 8, 17));
-        const unsigned rights = image.u8(k + 25);
+        image.setU8(nameByte(row) + kNameSize - 1, 0); // the name's terminator
+        grid->setCellText(row, kNameColumn, image.text(nameByte(row), kNameSize));
+        const unsigned rights = image.u8(schema::FieldAt{&pm::mayArm, row, 0}.byte());
         grid->checkBox(row, kArmColumn)->setChecked((rights >> armBit) & 1u);
         grid->checkBox(row, kDisarmColumn)->setChecked((rights >> (armBit + 1)) & 1u);
         grid->setCellText(row, kProfileColumn,

@@ -1,6 +1,7 @@
 // rzn460-config: the configuration window of the RZN460 controller.
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/exit_save.h"
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "app/termination_signals.h"
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
     // that came during the start-up is served once the event loop runs).
     QObject::connect(&terminationSignals, &TerminationSignals::closeRequested, &window,
                      &TForm1::closeWhenFree);
+    // A broken display connection ends the process without a close: save then too.
+    ExitSave exitSave([&window] { window.saveWorkingState(); });
     if (cl->page >= 0)
         window.selectPage(cl->page);
     window.show();

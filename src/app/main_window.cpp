@@ -513,8 +513,15 @@ void TForm1::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    WriteSettingsFile();
-    StorePage(pageIndex());
-    WriteConfigFile(image_, WorkingConfigFileName());
+    saveWorkingState();
     event->accept();
+}
+
+void TForm1::saveWorkingState() {
+    WriteSettingsFile();
+    // While an operation runs its page was stored when it began, and a write
+    // may be reading the image on its own thread: the page is not stored again.
+    if (!isBusy())
+        StorePage(pageIndex());
+    WriteConfigFile(image_, WorkingConfigFileName());
 }

@@ -75,6 +75,9 @@ public:
     // Closes the window as its close button would, at once when it is free,
     // otherwise as soon as the operation that keeps it busy has ended.
     void closeWhenFree();
+    // What a close writes: the settings file, the shown page into the image,
+    // and the image into the working file.
+    void saveWorkingState();
     // The red mark of a write that did not complete, in the status bar.
     bool showsIncompleteWrite() const;
     // The six device actions page 55 disables.

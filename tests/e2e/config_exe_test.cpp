@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -24,11 +25,16 @@ struct ExeResult {
 
 class ConfigExe : public ::testing::Test {
 protected:
-    QProcess* start(const QStringList& args) {
+    QProcess* start(const QStringList& args, const QString& display = {}) {
         auto* p = new QProcess;
         p->setWorkingDirectory(dir.path());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
+        if (display.isEmpty()) {
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+        } else {
+            env.insert("QT_QPA_PLATFORM", "xcb");
+            env.insert("DISPLAY", display);
+        }
         // The instance lock lives in the user's runtime directory.
         QDir(dir.path()).mkdir("runtime");
         QFile::setPermissions(runtimeDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
@@ -192,4 +198,60 @@ TEST_F(ConfigExe, BadOptionsAreRefused) {
         EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains("Usage")) << args.join(' ').toStdString();
     }
+}
+
+// Losing the display (the X server dies) makes Qt end the program with exit(1)
+// from inside its event loop, without a close: the working file and the
+// settings file are written all the same.
+TEST_F(ConfigExe, LosingTheDisplaySavesAsACloseWould) {
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    if (xvfb.isEmpty())
+        GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it)";
+    // The server picks a free display and says which; its screen is kept in a
+    // file, so the test sees when the window has been painted.
+    QDir(dir.path()).mkdir("screen");
+    QProcess server;
+    server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-br", "-screen", "0", "1024x768x24",
+                        "-fbdir", path("screen")});
+    ASSERT_TRUE(server.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.canReadLine(); }, 20000));
+    const QString display = QStringLiteral(":") + QString::fromLatin1(server.readLine()).trimmed();
+
+    // A working file whose password bytes are set: the program writes it
+    // back without them, so a rewritten file shows.
+    ConfigImage image;
+    SetAllDefaults(image);
+    ASSERT_EQ(WriteConfigFile(image, path("default.cnt")), FileOk);
+    QByteArray crafted = bytes("default.cnt");
+    crafted.replace(35 + 20, 4, "4321");
+    std::uint8_t x = 0;
+    for (int i = 0; i < 5292; ++i)
+        x ^= static_cast<std::uint8_t>(crafted.at(35 + i));
+    crafted[5327] = static_cast<char>(static_cast<std::uint8_t>(256 - x));
+    {
+        QFile f(path("default.cnt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(crafted);
+    }
+
+    std::unique_ptr<QProcess> p(start({"--page", "2"}, display));
+    const auto painted = [&] {
+        QFile f(path("screen/Xvfb_screen0"));
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray screen = f.readAll();
+        // Past the image header, the black root window has only zero bytes.
+        return screen.size() > 4096 && screen.indexOf(QByteArray(1, '\xff'), 4096) >= 0;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(painted, 30000)) << p->readAllStandardError().toStdString();
+    server.terminate();
+    ASSERT_TRUE(server.waitForFinished(20000));
+
+    ASSERT_TRUE(p->waitForFinished(30000));
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    const QByteArray after = bytes("default.cnt");
+    ASSERT_EQ(after.size(), 5328);
+    EXPECT_EQ(after.mid(35 + 20, 9), QByteArray(9, '\0'));
+    EXPECT_EQ(bodyWithoutPassword(after), bodyWithoutPassword(crafted));
+    EXPECT_TRUE(QFile::exists(path("RZNConfig.cfg")));
 }

@@ -15,6 +15,7 @@
 #include "config/config_file.h"
 #include "config/defaults.h"
 #include "config/schema/page_numbers.h"
+#include "widgets/app_style.h"
 
 #include "bench_support.h"
 #include <QApplication>
@@ -198,6 +199,8 @@ void switchFigures() {
         baseline = switchTimes([&](int p) { b.select(p); });
     }
     {
+        // The program's own style, as rzn460-config runs with it.
+        applyApplicationStyle();
         TForm1 w(dir.filePath(QStringLiteral("none")));
         w.show();
         w.Timer2->stop(); // no monitoring: the switch alone is measured

@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include "widgets/app_style.h"
+
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
@@ -14,6 +16,7 @@ void applyApplicationFont() {
 RznApplication::RznApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("RZN Configurator"));
     applyApplicationFont();
+    applyApplicationStyle();
 }
 
 bool RznApplication::notify(QObject* receiver, QEvent* event) {

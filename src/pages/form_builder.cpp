@@ -12,9 +12,9 @@
 namespace form {
 
 QLabel* label(const char* name, const QString& text, bool wrap) {
-    auto* l = make<QLabel>(name, text);
-    l->setWordWrap(wrap);
-    return l;
+    if (wrap)
+        return make<WrappedLabel>(name, text);
+    return make<QLabel>(name, text);
 }
 
 QGroupBox* group(const char* name, const QString& title) {
@@ -150,10 +150,12 @@ QSize WrapCheckBox::minimumSizeHint() const {
 }
 
 int WrapCheckBox::heightForWidth(int width) const {
-    const int room = std::max(1, width - textLeft());
-    const QFontMetrics fm(font());
-    const QRect text = fm.boundingRect(QRect(0, 0, room, 100000), kCaptionFlags, this->text());
-    return std::max(lineHeight(), text.height() + lineHeight() - fm.height());
+    return memo_.height(width, text(), font(), [this](int w) {
+        const int room = std::max(1, w - textLeft());
+        const QFontMetrics fm(font());
+        const QRect text = fm.boundingRect(QRect(0, 0, room, 100000), kCaptionFlags, this->text());
+        return std::max(lineHeight(), text.height() + lineHeight() - fm.height());
+    });
 }
 
 void WrapCheckBox::paintEvent(QPaintEvent* event) {

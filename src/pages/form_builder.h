@@ -1,6 +1,9 @@
 #pragma once
 // Small helpers that create page controls under their names and lay them out,
 // so that the page constructors read as a list of controls.
+#include "widgets/height_memo.h"
+#include "widgets/wrapped_label.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -77,6 +80,7 @@ protected:
 private:
     int lineHeight() const; // of a one-line check box
     int textLeft() const;   // where the caption starts
+    HeightMemo memo_;
 };
 
 } // namespace form

@@ -2,6 +2,7 @@
 // a real font is present (a missing font would make every page test meaningless),
 // then GoogleTest.
 #include "app/application.h"
+#include "widgets/app_style.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     applyApplicationFont();
+    applyApplicationStyle();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

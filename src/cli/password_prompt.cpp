@@ -39,10 +39,11 @@ std::optional<QString> PromptPassword(const QString& prompt,
     quiet = g_saved;
     quiet.c_lflag &= ~tcflag_t(ECHO);
     quiet.c_lflag |= ECHONL; // the line break still shows
-    writeAll(prompt.toLocal8Bit());
+    // Echo off before the prompt shows: nothing typed after it is echoed.
     if (::tcsetattr(STDIN_FILENO, TCSANOW, &quiet) != 0)
         return std::nullopt;
     g_echoOff = true;
+    writeAll(prompt.toLocal8Bit());
 
     QByteArray line;
     bool complete = false;

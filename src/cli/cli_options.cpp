@@ -157,7 +157,11 @@ std::optional<CliOptions> CliOptions::parse(const QStringList& args, QString& er
         error = QStringLiteral("--json goes with identify, status, export and diff only");
         return std::nullopt;
     }
-    o.passwordGiven = passwordFromSources(parser, password, passwordFile, o.password, error);
+    // The commands on files log in nowhere: their standard input stays theirs.
+    const bool onFiles = o.command == CliCommand::Export || o.command == CliCommand::Diff ||
+                         o.command == CliCommand::Import;
+    if (!onFiles)
+        o.passwordGiven = passwordFromSources(parser, password, passwordFile, o.password, error);
     if (!error.isEmpty())
         return std::nullopt;
     if (o.password.size() > kMaxPasswordChars) {

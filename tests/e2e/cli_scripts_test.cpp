@@ -6,6 +6,8 @@
 #include "app/settings_file.h"
 #include "config/config_file.h"
 #include "config/defaults.h"
+#include "link/frame.h"
+#include "link/transaction_kind.h"
 #include "rzn_version.h"
 #include "support/cli_run.h"
 #include "support/qt_print.h"
@@ -21,12 +23,14 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pwd.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -419,4 +423,82 @@ TEST(CliPorts, ALongPortNameIsRememberedInTheUsersSettings) {
     r = identify();
     EXPECT_EQ(r.exitCode, 4);
     EXPECT_TRUE(r.err.contains("cannot open the port ttyQ97: no such port")) << r.err;
+}
+
+// A first interrupt lets the operation under way finish, whatever the
+// command: a read still writes its file, a compare still answers; the status
+// is the operation's own.
+TEST(CliInterrupt, TheOperationUnderWayFinishesForEveryCommand) {
+    QTemporaryDir dir;
+    ConfigImage image = DefaultImage();
+    ASSERT_EQ(WriteConfigFile(image, dir.filePath("default.cnt")), FileOk);
+    const struct {
+        QStringList args;
+        int exitCode;
+        const char* result; // a file written, or nothing
+    } cases[] = {
+        {{"read", dir.filePath("read.cnt")}, 0, "read.cnt"},
+        {{"compare", dir.filePath("default.cnt")}, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SimProcess paced; // at line speed, so the interrupt comes mid-transfer
+        QString error;
+        ASSERT_TRUE(paced.start({"--baud", "19200"}, &error)) << error.toStdString();
+        QProcess cli;
+        cli.setProcessEnvironment(cleanEnvironment());
+        cli.start(QStringLiteral(RZN_CLI_EXE), QStringList{"--port", paced.path()} + c.args);
+        ASSERT_TRUE(cli.waitForStarted());
+        const auto reading = [&] {
+            for (const QByteArray& f : paced.receivedFrames())
+                if (std::uint8_t(f.at(1)) == *flashReadCommand(FlashArea::Settings))
+                    return true;
+            return false;
+        };
+        ASSERT_TRUE(QTest::qWaitFor(reading, 20000)) << c.args.join(' ');
+        ::kill(pid_t(cli.processId()), SIGINT);
+        ASSERT_TRUE(cli.waitForFinished(60000));
+        const QString err = QString::fromUtf8(cli.readAllStandardError());
+        EXPECT_EQ(cli.exitCode(), c.exitCode) << err;
+        EXPECT_TRUE(err.contains("the current operation finishes first")) << err;
+        // All 21 blocks of the settings were read.
+        int blocks = 0;
+        for (const QByteArray& f : paced.receivedFrames())
+            blocks += std::uint8_t(f.at(1)) == *flashReadCommand(FlashArea::Settings);
+        EXPECT_EQ(blocks, 21) << c.args.join(' ');
+        if (c.result) {
+            EXPECT_TRUE(QFile::exists(dir.filePath(c.result)));
+        }
+    }
+}
+
+// An interrupt at the password prompt gives the prompt up: nothing more is
+// sent, the status is that of the refusal, and the terminal echoes again.
+TEST_F(CliScripts, AnInterruptAtThePromptGivesItUpAndRestoresTheEcho) {
+    sim.stop();
+    startSim({"--password", "4321"});
+    Terminal terminal;
+    QProcess cli;
+    cli.setProcessEnvironment(cleanEnvironment());
+    cli.setStandardInputFile(terminal.slave());
+    cli.start(QStringLiteral(RZN_CLI_EXE), {"--port", sim.path(), "restart"});
+    ASSERT_TRUE(cli.waitForStarted());
+    QByteArray err;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            cli.waitForReadyRead(50);
+            err += cli.readAllStandardError();
+            return err.contains("Administrative password");
+        },
+        20000));
+    ::kill(pid_t(cli.processId()), SIGINT);
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    err += cli.readAllStandardError();
+    EXPECT_EQ(cli.exitCode(), 2) << err.toStdString();
+    EXPECT_EQ(passwordsSent().size(), 1);
+    const int fd = ::open(QFile::encodeName(terminal.slave()).constData(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(fd, 0);
+    termios t{};
+    ASSERT_EQ(::tcgetattr(fd, &t), 0);
+    ::close(fd);
+    EXPECT_NE(t.c_lflag & ECHO, 0u);
 }

@@ -2,22 +2,55 @@
 
 #include "widgets/wheel_focus.h"
 
-#include <QCollator>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSerialPortInfo>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
 constexpr int kClientWidth = 197;
 constexpr int kClientHeight = 130;
+// Characters of a port name the list shows without widening the dialog; the
+// open list is as wide as its longest name.
+constexpr int kShownNameChars = 34;
+
+// Whether `name` is the window's designed default "COM1" on a system whose
+// ports have other names: the list does not start on it there.
+bool isForeignDefault(const QString& name) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(name);
+    return false;
+#else
+    return name == QLatin1String("COM1");
+#endif
+}
+
+QString orDash(const QString& s) {
+    return s.trimmed().isEmpty() ? QStringLiteral("—") : s.trimmed();
+}
+
+// A reason as a sentence of its own.
+QString sentence(const QString& reason) {
+    if (reason.isEmpty())
+        return reason;
+    QString s = reason;
+    s[0] = s[0].toUpper();
+    return s.endsWith(QLatin1Char('.')) ? s : s + QLatin1Char('.');
+}
+
 } // namespace
 
 TFormCOMPortConfig::TFormCOMPortConfig(const QString& portName, QWidget* parent)
-    : QDialog(parent), portName_(portName) {
+    : TFormCOMPortConfig(portName, serial_port_list::systemPorts(), parent) {}
+
+TFormCOMPortConfig::TFormCOMPortConfig(const QString& portName,
+                                       const std::vector<SerialPortEntry>& ports, QWidget* parent)
+    : QDialog(parent), portName_(portName), ports_(ports) {
     setObjectName(QStringLiteral("FormCOMPortConfig"));
     setWindowTitle(QStringLiteral("Выбор COM порта"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -30,12 +63,34 @@ TFormCOMPortConfig::TFormCOMPortConfig(const QString& portName, QWidget* parent)
     // A typed name or path is accepted as well as a listed port.
     ComComboBox1->setEditable(true);
     ComComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    ComComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComComboBox1->setMinimumContentsLength(kShownNameChars);
     wheelfocus::guard(ComComboBox1);
-    QStringList ports = availablePortNames();
-    if (!portName_.isEmpty() && !ports.contains(portName_))
-        ports.prepend(portName_);
-    ComComboBox1->addItems(ports);
-    ComComboBox1->setCurrentText(portName_);
+    for (const SerialPortEntry& port : ports_) {
+        ComComboBox1->addItem(port.name);
+        ComComboBox1->setItemData(ComComboBox1->count() - 1, port.description, Qt::ToolTipRole);
+    }
+    // The window starts on "COM1" without a settings file; elsewhere than on
+    // Windows that is no port, so the list starts on the first adapter that
+    // tells its maker or serial number (a USB adapter, where a controller is
+    // usually attached), else on nothing.
+    QString shown = portName_;
+    if (isForeignDefault(shown)) {
+        const auto adapter =
+            std::find_if(ports_.begin(), ports_.end(), [](const SerialPortEntry& p) {
+                return !p.manufacturer.isEmpty() || !p.serialNumber.isEmpty();
+            });
+        shown = adapter != ports_.end() ? adapter->name : QString();
+    } else if (!shown.isEmpty() && ComComboBox1->findText(shown) < 0)
+        ComComboBox1->insertItem(0, shown);
+    ComComboBox1->setCurrentText(shown);
+    ComComboBox1->view()->setMinimumWidth(ComComboBox1->view()->sizeHintForColumn(0) + 24);
+
+    LabelPortDetails = new QLabel(this);
+    LabelPortDetails->setObjectName(QStringLiteral("LabelPortDetails"));
+    LabelPortDetails->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    connect(ComComboBox1, &QComboBox::currentTextChanged, this, &TFormCOMPortConfig::showDetails);
+    showDetails(ComComboBox1->currentText());
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -51,6 +106,7 @@ TFormCOMPortConfig::TFormCOMPortConfig(const QString& portName, QWidget* parent)
     buttons->addWidget(Button2);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ComComboBox1);
+    layout->addWidget(LabelPortDetails);
     layout->addStretch();
     layout->addLayout(buttons);
     setFixedSize(QSize(kClientWidth, kClientHeight).expandedTo(sizeHint()));
@@ -58,18 +114,24 @@ TFormCOMPortConfig::TFormCOMPortConfig(const QString& portName, QWidget* parent)
 
 TFormCOMPortConfig::~TFormCOMPortConfig() = default;
 
-QStringList TFormCOMPortConfig::availablePortNames() {
-    QStringList names;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        names << info.portName();
-    QCollator collator;
-    collator.setNumericMode(true);
-    std::sort(names.begin(), names.end(), collator);
-    names.removeDuplicates();
-    return names;
+void TFormCOMPortConfig::showDetails(const QString& typed) {
+    const QString name = typed.trimmed();
+    // A listed name, or a typed path that leads to a listed device.
+    const QString device = QFileInfo(name).canonicalFilePath();
+    const auto match = std::find_if(ports_.begin(), ports_.end(), [&](const SerialPortEntry& p) {
+        return p.name == name ||
+               (!device.isEmpty() && QFileInfo(p.systemLocation).canonicalFilePath() == device);
+    });
+    const SerialPortEntry none;
+    const SerialPortEntry& port = match != ports_.end() ? *match : none;
+    LabelPortDetails->setText(QStringLiteral("Устройство: %1\nОписание: %2\nПроизводитель: "
+                                             "%3\nСерийный номер: %4")
+                                  .arg(orDash(port.systemLocation), orDash(port.description),
+                                       orDash(port.manufacturer), orDash(port.serialNumber)));
 }
 
 bool TFormCOMPortConfig::openPort() {
+    openFailure_ = {};
     if (port_ && port_->isOpen())
         return true;
     port_.reset();
@@ -77,8 +139,12 @@ bool TFormCOMPortConfig::openPort() {
         return false;
     SerialChannelFactory factory = DefaultSerialChannelFactory();
     std::unique_ptr<SerialChannel> channel = factory ? factory() : nullptr;
-    if (!channel || !channel->open(portName_) || !channel->isOpen())
+    if (!channel)
         return false;
+    if (!channel->open(portName_) || !channel->isOpen()) {
+        openFailure_ = channel->openFailure();
+        return false;
+    }
     port_ = std::move(channel);
     return true;
 }
@@ -92,8 +158,13 @@ void TFormCOMPortConfig::Button1Click() {
         port_.reset(); // another name: the previous port is let go first
     portName_ = ComComboBox1->currentText().trimmed();
     const bool opened = openPort();
-    if (!opened)
-        QMessageBox::warning(this, windowTitle(), ErrorText);
+    if (!opened) {
+        // The designed text, and after it what the system said.
+        const QString reason = sentence(PortOpenReasonText(openFailure_));
+        QMessageBox::warning(this, windowTitle(),
+                             reason.isEmpty() ? ErrorText
+                                              : ErrorText + QStringLiteral("\n\n") + reason);
+    }
     reportPortState();
     if (opened)
         accept();

@@ -1,8 +1,11 @@
 #pragma once
 // TFormCOMPortConfig: the COM port dialog. Lists the ports the system reports
-// (and accepts a typed name or path: pseudo-terminals are not listed), tries to
-// open the chosen one, and reports the port state for status-bar panel 1 on
-// every attempt and on every close. The port is left closed.
+// with their stable /dev/serial/by-id names (and accepts a typed name or path:
+// pseudo-terminals are not listed), shows the chosen port's description, maker
+// and serial number, tries to open the chosen one and says why it cannot, and
+// reports the port state for status-bar panel 1 on every attempt and on every
+// close. The port is left closed.
+#include "app/serial_port_list.h"
 #include "link/serial_channel.h"
 
 #include <QDialog>
@@ -10,20 +13,24 @@
 #include <memory>
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 
 class TFormCOMPortConfig : public QDialog {
     Q_OBJECT
 public:
+    // Lists the system's ports; `ports` replaces them (tests).
     explicit TFormCOMPortConfig(const QString& portName, QWidget* parent = nullptr);
+    TFormCOMPortConfig(const QString& portName, const std::vector<SerialPortEntry>& ports,
+                       QWidget* parent = nullptr);
     ~TFormCOMPortConfig() override;
 
     // The port name as the dialog leaves it: the last one "OK" tried.
     QString portName() const { return portName_; }
-    // The ports the system reports, in natural order (COM2 before COM10).
-    static QStringList availablePortNames();
 
     QComboBox* ComComboBox1 = nullptr;
+    // The chosen port's device, description, maker and serial number.
+    QLabel* LabelPortDetails = nullptr;
     QPushButton* Button1 = nullptr; // "OK"
     QPushButton* Button2 = nullptr; // "Cancel"
     // Shown when the chosen port cannot be opened.
@@ -38,9 +45,12 @@ public slots:
     void done(int result) override;
 
 private:
+    void showDetails(const QString& name);
     bool openPort();
     void reportPortState();
 
     QString portName_;
+    std::vector<SerialPortEntry> ports_;
     std::unique_ptr<SerialChannel> port_;
+    PortOpenFailure openFailure_; // why the last attempt failed
 };

@@ -1,18 +1,19 @@
 // The program settings file and the COM port dialog of the main window.
 #include "app/com_port_dialog.h"
 #include "app/main_window.h"
+#include "app/port_memory.h"
 #include "app/settings_file.h"
 
 int TForm1::ReadSettingsFile() {
     QString name;
-    if (settings_file::read(StartDirectory + settings_file::fileName(), name) != 0)
+    if (!port_memory::read(StartDirectory + settings_file::fileName(), name))
         return 1;
     portName_ = name;
     return 0;
 }
 
 int TForm1::WriteSettingsFile() {
-    return settings_file::write(StartDirectory + settings_file::fileName(), portName_);
+    return port_memory::write(StartDirectory + settings_file::fileName(), portName_);
 }
 
 void TForm1::ComPortConfigExecute() {

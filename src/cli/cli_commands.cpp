@@ -1,6 +1,7 @@
 #include "cli/cli_commands.h"
 
 #include "cli/field_report.h"
+#include "cli/identity_report.h"
 #include "cli/status_report.h"
 #include "cli/terminal_host.h"
 #include "config/admin_password.h"
@@ -13,6 +14,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTextStream>
 #include <QThread>
 #include <atomic>
@@ -65,45 +68,39 @@ IdentifyResult identify(TerminalHost& host) {
     return ops::Identify(host, {}, true);
 }
 
-int runIdentify(TerminalHost& host) {
-    const IdentifyResult r = identify(host);
-    if (r.outcome == IdentifyOutcome::NoIdentification)
-        return exitStatus(ops::OutcomeOf(r.outcome));
-    const DeviceIdentity& id = r.identity;
-    const struct {
-        const char* key;
-        QString value;
-    } rows[] = {
-        {"device", id.deviceName},
-        {"modification", id.modification},
-        {"hardware", id.hardware},
-        {"firmware", id.firmware},
-        {"loader", id.loader},
-        {"date", id.date},
-        {"country", id.countryCode},
-        {"bound-id", oneLine(id.boundId)},
-        {"imei", id.imei},
-        {"unique-id", oneLine(id.uniqueId)},
-        {"version", id.versionString()},
-        {"device-supported", IsDeviceSupported(id) ? "yes" : "no"},
-        {"version-supported", IsVersionSupported(id) ? "yes" : "no"},
-    };
-    for (const auto& row : rows)
-        out() << row.key << ": " << row.value << '\n';
+void printJson(const QJsonObject& object) {
+    out() << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
     out().flush();
-    return exitStatus(ops::OutcomeOf(r.outcome));
 }
 
-int runStatus(TerminalHost& host) {
-    const IdentifyResult r = identify(host);
-    if (!r.supported())
-        return exitStatus(ops::OutcomeOf(r.outcome));
-    QStringList lines;
-    if (const LinkOutcome read = ReadStatusReport(host, lines); read != LinkOutcome::Success)
-        return exitStatus(ops::OutcomeOf(read));
+void printLines(const QStringList& lines) {
     for (const QString& line : lines)
         out() << line << '\n';
     out().flush();
+}
+
+int runIdentify(TerminalHost& host, bool json) {
+    const IdentifyResult r = identify(host);
+    if (r.outcome == IdentifyOutcome::NoIdentification)
+        return exitStatus(ops::OutcomeOf(r.outcome));
+    if (json)
+        printJson(IdentityJson(r.identity));
+    else
+        printLines(IdentityLines(r.identity));
+    return exitStatus(ops::OutcomeOf(r.outcome));
+}
+
+int runStatus(TerminalHost& host, bool json) {
+    const IdentifyResult r = identify(host);
+    if (!r.supported())
+        return exitStatus(ops::OutcomeOf(r.outcome));
+    StatusBlock block;
+    if (const LinkOutcome read = ReadStatusBlock(host, block); read != LinkOutcome::Success)
+        return exitStatus(ops::OutcomeOf(read));
+    if (json)
+        printJson(StatusJson(block));
+    else
+        printLines(StatusLines(block));
     return cli_exit::Ok;
 }
 
@@ -157,6 +154,13 @@ QString backupPath(const QString& dir, const QString& uniqueId) {
     return path;
 }
 
+// Puts `configuration` back as the image to send, with the run's password
+// (which a log-in may have asked for since the image was kept).
+void restoreImage(TerminalHost& host, const ConfigImage& configuration) {
+    host.image() = configuration;
+    SetAdminPassword(host.image(), host.password());
+}
+
 // Reads the controller's configuration and keeps it in `dir` before it is
 // overwritten; the image to program is left as it was. Returns Ok, or the
 // status to end with when the backup cannot be read or saved, with the
@@ -165,7 +169,7 @@ int backUp(TerminalHost& host, const QString& dir, QString& failure) {
     const ConfigImage configuration = host.image();
     const Outcome outcome = ops::ReadConfiguration(host).outcome;
     ConfigImage controller = host.image();
-    host.image() = configuration;
+    restoreImage(host, configuration);
     if (outcome == Outcome::ForeignConfiguration) {
         failure = QStringLiteral("backup: the controller holds settings of another format, "
                                  "which no configuration file keeps");
@@ -251,7 +255,7 @@ int runProgramEach(TerminalHost& host, const CliOptions& o) {
     while (waitForController(host, last)) {
         // The controller as it answered; after a restart only dashes are shown.
         const DeviceIdentity id = host.identity();
-        host.image() = configuration;
+        restoreImage(host, configuration);
         host.clearRecord();
         QString failure;
         const bool ok = backUpAndProgram(host, o, failure) == cli_exit::Ok;
@@ -278,20 +282,24 @@ void RequestCliStop() {
     g_stop.store(true);
 }
 
+bool CliStopRequested() {
+    return g_stop.load();
+}
+
 int RunCliCommand(const CliOptions& o, TerminalHost& host) {
     // The log-in sends the password from the image; files never carry it.
-    SetAdminPassword(host.image(), o.password);
+    SetAdminPassword(host.image(), host.password());
     switch (o.command) {
     case CliCommand::Identify:
-        return runIdentify(host);
+        return runIdentify(host, o.json);
     case CliCommand::Status:
-        return runStatus(host);
+        return runStatus(host, o.json);
     case CliCommand::Read:
         return runRead(host, o.file);
     case CliCommand::Program: {
         if (!loadFile(host, o.file))
             return cli_exit::BadInput;
-        SetAdminPassword(host.image(), o.password);
+        SetAdminPassword(host.image(), host.password());
         if (o.each)
             return runProgramEach(host, o);
         QString failure;
@@ -300,7 +308,7 @@ int RunCliCommand(const CliOptions& o, TerminalHost& host) {
     case CliCommand::Compare: {
         if (!loadFile(host, o.file))
             return cli_exit::BadInput;
-        SetAdminPassword(host.image(), o.password);
+        SetAdminPassword(host.image(), host.password());
         // The compare reads the controller's whole settings block: keep it to
         // say which fields differ, without a second read.
         ConfigImage controller = host.image();

@@ -6,5 +6,7 @@ class TerminalHost;
 
 int RunCliCommand(const CliOptions& options, TerminalHost& host);
 
-// Asks a running --each loop to end after its current step.
+// Asks a running --each loop to end after its current step (and a password
+// prompt to give up).
 void RequestCliStop();
+bool CliStopRequested();

@@ -1,9 +1,11 @@
 // rzn460-cli: the device operations of the configurator for scripts and batch
 // work, and reports on configuration files.
+#include "app/port_memory.h"
 #include "app/settings_file.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_options.h"
 #include "cli/field_report.h"
+#include "cli/password_prompt.h"
 #include "cli/terminal_host.h"
 #include "link/serial_channel.h"
 
@@ -33,16 +35,18 @@ void onInterrupt(int) {
             "(interrupt again to stop at once)\n");
         return;
     }
+    RestoreTerminalEcho();
     say("rzn460-cli: stopped. If a write was under way, the controller's configuration is "
         "incomplete and takes effect at its next restart: program it again.\n");
     ::_exit(2);
 }
 
-// The window's port: the one in the settings file of the working directory,
-// COM1 when there is none.
+// The window's port: the one it keeps for the working directory (in the
+// settings file, or in the user's settings when too long for it), COM1 when
+// there is none.
 QString defaultPort() {
     QString name;
-    if (settings_file::read(QDir::current().filePath(settings_file::fileName()), name) == 0)
+    if (port_memory::read(QDir::current().filePath(settings_file::fileName()), name))
         return name;
     return QStringLiteral("COM1");
 }
@@ -55,11 +59,15 @@ int main(int argc, char** argv) {
     QString error;
     const auto options = CliOptions::parse(app.arguments().mid(1), error);
     if (!options) {
-        err << "rzn460-cli: " << error << "\n\n" << CliOptions::usage();
+        err << "rzn460-cli: " << error << "\nTry 'rzn460-cli --help' for more information.\n";
         return cli_exit::BadInput;
     }
     if (options->help) {
         QTextStream(stdout) << CliOptions::usage();
+        return cli_exit::Ok;
+    }
+    if (options->version) {
+        QTextStream(stdout) << CliOptions::versionLine() << '\n';
         return cli_exit::Ok;
     }
     if (IsFieldReport(options->command)) {
@@ -72,7 +80,11 @@ int main(int argc, char** argv) {
         // A port that cannot be opened is the user's to fix: say so before anything is sent.
         auto channel = DefaultSerialChannelFactory()();
         if (!channel->open(port)) {
-            err << "rzn460-cli: cannot open the port " << port << '\n';
+            err << "rzn460-cli: cannot open the port " << port;
+            if (const QString reason = PortOpenReasonEnglish(channel->openFailure());
+                !reason.isEmpty())
+                err << ": " << reason;
+            err << '\n';
             return cli_exit::BadInput;
         }
         channel->close();
@@ -80,5 +92,8 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, onInterrupt);
     std::signal(SIGTERM, onInterrupt);
     TerminalHost host(port, options->clearModes);
+    // A refused log-in may ask for the password when none was given and
+    // someone is there to type it.
+    host.setPassword(options->password, !options->passwordGiven && isatty(STDIN_FILENO) != 0);
     return RunCliCommand(*options, host);
 }

@@ -19,22 +19,34 @@ enum class CliCommand {
 };
 
 struct CliOptions {
-    QString port;     // empty: the port of the settings file
-    QString password; // the administrative password for the log-in
+    QString port; // empty: the port of the settings file
+    // The administrative password for the log-in: --password, the first line
+    // of --password-file or RZN460_PASSWORD; passwordGiven tells whether any
+    // of them gave one (else a refused log-in may ask on the terminal).
+    QString password;
+    bool passwordGiven = false;
     CliCommand command = CliCommand::Identify;
     QString file;      // read, program, compare, export, diff
     QString otherFile; // diff: the second file; import: the configuration file written
     QString base;      // import: the file that gives the fields the text leaves out
     QString backupDir; // program: where the controller's configuration is kept first
-    bool json = false; // export, diff: a JSON array instead of text lines
+    bool json = false; // export, diff, identify, status: JSON instead of text lines
     bool clearModes = false;
     bool noRestart = false;
     bool each = false;
     bool help = false;
+    bool version = false;
 
+    // `args` without the program name. The password file and RZN460_PASSWORD
+    // are read here. On a usage error: nullopt and one line in `error`.
     static std::optional<CliOptions> parse(const QStringList& args, QString& error);
     static QString usage();
+    // "rzn460-cli <version>".
+    static QString versionLine();
 };
+
+// The environment variable that may carry the administrative password.
+inline constexpr char kPasswordVariable[] = "RZN460_PASSWORD";
 
 // Exit statuses.
 namespace cli_exit {

@@ -1,5 +1,7 @@
 #include "cli/terminal_host.h"
 
+#include "cli/cli_commands.h"
+#include "cli/password_prompt.h"
 #include "config/defaults.h"
 
 #include <cstdio>
@@ -10,7 +12,7 @@ namespace {
 const char* ansiColour(StatusColour c) {
     switch (c) {
     case StatusColour::Success:
-        return "\x1b[34m";
+        return "\x1b[32m";
     case StatusColour::Error:
         return "\x1b[31m";
     default:
@@ -21,7 +23,9 @@ const char* ansiColour(StatusColour c) {
 } // namespace
 
 TerminalHost::TerminalHost(const QString& portName, bool clearModes)
-    : port_(portName), clearModes_(clearModes), tty_(isatty(fileno(stderr)) != 0), err_(stderr) {
+    : port_(portName), clearModes_(clearModes), tty_(isatty(fileno(stderr)) != 0),
+      // https://no-color.org: set and not empty turns colours off.
+      colours_(tty_ && qEnvironmentVariableIsEmpty("NO_COLOR")), err_(stderr) {
     SetAllDefaults(image_);
     identity_ = ParseDeviceId(DeviceIdBlock::placeholder());
 }
@@ -46,7 +50,7 @@ void TerminalHost::showStatus(const QString& text, StatusColour colour) {
     if (quiet_ || text.isEmpty())
         return;
     endProgressLine();
-    if (tty_ && colour != StatusColour::Progress)
+    if (colours_ && colour != StatusColour::Progress)
         err_ << ansiColour(colour) << text << "\x1b[0m\n";
     else
         err_ << text << '\n';
@@ -76,4 +80,23 @@ void TerminalHost::reportMisfit(const HardwareFit& fit) {
     endProgressLine();
     err_ << fit.message << '\n';
     err_.flush();
+}
+
+void TerminalHost::setPassword(const QString& password, bool mayAsk) {
+    password_ = password;
+    mayAsk_ = mayAsk;
+}
+
+std::optional<QString> TerminalHost::askPassword() {
+    if (!mayAsk_ || quiet_)
+        return std::nullopt;
+    mayAsk_ = false; // one question a run: a second refusal ends the operation
+    endProgressLine();
+    err_.flush();
+    const std::optional<QString> typed = PromptPassword(
+        QStringLiteral("Administrative password for the controller on %1: ").arg(port_),
+        [] { return CliStopRequested(); });
+    if (typed)
+        password_ = *typed;
+    return typed;
 }

@@ -30,6 +30,14 @@ public:
     bool factoryResetCountdown() override { return false; }
     // The tool prints the IMEI itself: there is no clipboard to fill.
     void copyToClipboard(const QString&) override {}
+    // Asks on the terminal, without echo, once per run and only when allowed.
+    std::optional<QString> askPassword() override;
+
+    // The run's administrative password; `mayAsk`: a refused log-in may ask
+    // for another on the terminal.
+    void setPassword(const QString& password, bool mayAsk);
+    // The password given, or the one typed at the prompt.
+    const QString& password() const { return password_; }
 
     // Texts go nowhere (used while waiting for a controller).
     void setQuiet(bool quiet) { quiet_ = quiet; }
@@ -47,8 +55,11 @@ private:
     ConfigImage image_;
     bool quiet_ = false;
     bool tty_ = false;
+    bool colours_ = false; // a terminal, and NO_COLOR not set
     bool progressShown_ = false;
     QTextStream err_;
     DeviceIdentity identity_;
     QString lastStatus_;
+    QString password_;
+    bool mayAsk_ = false;
 };

@@ -1,7 +1,70 @@
 #include "link/qt_serial_channel.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QSerialPort>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+#ifdef Q_OS_UNIX
+// The device Qt opens for `name`: a path as given, else under /dev.
+QString devicePath(const QString& name) {
+    return name.startsWith(QLatin1Char('/')) ? name : QStringLiteral("/dev/") + name;
+}
+
+// The group that may open the device, as the user should join it: the
+// device's own group when that is one a user may join (dialout on Debian,
+// uucp elsewhere), else dialout.
+QString deviceGroup(const QByteArray& path) {
+    struct stat st {};
+    if (::stat(path.constData(), &st) == 0)
+        if (const group* g = ::getgrgid(st.st_gid)) {
+            const QString name = QString::fromLocal8Bit(g->gr_name);
+            if (name != QLatin1String("root") && name != QLatin1String("tty"))
+                return name;
+        }
+    return QStringLiteral("dialout");
+}
+#endif
+
+// Qt reports a device the user may not open and one another program holds
+// (its exclusive mode or lock file) alike as a permission error: ask the
+// system which of the two it is.
+PortOpenFailure describeOpenFailure(const QString& name, const QSerialPort& port) {
+    PortOpenFailure f;
+    switch (port.error()) {
+    case QSerialPort::NoError:
+        return f;
+    case QSerialPort::DeviceNotFoundError:
+        f.problem = PortOpenProblem::NotFound;
+        return f;
+    case QSerialPort::PermissionError: {
+#ifdef Q_OS_UNIX
+        const QByteArray path = QFile::encodeName(devicePath(name));
+        if (::access(path.constData(), R_OK | W_OK) != 0 && errno == EACCES) {
+            f.problem = PortOpenProblem::PermissionDenied;
+            f.group = deviceGroup(path);
+            return f;
+        }
+#endif
+        f.problem = PortOpenProblem::InUse;
+        return f;
+    }
+    default:
+        f.problem = PortOpenProblem::Other;
+        f.systemText = port.errorString();
+        return f;
+    }
+}
+
+} // namespace
 
 QtSerialChannel::QtSerialChannel() : port_(std::make_unique<QSerialPort>()) {}
 
@@ -16,8 +79,11 @@ bool QtSerialChannel::open(const QString& name) {
     port_->setParity(QSerialPort::NoParity);
     port_->setStopBits(QSerialPort::OneStop);
     port_->setFlowControl(QSerialPort::NoFlowControl);
-    if (!port_->open(QIODevice::ReadWrite))
+    openFailure_ = {};
+    if (!port_->open(QIODevice::ReadWrite)) {
+        openFailure_ = describeOpenFailure(name, *port_);
         return false;
+    }
     // Lines a pseudo-terminal does not have: failing to raise them is harmless,
     // and the error must not count against the exchanges that follow.
     port_->setDataTerminalReady(true);

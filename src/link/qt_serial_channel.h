@@ -17,6 +17,7 @@ public:
     ~QtSerialChannel() override;
 
     bool open(const QString& name) override;
+    PortOpenFailure openFailure() const override { return openFailure_; }
     void close() override;
     bool isOpen() const override;
     bool purge() override;
@@ -28,4 +29,5 @@ private:
 
     std::unique_ptr<QSerialPort> port_;
     QDeadlineTimer lineFree_; // when the bytes written so far have left
+    PortOpenFailure openFailure_;
 };

@@ -4,6 +4,8 @@
 // 8N1, no flow control); tests substitute a channel wired to the simulator.
 //
 // A channel is created, used and destroyed on the transaction's own thread.
+#include "link/port_open_failure.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -16,6 +18,8 @@ public:
     // Opens the named port (Qt's name: COM3, ttyUSB0 or a full path such as
     // /dev/pts/7) and raises DTR and RTS. False when it cannot be opened.
     virtual bool open(const QString& name) = 0;
+    // Why the last open failed; nothing known unless the channel can tell.
+    virtual PortOpenFailure openFailure() const { return {}; }
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
     // Drops what is waiting in the input and output buffers. False on a port failure.

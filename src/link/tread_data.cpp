@@ -228,8 +228,9 @@ void TReadData::showProgressText(int index) {
     show(messages_.value(index), StatusColour::Progress);
 }
 
-void TReadData::end(LinkOutcome outcome) {
-    const QString text = LinkOutcomeText(outcome, kind_, messages_, portName_);
+void TReadData::end(LinkOutcome outcome, const PortOpenFailure& reason) {
+    const QString text =
+        WithPortOpenReason(LinkOutcomeText(outcome, kind_, messages_, portName_), reason);
     const StatusColour colour = LinkOutcomeColour(outcome);
     {
         QMutexLocker lock(&stateMutex_);
@@ -260,7 +261,7 @@ void TReadData::run() {
 
     std::unique_ptr<SerialChannel> channel = factory_ ? factory_() : nullptr;
     if (!channel || !channel->open(portName_) || !channel->isOpen()) {
-        end(O::CannotOpen);
+        end(O::CannotOpen, channel ? channel->openFailure() : PortOpenFailure{});
         return;
     }
     emit portOpened(portName_);

@@ -73,7 +73,8 @@ private:
     void show(const QString& text, StatusColour colour);
     void showProgressText(int index);
     // Records the outcome and shows its text.
-    void end(LinkOutcome outcome);
+    // `reason` (why the port did not open) follows the outcome's text.
+    void end(LinkOutcome outcome, const PortOpenFailure& reason = {});
 
     const TransactionKind kind_;
     const FlashArea area_;

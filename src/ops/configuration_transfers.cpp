@@ -132,7 +132,7 @@ Outcome prepareWrite(OperationHost& host) {
         host.reportMisfit(fit);
         return Outcome::HardwareMisfit;
     }
-    return OutcomeOf(LogIn(host, AdminPassword(host.image()), HostStatus(host)));
+    return OutcomeOf(LogInAsAdministrator(host, HostStatus(host)));
 }
 
 } // namespace

@@ -17,7 +17,7 @@ Result SendControlCommand(OperationHost& host, const ControlCommand& command) {
     const IdentifyResult id = Identify(host);
     if (!id.supported())
         return giveUp(OutcomeOf(id.outcome));
-    const LinkOutcome login = LogIn(host, AdminPassword(host.image()), HostStatus(host));
+    const LinkOutcome login = LogInAsAdministrator(host, HostStatus(host));
     if (login != LinkOutcome::Success)
         return giveUp(OutcomeOf(login));
 

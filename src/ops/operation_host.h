@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class OperationHost {
 public:
@@ -66,6 +67,10 @@ public:
     // it was cancelled or the controller was lost. Monitoring runs meanwhile.
     virtual bool factoryResetCountdown() = 0;
     virtual void copyToClipboard(const QString& text) = 0;
+    // The controller refused the administrative password of the image: a host
+    // that can ask its user returns the password to try once more. The window
+    // asks nobody (its password is on page 1).
+    virtual std::optional<QString> askPassword() { return std::nullopt; }
 };
 
 // The system parameters page's side of its two transfers.

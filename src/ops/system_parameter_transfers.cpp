@@ -35,7 +35,7 @@ Outcome begin(OperationHost& host, SystemParametersView& page, bool storeFirst) 
         page.storePage();
         page.loadPage();
     }
-    return OutcomeOf(LogIn(host, AdminPassword(host.image()), pageStatus(page)));
+    return OutcomeOf(LogInAsAdministrator(host, pageStatus(page)));
 }
 
 } // namespace

@@ -63,6 +63,17 @@ LinkOutcome LogIn(OperationHost& host, AdminPasswordBytes password, const Status
         .outcome;
 }
 
+LinkOutcome LogInAsAdministrator(OperationHost& host, const StatusHandler& onStatus) {
+    const LinkOutcome first = LogIn(host, AdminPassword(host.image()), onStatus);
+    if (first != LinkOutcome::PasswordRequired)
+        return first;
+    const std::optional<QString> asked = host.askPassword();
+    if (!asked)
+        return first;
+    SetAdminPassword(host.image(), *asked);
+    return LogIn(host, AdminPassword(host.image()), onStatus);
+}
+
 Outcome IdentifyAndLogIn(OperationHost& host, bool logIn, DeviceIdentity* identity) {
     // The busy state comes first so that the window cannot be closed while
     // monitoring is being stopped; it is entered again after the page switch,
@@ -78,7 +89,7 @@ Outcome IdentifyAndLogIn(OperationHost& host, bool logIn, DeviceIdentity* identi
     if (!id.supported())
         return OutcomeOf(id.outcome);
     if (logIn)
-        return OutcomeOf(LogIn(host, AdminPassword(host.image()), HostStatus(host)));
+        return OutcomeOf(LogInAsAdministrator(host, HostStatus(host)));
     return Outcome::Done;
 }
 

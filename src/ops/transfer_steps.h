@@ -53,6 +53,10 @@ IdentifyResult Identify(OperationHost& host, const StatusHandler& status = {},
 AdminPasswordBytes EmptyPassword();
 // Log-in (kind 9) with these 9 bytes.
 LinkOutcome LogIn(OperationHost& host, AdminPasswordBytes password, const StatusHandler& onStatus);
+// Log-in with the image's administrative password; when the controller
+// refuses it and the host asks its user for another, that one goes into the
+// image and is tried once.
+LinkOutcome LogInAsAdministrator(OperationHost& host, const StatusHandler& onStatus);
 
 // The identification prologue of an operation: stop monitoring, show the root
 // page (storing the page that was visible), enter the busy state, identify

@@ -144,7 +144,8 @@ TEST_F(PtyLink, PortThatCannotBeOpened) {
     TReadData t(K::Identify, id, 88, name);
     const Outcome o = run(t);
     EXPECT_EQ(o.result, 1);
-    EXPECT_EQ(o.text, msg(T::CannotOpen) + name);
+    // The designed text with the port name, then why.
+    EXPECT_EQ(o.text, msg(T::CannotOpen) + name + QStringLiteral(": такого порта нет"));
     EXPECT_EQ(o.colour, StatusColour::Error);
 }
 

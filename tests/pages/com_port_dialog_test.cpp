@@ -211,7 +211,9 @@ TEST(PortDialogOnPty, APortHeldByAnotherProgramCannotBeChosen) {
     });
     dialog.ComComboBox1->setCurrentText(pty.path()); // typed: ptys are not listed
     dialog.Button1->click();
-    EXPECT_FALSE(boxText.isEmpty());
+    // The designed text, then what the system said.
+    EXPECT_EQ(boxText, QStringLiteral("Не возможно открыть указанный COM порт, возможно он занят "
+                                      "другим приложением.\n\nПорт занят другой программой."));
     ASSERT_EQ(states.count(), 1);
     EXPECT_EQ(states.takeFirst().at(0).toString(), "NC");
 

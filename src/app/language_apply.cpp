@@ -26,45 +26,6 @@ namespace {
 constexpr int kTaskActionColumn = 12;
 constexpr int kTaskParameterColumn = 13;
 
-QStringList* table(UiTexts& t, const QString& name) {
-    const std::pair<const char*, QStringList UiTexts::*> tables[] = {
-        {"OutputNames", &UiTexts::OutputNames},
-        {"OutputActionNames", &UiTexts::OutputActionNames},
-        {"SchedulerActionNames", &UiTexts::SchedulerActionNames},
-        {"IndicatorFunctionNames", &UiTexts::IndicatorFunctionNames},
-        {"EnabledWords", &UiTexts::EnabledWords},
-        {"OutputEventsCaptions", &UiTexts::OutputEventsCaptions},
-        {"GsmStateTexts", &UiTexts::GsmStateTexts},
-        {"TransactionMessages", &UiTexts::TransactionMessages},
-    };
-    for (const auto& [n, member] : tables)
-        if (name == QLatin1String(n))
-            return &(t.*member);
-    return nullptr;
-}
-
-QString* text(UiTexts& t, const QString& name) {
-    const std::pair<const char*, QString UiTexts::*> texts[] = {
-        {"SignalShapeText", &UiTexts::SignalShapeText},
-        {"ScenarioNumberText", &UiTexts::ScenarioNumberText},
-        {"CycleText", &UiTexts::CycleText},
-        {"HighText", &UiTexts::HighText},
-        {"LowText", &UiTexts::LowText},
-        {"ComPortDialogTitle", &UiTexts::ComPortDialogTitle},
-        {"ComPortOpenErrorText", &UiTexts::ComPortOpenErrorText},
-        {"AboutVersionsText", &UiTexts::AboutVersionsText},
-        {"AboutTitle", &UiTexts::AboutTitle},
-        {"MemoryFullText", &UiTexts::MemoryFullText},
-        {"KeyCodeText", &UiTexts::KeyCodeText},
-        {"KeyExistsText", &UiTexts::KeyExistsText},
-        {"ModeOnOutputText", &UiTexts::ModeOnOutputText},
-    };
-    for (const auto& [n, member] : texts)
-        if (name == QLatin1String(n))
-            return &(t.*member);
-    return nullptr;
-}
-
 QObject* target(QWidget* form, const QString& name) {
     const QList<QObject*> found = targets(form, name);
     return found.isEmpty() ? nullptr : found.first();
@@ -301,6 +262,45 @@ void applyRule(const WindowTexts& w, const Entry& e) {
 }
 
 } // namespace
+
+QStringList* table(UiTexts& t, const QString& name) {
+    const std::pair<const char*, QStringList UiTexts::*> tables[] = {
+        {"OutputNames", &UiTexts::OutputNames},
+        {"OutputActionNames", &UiTexts::OutputActionNames},
+        {"SchedulerActionNames", &UiTexts::SchedulerActionNames},
+        {"IndicatorFunctionNames", &UiTexts::IndicatorFunctionNames},
+        {"EnabledWords", &UiTexts::EnabledWords},
+        {"OutputEventsCaptions", &UiTexts::OutputEventsCaptions},
+        {"GsmStateTexts", &UiTexts::GsmStateTexts},
+        {"TransactionMessages", &UiTexts::TransactionMessages},
+    };
+    for (const auto& [n, member] : tables)
+        if (name == QLatin1String(n))
+            return &(t.*member);
+    return nullptr;
+}
+
+QString* text(UiTexts& t, const QString& name) {
+    const std::pair<const char*, QString UiTexts::*> texts[] = {
+        {"SignalShapeText", &UiTexts::SignalShapeText},
+        {"ScenarioNumberText", &UiTexts::ScenarioNumberText},
+        {"CycleText", &UiTexts::CycleText},
+        {"HighText", &UiTexts::HighText},
+        {"LowText", &UiTexts::LowText},
+        {"ComPortDialogTitle", &UiTexts::ComPortDialogTitle},
+        {"ComPortOpenErrorText", &UiTexts::ComPortOpenErrorText},
+        {"AboutVersionsText", &UiTexts::AboutVersionsText},
+        {"AboutTitle", &UiTexts::AboutTitle},
+        {"MemoryFullText", &UiTexts::MemoryFullText},
+        {"KeyCodeText", &UiTexts::KeyCodeText},
+        {"KeyExistsText", &UiTexts::KeyExistsText},
+        {"ModeOnOutputText", &UiTexts::ModeOnOutputText},
+    };
+    for (const auto& [n, member] : texts)
+        if (name == QLatin1String(n))
+            return &(t.*member);
+    return nullptr;
+}
 
 QList<QObject*> targets(QWidget* form, const QString& name) {
     if (!form || name.isEmpty())

@@ -25,6 +25,9 @@ struct WindowTexts {
 
 // The objects under `form` named `name` (controls, menus, actions).
 QList<QObject*> targets(QWidget* form, const QString& name);
+// The window's string table or single text of that name, or nullptr.
+QStringList* table(UiTexts& texts, const QString& name);
+QString* text(UiTexts& texts, const QString& name);
 
 // Applies `lines` (a valid file, language_file::kLineCount lines).
 void apply(const WindowTexts& window, const QStringList& lines);

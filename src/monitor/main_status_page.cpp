@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 using form::make;
@@ -77,12 +76,6 @@ MainStatusPage::MainStatusPage(const UiTexts& texts, QWidget* parent)
 
     CheckBoxClearSaveArea = make<QCheckBox>(
         "CheckBoxClearSaveArea", QStringLiteral("При программировании очистить память режимов"));
-    // What the option clears; a language file hides it with the texts it
-    // cannot translate.
-    Label112 = form::label(
-        "Label112", QStringLiteral("Режимы работы, сохраненные контроллером, будут сброшены"),
-        true);
-    Label112->setIndent(CheckBoxClearSaveArea->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4);
 
     ActionName = make<QLabel>("ActionName");
     ActionName->setWordWrap(true);
@@ -102,9 +95,11 @@ MainStatusPage::MainStatusPage(const UiTexts& texts, QWidget* parent)
     auto* left = new QVBoxLayout;
     left->setSpacing(6);
     left->addWidget(makeTitle(QStringLiteral("Label30")));
-    left->addWidget(
-        form::label("LabelStatusLine",
-                    QStringLiteral("ОХРАНА / НАБЛЮДЕНИЕ, состояние реле, выходов и др."), true));
+    // The line under the title; a language file, which has no line for it,
+    // hides it.
+    Label112 = form::label(
+        "Label112", QStringLiteral("ОХРАНА / НАБЛЮДЕНИЕ, состояние реле, выходов и др."), true);
+    left->addWidget(Label112);
     left->addWidget(GroupBoxGSM);
     left->addWidget(GroupBoxInputIndicator);
     left->addWidget(GroupBoxOutIndicator);
@@ -120,7 +115,6 @@ MainStatusPage::MainStatusPage(const UiTexts& texts, QWidget* parent)
     right->addWidget(GroupBox28);
     right->addWidget(Button21);
     right->addWidget(CheckBoxClearSaveArea);
-    right->addWidget(Label112);
     right->addStretch();
 
     auto* columns = new QHBoxLayout(this);

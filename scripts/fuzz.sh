@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(config_file settings_file text_import sim_device link_reply status_readout)
+[ ${#targets[@]} -eq 0 ] && targets=(config_file settings_file text_import sim_device link_reply status_readout
+                                     language_file)
 ./scripts/install-deps.sh
 command -v clang++ >/dev/null || { echo "fuzz.sh needs clang (apt-get install clang)"; exit 2; }
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \

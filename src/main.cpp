@@ -40,6 +40,16 @@ int main(int argc, char** argv) {
         return 0;
     }
     installRussianTranslation();
+    if (!cl->writeLanguageFile.isEmpty()) {
+        // The texts of a window as it starts here (with this directory's
+        // "lng.txt", if any); the window is never shown.
+        TForm1 window(cl->port);
+        if (!window.writeLanguageFile(cl->writeLanguageFile)) {
+            printErr(QStringLiteral("rzn460-config: cannot write %1").arg(cl->writeLanguageFile));
+            return 1;
+        }
+        return 0;
+    }
     TerminationSignals terminationSignals;
 
     SingleInstance instance;

@@ -44,6 +44,8 @@ std::optional<CommandLine> CommandLine::parse(const QStringList& args, QString& 
             ok = takeValue(args, i, cl.screenshot, error) && !cl.screenshot.isEmpty();
         else if (a == QLatin1String("--wait-ms"))
             ok = takeInt(args, i, 0, 3600000, cl.waitMs, error);
+        else if (a == QLatin1String("--write-language-file"))
+            ok = takeValue(args, i, cl.writeLanguageFile, error) && !cl.writeLanguageFile.isEmpty();
         else if (a == QLatin1String("--help") || a == QLatin1String("-h"))
             cl.help = true;
         else {
@@ -65,5 +67,9 @@ QString CommandLine::usage() {
         "  --port NAME        serial port for this run (COM3, ttyUSB0, /dev/pts/7 ...)\n"
         "  --page N           select page N (0..55) after start-up\n"
         "  --screenshot FILE  after start-up save the window as PNG and close it normally\n"
-        "  --wait-ms MS       with --screenshot: wait MS milliseconds first\n");
+        "  --wait-ms MS       with --screenshot: wait MS milliseconds first\n"
+        "  --write-language-file FILE  write the program's texts as a language file "
+        "(the template\n"
+        "                     of a translation; copy it as lng.txt into the working "
+        "directory) and exit\n");
 }

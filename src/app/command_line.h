@@ -10,6 +10,7 @@ struct CommandLine {
     QString screenshot; // --screenshot FILE: save the window as PNG and close
     int waitMs = 0;     // --wait-ms MS: wait before the screenshot
     bool help = false;
+    QString writeLanguageFile; // --write-language-file FILE: the texts as a language file
 
     // Parses the arguments after the program name; on error returns nothing
     // and sets `error`.

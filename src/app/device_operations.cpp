@@ -79,6 +79,7 @@ struct TForm1::OperationsState final : public OperationHost {
     }
 
     QString portName() const override { return form.portName(); }
+    QStringList transactionMessages() const override { return form.texts().TransactionMessages; }
     void showPortOpened(const QString& name) override { form.setStatusPanelText(1, name); }
     bool dropsUserInput() const override { return form.dropsUserInput(); }
     ConfigImage& image() override { return form.configImage(); }

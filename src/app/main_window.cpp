@@ -79,11 +79,13 @@ const ActionSpec kActions[] = {
 struct MenuItem {
     QAction* TForm1::*action; // nullptr: separator, or "Закрыть" when caption is set
     const char* caption;
+    const char* name = nullptr; // the menu item's name, which a language file addresses
 };
 
 struct MenuSpec {
     const char* title;
     std::vector<MenuItem> items;
+    const char* name = nullptr;
 };
 
 } // namespace
@@ -166,38 +168,44 @@ void TForm1::createActions() {
 void TForm1::createMenu() {
     const std::vector<MenuSpec> menus = {
         {"Файл",
-         {{&TForm1::FileNew1, "Установить стандартную конфигурацию"},
-          {&TForm1::FileOpen1, "Открыть файл конфигурации..."},
-          {&TForm1::FileSave1, "Сохранить текущую конфигурацию в файл..."},
+         {{&TForm1::FileNew1, "Установить стандартную конфигурацию", "N2"},
+          {&TForm1::FileOpen1, "Открыть файл конфигурации...", "N3"},
+          {&TForm1::FileSave1, "Сохранить текущую конфигурацию в файл...", "N13"},
           {nullptr, nullptr},
           {&TForm1::FileCompare1, "Сравнить с файлом..."},
           {&TForm1::FileUndo1, "Вернуть предыдущую конфигурацию"},
           {nullptr, nullptr},
-          {nullptr, "Закрыть"}}},
-        {"Настройка", {{&TForm1::ComPortConfig, "COM порт..."}}},
+          {nullptr, "Закрыть", "N7"}},
+         "N1"},
+        {"Настройка", {{&TForm1::ComPortConfig, "COM порт...", "COMPortSetup"}}, "N8"},
         {"Контроллер",
-         {{&TForm1::Programm, "Программировать"},
-          {&TForm1::ReadConf, "Считать конфигурацию"},
-          {&TForm1::CompareConf, "Сравнить конфигурацию"},
+         {{&TForm1::Programm, "Программировать", "N10"},
+          {&TForm1::ReadConf, "Считать конфигурацию", "N11"},
+          {&TForm1::CompareConf, "Сравнить конфигурацию", "N12"},
           {nullptr, nullptr},
-          {&TForm1::ReadIMEICode, "Считать IMEI контроллера в буфер обмена"},
+          {&TForm1::ReadIMEICode, "Считать IMEI контроллера в буфер обмена", "ReadIMEICode1"},
           {nullptr, nullptr},
-          {&TForm1::Reconfigurate, "Реконфигурировать"},
-          {&TForm1::Reset, "Перезапустить (Системный сброс)"},
-          {&TForm1::FactoryConfig, "Восстановить заводскую конфигурацию"}}},
-        {"?", {{&TForm1::Abaut, "О программе..."}}},
+          {&TForm1::Reconfigurate, "Реконфигурировать", "Reconfigurate1"},
+          {&TForm1::Reset, "Перезапустить (Системный сброс)", "Reset1"},
+          {&TForm1::FactoryConfig, "Восстановить заводскую конфигурацию", "N5"}},
+         "N9"},
+        {"?", {{&TForm1::Abaut, "О программе...", "N15"}}},
     };
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
     for (const MenuSpec& m : menus) {
         QMenu* menu = bar->addMenu(QString::fromUtf8(m.title));
+        if (m.name)
+            menu->setObjectName(QString::fromLatin1(m.name));
         for (const MenuItem& item : m.items) {
             if (!item.caption) {
                 menu->addSeparator();
                 continue;
             }
             if (!item.action) {
-                menu->addAction(QString::fromUtf8(item.caption), this, &QWidget::close);
+                QAction* close =
+                    menu->addAction(QString::fromUtf8(item.caption), this, &QWidget::close);
+                close->setObjectName(QString::fromLatin1(item.name));
                 continue;
             }
             // The menu item shows its own caption but runs the action and
@@ -207,7 +215,8 @@ void TForm1::createMenu() {
             if (!target->shortcut().isEmpty())
                 text += QLatin1Char('\t') + target->shortcut().toString(QKeySequence::NativeText);
             QAction* proxy = menu->addAction(target->icon(), text);
-            proxy->setObjectName(target->objectName() + QStringLiteral("Item"));
+            proxy->setObjectName(item.name ? QString::fromLatin1(item.name)
+                                           : target->objectName() + QStringLiteral("Item"));
             proxy->setEnabled(target->isEnabled());
             connect(proxy, &QAction::triggered, target, &QAction::trigger);
             connect(target, &QAction::changed, proxy,
@@ -359,9 +368,14 @@ void TForm1::FormCreate() {
     SaveDialog1->setDirectory(StartDirectory);
 
     setWindowTitle(QStringLiteral("Конфигуратор GSM контроллера RZN460"));
-    navigation::buildTree(TreeView1, navigation::treeText());
+    navigation::buildTree(TreeView1, navigation::treeText(texts_.PageCaptions));
+    texts_.PageCaptions[pages::kRoot] = TreeView1->topLevelItem(0)->text(0);
     TreeView1->expandAll();
     selectPage(pages::kRoot);
+    applyLanguageFile();
+    // The status page's test lists from the tables as the language file left them.
+    if (Page* root = page(pages::kRoot))
+        root->prepare(pages::kRoot);
 
     // The port: the settings file's, COM1 when it cannot be read; the command
     // line overrides both for this run.

@@ -13,6 +13,9 @@
 #include <atomic>
 
 class BusyInputGuard;
+namespace language {
+struct WindowTexts;
+}
 namespace ops {
 struct Result;
 }
@@ -60,6 +63,10 @@ public:
     // Shows "Различия" between `a` and `b`; a double-click selects a page.
     void showDifferences(const ConfigImage& a, const ConfigImage& b, const QString& labelA,
                          const QString& labelB);
+
+    // Writes the window's current texts as a language file (the template of
+    // a translation); false when it cannot be written.
+    bool writeLanguageFile(const QString& path);
 
     QString statusPanelText(int panel) const;
     void setStatusPanelText(int panel, const QString& text);
@@ -166,6 +173,9 @@ private:
     void TreeView1Change(QTreeWidgetItem* current);
     void Timer2Timer();
     void probePort();
+    // The language file of the working directory, when there is a valid one.
+    void applyLanguageFile();
+    language::WindowTexts languageTexts();
     // Puts `before` aside for FileUndo1 as the configuration a replacement
     // took away, shown with `fileName`.
     void keepReplaced(const ConfigImage& before, const QString& fileName);

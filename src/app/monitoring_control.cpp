@@ -56,6 +56,8 @@ void TForm1::startMonitoring() {
     auto thread =
         std::make_unique<TMainPanelControl>(portName_, texts_.GsmStateTexts, *monitoring_->display,
                                             [this] { return publishedPageIndex(); });
+    // The thread keeps its own copy of the status texts.
+    thread->setMessages(texts_.TransactionMessages);
     thread->start(QThread::NormalPriority);
     monitoring_->thread = std::move(thread);
 }

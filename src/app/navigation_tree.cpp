@@ -8,33 +8,24 @@ namespace {
 
 constexpr int kIndexRole = Qt::UserRole + 1;
 
-void appendNumbered(QStringList& lines, const QString& tabs, const QString& word, int count) {
-    for (int n = 1; n <= count; ++n)
-        lines << tabs + word + QString::number(n);
+// The depth of each node by PageIndex: the root, its 13 children, and the
+// children of "Общие параметры соединений" (2..9), "Общие параметры GPRS"
+// (11..13), "Входы" (21..36), "Выходы" (38..45) and "Профили" (47..54).
+int depthOf(int pageIndex) {
+    if (pageIndex == 0)
+        return 0;
+    const bool child = (pageIndex >= 2 && pageIndex <= 9) || (pageIndex >= 11 && pageIndex <= 13) ||
+                       (pageIndex >= 21 && pageIndex <= 36) ||
+                       (pageIndex >= 38 && pageIndex <= 45) || (pageIndex >= 47 && pageIndex <= 54);
+    return child ? 2 : 1;
 }
 
 } // namespace
 
-QString treeText() {
+QString treeText(const QStringList& captions) {
     QStringList lines;
-    lines << "GSM контроллер RZN460-KL+T407";
-    lines << "\tОбщие параметры соединений";
-    appendNumbered(lines, "\t\t", "Соединение ", 8);
-    lines << "\tОбщие параметры GPRS";
-    appendNumbered(lines, "\t\t", "Сервер ", 3);
-    lines << "\tЧасы, планировщик задач";
-    lines << "\tПитание, температура, индикация, контроль вскрытия";
-    appendNumbered(lines, "\t", "Периметр ", 4);
-    lines << "\tВходы";
-    appendNumbered(lines, "\t\t", "Вход ", 16);
-    lines << "\tВыходы";
-    lines << "\t\tРеле 1"
-          << "\t\tРеле 2";
-    appendNumbered(lines, "\t\t", "Выход ", 5);
-    lines << "\t\tСценарии управления";
-    lines << "\tПрофили";
-    appendNumbered(lines, "\t\t", "Профиль ", 8);
-    lines << "\tСистемные параметры";
+    for (int p = 0; p < kPageCount; ++p)
+        lines << QString(depthOf(p), QLatin1Char('\t')) + captions.value(p);
     return lines.join("\r\n") + "\r\n";
 }
 

@@ -3,6 +3,7 @@
 // PageIndex is its absolute position in depth-first order (its line number).
 #include "config/schema/page_numbers.h"
 #include <QString>
+#include <QStringList>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -11,8 +12,9 @@ namespace navigation {
 
 constexpr int kPageCount = pages::kCount;
 
-// The tree text: one line per node, leading tabs give the depth, CR LF ends a line.
-QString treeText();
+// The tree text: one line per node, leading tabs give the depth, CR LF ends a
+// line; `captions` are the node captions by PageIndex (UiTexts::PageCaptions).
+QString treeText(const QStringList& captions);
 
 // Fills `tree` from `text` and captions node 0 "GSM контроллер RZN460".
 void buildTree(QTreeWidget* tree, const QString& text);

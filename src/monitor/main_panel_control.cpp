@@ -133,11 +133,11 @@ void TMainPanelControl::pageStep() {
 }
 
 TransactionReport TMainPanelControl::transact(TransactionKind kind, QByteArray& buffer) {
-    // The built-in texts (no messages on the line), and no handlers: only the
-    // last text counts, and the wait is RunTransaction's own local loop.
-    // Panel 1 follows the identification of each cycle, not the port's opening.
+    // The window's texts as handed over, and no handlers: only the last text
+    // counts, and the wait is RunTransaction's own local loop. Panel 1
+    // follows the identification of each cycle, not the port's opening.
     return RunTransaction(
-        {portName_, {}, factory_, {}, true},
+        {portName_, messages_, factory_, {}, true},
         {kind, reinterpret_cast<std::uint8_t*>(buffer.data()), static_cast<int>(buffer.size())});
 }
 

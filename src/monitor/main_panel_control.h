@@ -32,7 +32,8 @@ public:
                       std::function<int()> currentPage, QObject* parent = nullptr);
     ~TMainPanelControl() override;
 
-    // The status texts of the identification transaction; empty = built-in.
+    // The status texts of its transactions, a copy of the window's table
+    // made before the start; empty = built-in.
     void setMessages(const QStringList& messages) { messages_ = messages; }
     // The channel of every transaction; empty = the default. Before start.
     void setChannelFactory(SerialChannelFactory factory) { factory_ = std::move(factory); }

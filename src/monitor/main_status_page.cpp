@@ -95,11 +95,14 @@ MainStatusPage::MainStatusPage(const UiTexts& texts, QWidget* parent)
     auto* left = new QVBoxLayout;
     left->setSpacing(6);
     left->addWidget(makeTitle(QStringLiteral("Label30")));
-    left->addWidget(form::label(
-        "Label31", QStringLiteral("ОХРАНА / НАБЛЮДЕНИЕ, состояние реле, выходов и др."), true));
+    // The line under the title; a language file, which has no line for it,
+    // hides it.
+    Label112 = form::label(
+        "Label112", QStringLiteral("ОХРАНА / НАБЛЮДЕНИЕ, состояние реле, выходов и др."), true);
+    left->addWidget(Label112);
     left->addWidget(GroupBoxGSM);
     left->addWidget(GroupBoxInputIndicator);
-    left->addWidget(GroupBoxOutputIndicator);
+    left->addWidget(GroupBoxOutIndicator);
     left->addStretch();
     left->addWidget(ActionName);
     left->addWidget(ProgressBar1);
@@ -107,9 +110,9 @@ MainStatusPage::MainStatusPage(const UiTexts& texts, QWidget* parent)
     auto* right = new QVBoxLayout;
     right->setSpacing(6);
     right->addWidget(GroupBoxIdentification);
-    right->addWidget(GroupBoxPerimeters);
-    right->addWidget(GroupBoxMode);
-    right->addWidget(GroupBoxTestScenario);
+    right->addWidget(GroupBoxPerimetersInfo);
+    right->addWidget(GroupBoxMaunPerimInfo);
+    right->addWidget(GroupBox28);
     right->addWidget(Button21);
     right->addWidget(CheckBoxClearSaveArea);
     right->addStretch();
@@ -128,7 +131,7 @@ void MainStatusPage::buildGsmGroup() {
     LabelGSMState = form::label("LabelGSMState", QString(), true);
     LabelGSMState->setMinimumHeight(2 * LabelGSMState->fontMetrics().lineSpacing());
     LabelGSMState->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* caption = form::label("Label32", QStringLiteral("Уровень сигнала"));
+    auto* caption = form::label("Label111", QStringLiteral("Уровень сигнала"));
     ProgressBarSignalQuality = make<QProgressBar>("ProgressBarSignalQuality");
     ProgressBarSignalQuality->setRange(0, 31);
     ProgressBarSignalQuality->setValue(0);
@@ -168,9 +171,9 @@ void MainStatusPage::buildInputGroup() {
 }
 
 void MainStatusPage::buildOutputGroup() {
-    GroupBoxOutputIndicator =
-        form::group("GroupBoxOutputIndicator", QStringLiteral(" Состояние выходов "));
-    auto* grid = new QGridLayout(GroupBoxOutputIndicator);
+    GroupBoxOutIndicator =
+        form::group("GroupBoxOutIndicator", QStringLiteral(" Состояние выходов "));
+    auto* grid = new QGridLayout(GroupBoxOutIndicator);
     grid->setHorizontalSpacing(2);
     grid->setVerticalSpacing(2);
     for (int o = 0; o < kOutputs; ++o) {
@@ -194,23 +197,23 @@ void MainStatusPage::buildOutputGroup() {
 }
 
 void MainStatusPage::buildScenarioGroup() {
-    GroupBoxTestScenario =
-        form::group("GroupBoxTestScenario", QStringLiteral(" Выполнить сценарий на выходе "));
+    GroupBox28 = form::group("GroupBox28", QStringLiteral(" Выполнить сценарий на выходе "));
     ComboBoxTestOut = make<SelectList>("ComboBoxTestOut");
     ComboBoxTestScen = make<SelectList>("ComboBoxTestScen");
     for (int k = 1; k <= 14; ++k)
         ComboBoxTestScen->addItem(QStringLiteral("сценарий %1").arg(k));
     Button20 = button(QStringLiteral("Button20"), QStringLiteral("Выполнить"), QString(), 0);
     connect(Button20, &QPushButton::clicked, this, &MainStatusPage::Button20Click);
-    auto* row = new QHBoxLayout(GroupBoxTestScenario);
+    auto* row = new QHBoxLayout(GroupBox28);
     row->addWidget(ComboBoxTestOut, 1);
     row->addWidget(ComboBoxTestScen, 1);
     row->addWidget(Button20);
 }
 
 void MainStatusPage::buildPerimeterGroup() {
-    GroupBoxPerimeters = form::group("GroupBoxPerimeters", QStringLiteral(" Режим периметров "));
-    auto* grid = new QGridLayout(GroupBoxPerimeters);
+    GroupBoxPerimetersInfo =
+        form::group("GroupBoxPerimetersInfo", QStringLiteral(" Режим периметров "));
+    auto* grid = new QGridLayout(GroupBoxPerimetersInfo);
     grid->setHorizontalSpacing(4);
     for (int p = 0; p < kPerimeters; ++p) {
         auto* caption =
@@ -243,18 +246,18 @@ void MainStatusPage::buildPerimeterGroup() {
 
 void MainStatusPage::buildModeGroup() {
     // Present for the full controller's commands, but not shown.
-    GroupBoxMode = form::group("GroupBoxMode", QStringLiteral(" Режим "));
+    GroupBoxMaunPerimInfo = form::group("GroupBoxMaunPerimInfo", QStringLiteral(" Режим "));
     Button18 = button(QStringLiteral("Button18"), QStringLiteral("Охрана"), QString(), 0);
     Button19 = button(QStringLiteral("Button19"), QStringLiteral("Наблюдение"), QString(), 0);
     Button22 = button(QStringLiteral("Button22"), QStringLiteral("Защита"), QString(), 0);
     connect(Button18, &QPushButton::clicked, this, &MainStatusPage::Button18Click);
     connect(Button19, &QPushButton::clicked, this, &MainStatusPage::Button19Click);
     connect(Button22, &QPushButton::clicked, this, &MainStatusPage::Button22Click);
-    auto* row = new QHBoxLayout(GroupBoxMode);
+    auto* row = new QHBoxLayout(GroupBoxMaunPerimInfo);
     row->addWidget(Button18);
     row->addWidget(Button19);
     row->addWidget(Button22);
-    GroupBoxMode->hide();
+    GroupBoxMaunPerimInfo->hide();
 }
 
 void MainStatusPage::prepare(int pageIndex) {

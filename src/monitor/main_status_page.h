@@ -70,27 +70,27 @@ public:
     std::array<QPushButton*, kInputs> inputButtons{};
 
     // Outputs: PanelOut1..7, "Вкл." Button4, 6, ..16 and "Выкл." Button5, 7, ..17.
-    QGroupBox* GroupBoxOutputIndicator = nullptr;
+    QGroupBox* GroupBoxOutIndicator = nullptr;
     std::array<QLabel*, kOutputs> PanelOut{};
     std::array<QLabel*, kOutputs> outputCaptions{};
     std::array<QPushButton*, kOutputs> onButtons{};
     std::array<QPushButton*, kOutputs> offButtons{};
 
     // " Выполнить сценарий на выходе ".
-    QGroupBox* GroupBoxTestScenario = nullptr;
+    QGroupBox* GroupBox28 = nullptr;
     SelectList* ComboBoxTestOut = nullptr;
     SelectList* ComboBoxTestScen = nullptr;
     QPushButton* Button20 = nullptr;
 
     // " Режим периметров ".
-    QGroupBox* GroupBoxPerimeters = nullptr;
+    QGroupBox* GroupBoxPerimetersInfo = nullptr;
     std::array<QLabel*, kPerimeters> PanelPArmDisarmStatus{}; // PanelP1ArmDisarmStatus..
     SelectList* ComboBoxSelectedPerim = nullptr;
     QPushButton* Button23 = nullptr; // "Охрана"
     QPushButton* Button24 = nullptr; // "Наблюдение"
 
     // " Режим ", hidden: a second arm/disarm pair and "Защита".
-    QGroupBox* GroupBoxMode = nullptr;
+    QGroupBox* GroupBoxMaunPerimInfo = nullptr;
     QPushButton* Button18 = nullptr;
     QPushButton* Button19 = nullptr;
     QPushButton* Button22 = nullptr;
@@ -102,6 +102,7 @@ public:
     QLabel* ActionName = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QCheckBox* CheckBoxClearSaveArea = nullptr;
+    QLabel* Label112 = nullptr;
 
 signals:
     // A command button was pressed: the window stops monitoring, identifies,

@@ -35,7 +35,7 @@ ClockPage::ClockPage(const UiTexts& texts, QWidget* parent)
     : Page(QStringLiteral("Panel2"), texts, parent),
       pcClock_([] { return QDateTime::currentDateTime(); }) {
     // The clocks, the time zone and summer time.
-    GroupBoxCurrentTime = form::group("GroupBoxCurrentTime", " Текущее время и дата ");
+    GroupBox8 = form::group("GroupBox8", " Текущее время и дата ");
     MaskEditContrCurTime = make<MaskEdit>("MaskEditContrCurTime", QString::fromLatin1(kClockMask));
     MaskEditPCCurTime = make<MaskEdit>("MaskEditPCCurTime", QString::fromLatin1(kClockMask));
     MaskEditPCCurTime->setReadOnly(true);
@@ -48,16 +48,16 @@ ClockPage::ClockPage(const UiTexts& texts, QWidget* parent)
     form::fitToItems(ComboBoxTimeZone);
     CheckBoxDSTEnable = make<QCheckBox>(
         "CheckBoxDSTEnable", QStringLiteral("Автоматический переход на летнее время и обратно"));
-    auto* clocks = new QGridLayout(GroupBoxCurrentTime);
+    auto* clocks = new QGridLayout(GroupBox8);
     form::groupSpacing(clocks);
-    clocks->addWidget(form::label("Label2", "По часам контроллера"), 0, 0);
+    clocks->addWidget(form::label("Label16", "По часам контроллера"), 0, 0);
     clocks->addWidget(MaskEditContrCurTime, 0, 1);
     clocks->addWidget(Button2, 0, 2);
-    clocks->addWidget(form::label("Label3", "По часам компьютера"), 1, 0);
+    clocks->addWidget(form::label("Label28", "По часам компьютера"), 1, 0);
     clocks->addWidget(MaskEditPCCurTime, 1, 1);
     clocks->addWidget(Button3, 1, 2);
     auto* zone = new QHBoxLayout;
-    zone->addWidget(form::label("Label4", "Часовой пояс"));
+    zone->addWidget(form::label("Label130", "Часовой пояс"));
     zone->addWidget(ComboBoxTimeZone);
     zone->addStretch();
     clocks->addLayout(zone, 2, 0, 1, 3);
@@ -96,7 +96,7 @@ ClockPage::ClockPage(const UiTexts& texts, QWidget* parent)
     top->addWidget(makeTitle(QStringLiteral("Label5")));
     auto* upper = new QHBoxLayout;
     upper->setSpacing(6);
-    upper->addWidget(GroupBoxCurrentTime, 0);
+    upper->addWidget(GroupBox8, 0);
     upper->addWidget(GroupBoxInfoMsgContent, 0);
     upper->addStretch(1);
     top->addLayout(upper);

@@ -57,7 +57,7 @@ public:
     };
     static constexpr int kTasks = 8;
 
-    QGroupBox* GroupBoxCurrentTime;
+    QGroupBox* GroupBox8;
     MaskEdit* MaskEditContrCurTime;
     MaskEdit* MaskEditPCCurTime;
     QPushButton* Button2;

@@ -3,6 +3,7 @@
 #include "config/schema/fields_clock.h"
 #include "config/schema/values.h"
 #include "pages/clock_page.h"
+#include "pages/ui_texts.h"
 #include "widgets/control_grid.h"
 #include "widgets/select_list.h"
 
@@ -76,7 +77,7 @@ void ClockPage::ComboBoxActionGrChange(int row) {
         parameter->setItems(schema::lists::taskPerimeters());
         parameter->show();
     } else if (a >= kFirstOutputAction && a < kFirstProfileAction) {
-        parameter->setItems(schema::lists::outputActions());
+        parameter->setItems(texts_.TaskOutputActions);
         parameter->show();
     } else {
         parameter->hide();

@@ -391,8 +391,9 @@ void ConnectionPage::prepare(int pageIndex) {
     (void)pageIndex;
     for (QWidget* w : shownOnEntry_)
         w->show();
-    GroupBoxConSharD->setTitle(QStringLiteral(" Голосовое оповещение или вызов типа DATA "));
-    LabelProtocolAlias->setText(QStringLiteral("Протокол обмена"));
+    // The captions of GroupBoxConSharD and LabelProtocolAlias are made with
+    // their entry texts and left alone here: setting them again on every entry
+    // would undo the language file's captions.
 }
 
 void ConnectionPage::storePage(ConfigImage& image, int pageIndex) {

@@ -32,26 +32,33 @@ IdentificationGroup::IdentificationGroup(QWidget* parent)
       iLabelDevSN(valueLabel("iLabelDevSN", this)),
       iLabelDevSNLocked(valueLabel("iLabelDevSNLocked", this)),
       iGSMIMEILabel(valueLabel("iGSMIMEILabel", this)) {
-    setObjectName(QStringLiteral("GroupBoxIdentification"));
-    const std::pair<const char*, QLabel*> rows[] = {
-        {"Устройство:", iDeviceNameLabel},
-        {"Модификация:", iModificationLabel},
-        {"Аппаратная вер.:", iHardVerLabel},
-        {"Микропрограмма:", iSoftVerLabel},
-        {"Версия загрузчика:", iBLLabel},
-        {"Дата:", iDateLabel},
-        {"Код страны:", iLabelCountryCode},
-        {"GSM IMEI:", iGSMIMEILabel},
-        {"Уникальный идентификатор:", iLabelDevSN},
-        {"Привязка к идентификатору:", iLabelDevSNLocked},
+    // The group and its captions keep the names a language file addresses;
+    // "GSM IMEI:" needs no translation and has none.
+    setObjectName(QStringLiteral("GroupBox15"));
+    const struct {
+        const char* name;
+        const char* caption;
+        QLabel* value;
+    } rows[] = {
+        {"Label48", "Устройство:", iDeviceNameLabel},
+        {"Label51", "Модификация:", iModificationLabel},
+        {"Label52", "Аппаратная вер.:", iHardVerLabel},
+        {"Label54", "Микропрограмма:", iSoftVerLabel},
+        {"Label68", "Версия загрузчика:", iBLLabel},
+        {"Label22", "Дата:", iDateLabel},
+        {"Label55", "Код страны:", iLabelCountryCode},
+        {"LabelGSMIMEI", "GSM IMEI:", iGSMIMEILabel},
+        {"Label105", "Уникальный идентификатор:", iLabelDevSN},
+        {"Label56", "Привязка к идентификатору:", iLabelDevSNLocked},
     };
     auto* grid = new QGridLayout(this);
     int row = 0;
-    for (const auto& [caption, label] : rows) {
-        auto* c = new QLabel(QString::fromUtf8(caption), this);
-        c->setBuddy(label);
+    for (const auto& r : rows) {
+        auto* c = new QLabel(QString::fromUtf8(r.caption), this);
+        c->setObjectName(QLatin1String(r.name));
+        c->setBuddy(r.value);
         grid->addWidget(c, row, 0, Qt::AlignLeft | Qt::AlignTop);
-        grid->addWidget(label, row, 1, Qt::AlignLeft | Qt::AlignTop);
+        grid->addWidget(r.value, row, 1, Qt::AlignLeft | Qt::AlignTop);
         ++row;
     }
     grid->setColumnStretch(1, 1);

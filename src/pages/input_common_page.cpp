@@ -32,12 +32,12 @@ QGroupBox* listGroup(const char* name, const char* title, SelectList* first, con
 InputCommonPage::InputCommonPage(const UiTexts& texts, QWidget* parent)
     : Page(QStringLiteral("Panel7"), texts, parent) {
     auto* top = form::pageLayout(this);
-    LabelInputsCommon = form::label("LabelInputsCommon", QStringLiteral("Входы - общие параметры"));
-    QFont bold = LabelInputsCommon->font();
+    Label69 = form::label("Label69", QStringLiteral("Входы - общие параметры"));
+    QFont bold = Label69->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.15);
-    LabelInputsCommon->setFont(bold);
-    top->addWidget(LabelInputsCommon);
+    Label69->setFont(bold);
+    top->addWidget(Label69);
 
     ComboBoxPortPwrSensAllOn =
         make<SelectList>("ComboBoxPortPwrSensAllOn", schema::lists::sensorPowerModes());
@@ -51,19 +51,19 @@ InputCommonPage::InputCommonPage(const UiTexts& texts, QWidget* parent)
                              ComboBoxLoopPwrResetTime, ComboBoxNoScaningTimeAftReset})
         form::fitToItems(list);
 
-    GroupBoxSensPwrPort = listGroup("GroupBoxSensPwrPort", " Порт питания датчиков (10VS) ",
-                                    ComboBoxPortPwrSensAllOn, "LabelNoScaningTimeAftArm",
+    GroupBox45 = listGroup("GroupBox45", " Порт питания датчиков (10VS) ",
+                                    ComboBoxPortPwrSensAllOn, "Label162",
                                     "Время восстановления опроса входов после подачи питания",
                                     ComboBoxNoScaningTimeAftArm);
-    GroupBoxLoopPwr = listGroup(
-        "GroupBoxLoopPwr", " Питание по шлейфу со сбросом ", nullptr, "LabelLoopPwrResetTime",
+    GroupBox17 = listGroup(
+        "GroupBox17", " Питание по шлейфу со сбросом ", nullptr, "Label82",
         "Время снятия питания в случае формирования тревоги от любого ассоциированного входа",
         ComboBoxLoopPwrResetTime);
-    GroupBoxDevicePowerUp = listGroup(
-        "GroupBoxDevicePowerUp", " Включение устройства ", nullptr, "LabelNoScaningTimeAftReset",
+    GroupBox18 = listGroup(
+        "GroupBox18", " Включение устройства ", nullptr, "Label96",
         "Задержка опроса входов при включении или при выходе из режима пониженного потребления",
         ComboBoxNoScaningTimeAftReset);
-    for (QGroupBox* g : {GroupBoxSensPwrPort, GroupBoxLoopPwr, GroupBoxDevicePowerUp})
+    for (QGroupBox* g : {GroupBox45, GroupBox17, GroupBox18})
         top->addWidget(g);
 
     // Hidden in the window design; the page entry shows it.

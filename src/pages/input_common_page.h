@@ -18,13 +18,13 @@ public:
     void loadPage(ConfigImage& image, int pageIndex) override;
     const FieldBindings* fieldBindings() const override { return &fields_; }
 
-    QLabel* LabelInputsCommon;
-    QGroupBox* GroupBoxSensPwrPort;
+    QLabel* Label69;
+    QGroupBox* GroupBox45;
     SelectList* ComboBoxPortPwrSensAllOn;
     SelectList* ComboBoxNoScaningTimeAftArm;
-    QGroupBox* GroupBoxLoopPwr;
+    QGroupBox* GroupBox17;
     SelectList* ComboBoxLoopPwrResetTime;
-    QGroupBox* GroupBoxDevicePowerUp;
+    QGroupBox* GroupBox18;
     SelectList* ComboBoxNoScaningTimeAftReset;
     QWidget* ImageRZN460InsTB407;
 

@@ -1,4 +1,5 @@
 #include "pages/input_page.h"
+#include "pages/ui_texts.h"
 
 #include "config/schema/fields_inputs.h"
 #include "config/schema/values.h"
@@ -39,8 +40,13 @@ const QStringList& stateSuggestions() {
     return items;
 }
 
-const char* const kActionCaptions[7] = {"Реле 1",  "Реле 2",  "Выход 1", "Выход 2",
-                                        "Выход 3", "Выход 4", "Выход 5"};
+// The names of the output captions of the two action groups, in OutputIndex
+// order, as a language file addresses them.
+using CaptionNames = std::array<const char*, 7>;
+const CaptionNames kActiveCaptions = {"Label102", "Label101", "Label24", "Label27",
+                                      "Label31",  "Label33",  "Label34"};
+const CaptionNames kPassiveCaptions = {"Label98", "Label97", "Label36", "Label37",
+                                       "Label38", "Label39", "Label40"};
 
 std::size_t recordByte(int record, const schema::Field& field) {
     return schema::FieldAt{&field, record}.byte();
@@ -131,41 +137,37 @@ void InputPage::buildSettings(QVBoxLayout* left, QVBoxLayout* right) {
     for (NameList* list : {ComboBoxSensName, ComboBoxSensActSt, ComboBoxSensPassSt})
         list->setFixedWidth(form::editWidth(list->edit(), kNameLength, QChar(u'Н')) + 24);
     auto* names = captionGrid();
-    addCaptionRow(names, "LabelSensType", "Тип входа", ComboBoxSensType);
-    addCaptionRow(names, "LabelSensName", "Название входа", ComboBoxSensName);
-    addCaptionRow(names, "LabelSensActSt", "Название активного состояния входа", ComboBoxSensActSt);
-    addCaptionRow(names, "LabelSensPassSt", "Название пассивного состояния входа",
-                  ComboBoxSensPassSt);
+    addCaptionRow(names, "Label87", "Тип входа", ComboBoxSensType);
+    addCaptionRow(names, "Label12", "Название входа", ComboBoxSensName);
+    addCaptionRow(names, "Label19", "Название активного состояния входа", ComboBoxSensActSt);
+    addCaptionRow(names, "Label26", "Название пассивного состояния входа", ComboBoxSensPassSt);
     left->addLayout(names);
 
-    GroupBoxActLevel =
-        form::group("GroupBoxActLevel", QStringLiteral(" Активный входной уровень "));
+    GroupBox2 = form::group("GroupBox2", QStringLiteral(" Активный входной уровень "));
     ComboBoxSensActLevel =
         make<SelectList>("ComboBoxSensActLevel", schema::lists::inputActiveLevels());
     // As wide as the column; the drop-down shows the longest item whole.
     ComboBoxSensActLevel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    auto* level = new QHBoxLayout(GroupBoxActLevel);
+    auto* level = new QHBoxLayout(GroupBox2);
     form::groupSpacing(level);
     level->addWidget(ComboBoxSensActLevel);
-    left->addWidget(GroupBoxActLevel);
+    left->addWidget(GroupBox2);
 
     buildZoneGroup();
-    left->addWidget(GroupBoxAlarmZone);
+    left->addWidget(GroupBox10);
 
     ComboBoxSensorPwrSource =
         make<SelectList>("ComboBoxSensorPwrSource", schema::lists::inputPowerSources());
     ComboBoxAverageTime =
         make<SelectList>("ComboBoxAverageTime", schema::lists::inputAveragingTimes());
-    left->addLayout(stackedRow("LabelSensorPwrSource",
-                               "Источник питания датчиков поключенных к этому входу",
+    left->addLayout(stackedRow("Label80", "Источник питания датчиков поключенных к этому входу",
                                ComboBoxSensorPwrSource));
-    left->addLayout(
-        ownRow("LabelAverageTime", "Время усреднения входного сгнала", ComboBoxAverageTime));
+    left->addLayout(ownRow("Label88", "Время усреднения входного сгнала", ComboBoxAverageTime));
     CheckBox24HZone = make<form::WrapCheckBox>(
         "CheckBox24HZone", QStringLiteral("Всегда контролировать этот вход (24 часа в сутки)"));
     left->addWidget(CheckBox24HZone);
     ComboBoxAlarmTry = make<SelectList>("ComboBoxAlarmTry", schema::lists::inputAlarmTries());
-    left->addLayout(ownRow("LabelAlarmTry", "В одной охранной сессии формировать тревожные события",
+    left->addLayout(ownRow("Label76", "В одной охранной сессии формировать тревожные события",
                            ComboBoxAlarmTry));
     CheckBoxNotArmingAsActive = make<form::WrapCheckBox>(
         "CheckBoxNotArmingAsActive",
@@ -173,25 +175,24 @@ void InputPage::buildSettings(QVBoxLayout* left, QVBoxLayout* right) {
     left->addWidget(CheckBoxNotArmingAsActive);
 
     // The false-alarm filter reads as a sentence.
-    GroupBoxFalseAlarm =
-        form::group("GroupBoxFalseAlarm", QStringLiteral(" Фильтр ложных тревожных событий "));
+    GroupBoxFiltr =
+        form::group("GroupBoxFiltr", QStringLiteral(" Фильтр ложных тревожных событий "));
     ComboBoxActiveTriggerNum =
         make<SelectList>("ComboBoxActiveTriggerNum", schema::lists::inputActivationCounts());
     ComboBoxAlarmDelayTime =
         make<SelectList>("ComboBoxAlarmDelayTime", schema::lists::inputAlarmWindows());
-    auto* filter = new QVBoxLayout(GroupBoxFalseAlarm);
+    auto* filter = new QVBoxLayout(GroupBoxFiltr);
     form::groupSpacing(filter);
-    filter->addWidget(
-        form::label("LabelFalseAlarm1", QStringLiteral("Формировать тревожное событие, когда "
-                                                       "зафиксированно")));
+    filter->addWidget(form::label("Label100", QStringLiteral("Формировать тревожное событие, когда "
+                                                             "зафиксированно")));
     auto* filterRow = new QHBoxLayout;
-    filterRow->addWidget(form::label("LabelFalseAlarm2", QStringLiteral("минимум")));
+    filterRow->addWidget(form::label("Label103", QStringLiteral("минимум")));
     filterRow->addWidget(ComboBoxActiveTriggerNum);
-    filterRow->addWidget(form::label("LabelFalseAlarm3", QStringLiteral("активизации за время")));
+    filterRow->addWidget(form::label("Label99", QStringLiteral("активизации за время")));
     filterRow->addWidget(ComboBoxAlarmDelayTime);
     filterRow->addStretch();
     filter->addLayout(filterRow);
-    right->addWidget(GroupBoxFalseAlarm);
+    right->addWidget(GroupBoxFiltr);
 
     ComboBoxDelayTime = make<SelectList>("ComboBoxDelayTime", schema::lists::inputDelayTimes());
     EditRecoveryTime = make<LineEdit>("EditRecoveryTime");
@@ -204,14 +205,13 @@ void InputPage::buildSettings(QVBoxLayout* left, QVBoxLayout* right) {
     recoveryRow->setSpacing(1);
     recoveryRow->addWidget(EditRecoveryTime);
     recoveryRow->addWidget(UpDownRecoveryTime);
-    right->addLayout(ownRow("LabelDelayTime",
+    right->addLayout(ownRow("Label89",
                             "Задержка формирования тревожного события и управления реле при "
                             "активизации входа",
                             ComboBoxDelayTime));
-    right->addLayout(
-        ownRow("LabelRecoveryTime",
-               "Время восстановления опроса входа  после возникновения тревожного события, Мин",
-               recovery));
+    right->addLayout(ownRow(
+        "Label91", "Время восстановления опроса входа  после возникновения тревожного события, Мин",
+        recovery));
 
     buildActionGroups(right);
 
@@ -222,8 +222,7 @@ void InputPage::buildSettings(QVBoxLayout* left, QVBoxLayout* right) {
 }
 
 void InputPage::buildZoneGroup() {
-    GroupBoxAlarmZone =
-        form::group("GroupBoxAlarmZone", QStringLiteral(" Границы тревожной зоны "));
+    GroupBox10 = form::group("GroupBox10", QStringLiteral(" Границы тревожной зоны "));
     TrackBarHiBarrier = make<TrackBar>("TrackBarHiBarrier", Qt::Horizontal, 0, 4095);
     TrackBarLoBarrier = make<TrackBar>("TrackBarLoBarrier", Qt::Horizontal, 0, 4095);
     ProgressBarCurrentVal = make<QProgressBar>("ProgressBarCurrentVal");
@@ -249,9 +248,9 @@ void InputPage::buildZoneGroup() {
         grid->addWidget(bar, r, 1);
         grid->addWidget(value, r, 2);
     };
-    row("LabelHiCaption", "Верхняя граница", TrackBarHiBarrier, LabelHiBarrier);
-    row("LabelCurrentCaption", "Текущее значение", ProgressBarCurrentVal, LabelCurrentVal);
-    row("LabelLoCaption", "Нижняя граница", TrackBarLoBarrier, LabelLoBarrier);
+    row("Label152", "Верхняя граница", TrackBarHiBarrier, LabelHiBarrier);
+    row("Label93", "Текущее значение", ProgressBarCurrentVal, LabelCurrentVal);
+    row("Label151", "Нижняя граница", TrackBarLoBarrier, LabelLoBarrier);
     grid->setColumnStretch(1, 1);
 
     ButtonVoltPerc = make<QPushButton>("ButtonVoltPerc", QString::fromUtf16(kVoltsCaption));
@@ -265,25 +264,25 @@ void InputPage::buildZoneGroup() {
     scale->setContentsMargins(0, 0, 0, 0);
     scale->setHorizontalSpacing(6);
     scale->setVerticalSpacing(2);
-    scale->addWidget(form::label("LabelMinVal", QStringLiteral("Минимальное значение")), 0, 0);
+    scale->addWidget(form::label("Label94", QStringLiteral("Минимальное значение")), 0, 0);
     scale->addWidget(MaskEditMinVal, 0, 1);
-    scale->addWidget(form::label("LabelMaxVal", QStringLiteral("Максимальное значение")), 1, 0);
+    scale->addWidget(form::label("Label95", QStringLiteral("Максимальное значение")), 1, 0);
     scale->addWidget(MaskEditMaxVal, 1, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(ButtonVoltPerc, 0, Qt::AlignTop);
     bottom->addStretch();
     bottom->addWidget(PanelAnalogue);
 
-    auto* box = new QVBoxLayout(GroupBoxAlarmZone);
+    auto* box = new QVBoxLayout(GroupBox10);
     form::groupSpacing(box);
     box->addLayout(grid);
     box->addLayout(bottom);
 }
 
 void InputPage::buildActionGroups(QVBoxLayout* right) {
-    GroupBoxAlarmActions = form::group(
-        "GroupBoxAlarmActions", QStringLiteral(" Действия при возникновении тревожного события "));
-    auto* notice = form::label("LabelNotification",
+    GroupBox14 = form::group("GroupBox14",
+                             QStringLiteral(" Действия при возникновении тревожного события "));
+    auto* notice = form::label("StaticText2",
                                QStringLiteral("Отправить голосовое и/или SMS оповещение в "
                                               "соответсвии с настройками каждого соединения"),
                                true);
@@ -294,26 +293,25 @@ void InputPage::buildActionGroups(QVBoxLayout* right) {
     CheckBoxActiveToGPS->hide();
     ComboBoxListenNum =
         make<SelectList>("ComboBoxListenNum", schema::lists::inputIntercomNumbers());
-    auto* actions = new QVBoxLayout(GroupBoxAlarmActions);
+    auto* actions = new QVBoxLayout(GroupBox14);
     form::groupSpacing(actions);
     actions->addWidget(notice);
     actions->addWidget(CheckBoxActiveToGPS);
     auto* listen = captionGrid();
-    addCaptionRow(listen, "LabelListenNum",
+    addCaptionRow(listen, "Label35",
                   "Установить голосовое соединение для связи через внешнее переговорное "
                   "устройство, по номеру ",
                   ComboBoxListenNum);
     actions->addLayout(listen);
-    right->addWidget(GroupBoxAlarmActions);
+    right->addWidget(GroupBox14);
 
     ComboBoxReleToAlarm =
         make<SelectList>("ComboBoxReleToAlarm", schema::lists::inputOutputDriveModes());
-    right->addLayout(
-        stackedRow("LabelReleToAlarm", "Все реле/выходы управляются", ComboBoxReleToAlarm));
+    right->addLayout(stackedRow("Label193", "Все реле/выходы управляются", ComboBoxReleToAlarm));
 
-    const auto outputGroup = [](const char* name, const char* title, const char* listPrefix,
-                                std::array<SelectList*, 7>& lists, SelectList*& modeList,
-                                const char* modeName) {
+    const auto outputGroup = [this](const char* name, const char* title, const char* listPrefix,
+                                    std::array<SelectList*, 7>& lists, SelectList*& modeList,
+                                    const char* modeName, const CaptionNames& captions) {
         QGroupBox* group = form::group(name, QString::fromUtf8(title));
         auto* grid = new QGridLayout(group);
         form::groupSpacing(grid);
@@ -323,12 +321,8 @@ void InputPage::buildActionGroups(QVBoxLayout* right) {
                 qPrintable(QStringLiteral("%1%2").arg(QLatin1String(listPrefix)).arg(k + 1)),
                 schema::lists::outputActions());
             form::fitToItems(lists[k]);
-            grid->addWidget(
-                form::label(
-                    qPrintable(
-                        QStringLiteral("Label%1%2").arg(QLatin1String(listPrefix)).arg(k + 1)),
-                    QString::fromUtf8(kActionCaptions[k])),
-                k, 0);
+            grid->addWidget(form::label(captions[std::size_t(k)], texts_.OutputNames.value(k)), k,
+                            0);
             grid->addWidget(lists[k], k, 1, Qt::AlignLeft);
         }
         // The mode change of the full controller: stored and loaded, never shown.
@@ -338,15 +332,15 @@ void InputPage::buildActionGroups(QVBoxLayout* right) {
         grid->setColumnStretch(1, 1);
         return group;
     };
-    GroupBoxActActions =
-        outputGroup("GroupBoxActActions", " При переходе в акт. сост. ", "ComboBoxActRele",
-                    ComboBoxActRele, ComboBoxActArmDisMode, "ComboBoxActArmDisMode");
-    GroupBoxPassActions =
-        outputGroup("GroupBoxPassActions", " При переходе в пасс. сост. ", "ComboBoxPassRele",
-                    ComboBoxPassRele, ComboBoxPassArmDisMode, "ComboBoxPassArmDisMode");
+    GroupBoxInActActions = outputGroup("GroupBoxInActActions", " При переходе в акт. сост. ",
+                                       "ComboBoxActRele", ComboBoxActRele, ComboBoxActArmDisMode,
+                                       "ComboBoxActArmDisMode", kActiveCaptions);
+    GroupBoxInPasActions = outputGroup("GroupBoxInPasActions", " При переходе в пасс. сост. ",
+                                       "ComboBoxPassRele", ComboBoxPassRele, ComboBoxPassArmDisMode,
+                                       "ComboBoxPassArmDisMode", kPassiveCaptions);
     auto* outputs = new QHBoxLayout;
-    outputs->addWidget(GroupBoxActActions);
-    outputs->addWidget(GroupBoxPassActions);
+    outputs->addWidget(GroupBoxInActActions);
+    outputs->addWidget(GroupBoxInPasActions);
     right->addLayout(outputs);
 }
 

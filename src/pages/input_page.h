@@ -54,9 +54,9 @@ public:
     NameList* ComboBoxSensName;
     NameList* ComboBoxSensActSt;
     NameList* ComboBoxSensPassSt;
-    QGroupBox* GroupBoxActLevel;
+    QGroupBox* GroupBox2;
     SelectList* ComboBoxSensActLevel;
-    QGroupBox* GroupBoxAlarmZone;
+    QGroupBox* GroupBox10;
     TrackBar* TrackBarHiBarrier;
     QLabel* LabelHiBarrier;
     QProgressBar* ProgressBarCurrentVal;
@@ -70,7 +70,7 @@ public:
     SelectList* ComboBoxSensorPwrSource;
     QCheckBox* CheckBox24HZone;
     SelectList* ComboBoxAverageTime;
-    QGroupBox* GroupBoxFalseAlarm;
+    QGroupBox* GroupBoxFiltr;
     SelectList* ComboBoxActiveTriggerNum;
     SelectList* ComboBoxAlarmDelayTime;
     SelectList* ComboBoxDelayTime;
@@ -78,12 +78,12 @@ public:
     UpDown* UpDownRecoveryTime;
     SelectList* ComboBoxAlarmTry;
     QCheckBox* CheckBoxNotArmingAsActive;
-    QGroupBox* GroupBoxAlarmActions;
+    QGroupBox* GroupBox14;
     QCheckBox* CheckBoxActiveToGPS; // never shown
     SelectList* ComboBoxListenNum;
     SelectList* ComboBoxReleToAlarm;
-    QGroupBox* GroupBoxActActions;
-    QGroupBox* GroupBoxPassActions;
+    QGroupBox* GroupBoxInActActions;
+    QGroupBox* GroupBoxInPasActions;
     std::array<SelectList*, 7> ComboBoxActRele;  // [k]: "ComboBoxActRele<k+1>"
     std::array<SelectList*, 7> ComboBoxPassRele; // [k]: "ComboBoxPassRele<k+1>"
     SelectList* ComboBoxActArmDisMode;           // never shown

@@ -68,10 +68,9 @@ OutputPage::OutputPage(const UiTexts& texts, QWidget* parent)
     auto* names = new QGridLayout;
     names->setHorizontalSpacing(6);
     names->setVerticalSpacing(3);
-    addCaptionRow(names, "LabelReleName", "Название", ComboBoxReleName);
-    addCaptionRow(names, "LabelReleNameAct", "Название активного состояния", ComboBoxReleNameAct);
-    addCaptionRow(names, "LabelReleNameDeact", "Название неактивного состояния",
-                  ComboBoxReleNameDeact);
+    addCaptionRow(names, "Label7", "Название", ComboBoxReleName);
+    addCaptionRow(names, "Label92", "Название активного состояния", ComboBoxReleNameAct);
+    addCaptionRow(names, "Label104", "Название неактивного состояния", ComboBoxReleNameDeact);
     names->setColumnStretch(2, 1);
 
     auto* top = form::pageLayout(this);
@@ -81,8 +80,7 @@ OutputPage::OutputPage(const UiTexts& texts, QWidget* parent)
     top->addLayout(names);
     top->addWidget(CheckBoxRemoteControlEn);
     top->addLayout(form::captionRow(
-        form::label("LabelCommType",
-                    "Тип коммутации для дистанционного управления (DTMF, SMS, DATA)"),
+        form::label("Label90", "Тип коммутации для дистанционного управления (DTMF, SMS, DATA)"),
         ComboBoxCommType));
     top->addWidget(GroupBoxRsOutsStimulus, 1);
 
@@ -119,12 +117,13 @@ void OutputPage::loadPage(ConfigImage& image, int pageIndex) {
     CheckBoxReleEn->setText(texts_.EnabledWords.value(kind));
     GroupBoxRsOutsStimulus->setTitle(texts_.OutputEventsCaptions.value(kind));
     // The scenario items follow the window's action table: "сценарий 1" ..
-    // "сценарий 14" are its entries 3..16.
-    QStringList types{schema::lists::outputSwitchingTypes().value(0)};
+    // "сценарий 14" are its entries 3..16. Item 0 keeps its own text, which
+    // the language file may have replaced.
+    QStringList types{ComboBoxCommType->itemText(0)};
     types << texts_.OutputActionNames.mid(3, 14);
     ComboBoxCommType->setItems(types);
     MemoRsOutsStimulus->setPlainText(
-        stimulusLines(image, record, StimulusTexts::standard()).join(QLatin1Char('\n')));
+        stimulusLines(image, record, StimulusTexts::from(texts_)).join(QLatin1Char('\n')));
     clearTerminators(image, record);
     fields_.load(image, record);
 }

@@ -42,12 +42,21 @@ SelectList* actionList(const QString& name) {
     return list;
 }
 
-// A group of the seven output reactions, a list a row after the output's
-// name (or without the names, beside a group that shows them), and the
+// A group of the seven output reactions: the output's name (under the
+// label name a language file addresses) and its list in each row, and the
 // hidden profile list under them.
+using CaptionNames = std::array<const char*, 7>;
+const CaptionNames kArmCaptions = {"Label182", "Label181", "Label183", "Label184",
+                                   "Label185", "Label186", "Label187"};
+const CaptionNames kDisarmCaptions = {"Label168", "Label167", "Label169", "Label170",
+                                      "Label171", "Label172", "Label173"};
+const CaptionNames kCountdownCaptions = {"Label175", "Label174", "Label176", "Label177",
+                                         "Label178", "Label179", "Label180"};
+
 QGroupBox* reactionGroup(const char* name, const char* title, const char* listPrefix,
                          std::array<SelectList*, 7>& lists, SelectList*& profile,
-                         const char* profileName, const UiTexts& texts, bool captions) {
+                         const char* profileName, const UiTexts& texts,
+                         const CaptionNames& captions) {
     QGroupBox* group = form::group(name, QString::fromUtf8(title));
     auto* grid = new QGridLayout(group);
     form::groupSpacing(grid);
@@ -55,19 +64,13 @@ QGroupBox* reactionGroup(const char* name, const char* title, const char* listPr
     for (int n = 0; n < 7; ++n) {
         lists[std::size_t(n)] =
             actionList(QStringLiteral("%1%2").arg(QLatin1String(listPrefix)).arg(n + 1));
-        if (captions) {
-            auto* caption = new QLabel(texts.OutputNames.value(n));
-            caption->setObjectName(
-                QStringLiteral("%1Caption%2").arg(QLatin1String(name)).arg(n + 1));
-            grid->addWidget(caption, n, 0);
-        }
+        grid->addWidget(form::label(captions[std::size_t(n)], texts.OutputNames.value(n)), n, 0);
         grid->addWidget(lists[std::size_t(n)], n, 1, Qt::AlignRight);
     }
     profile = make<SelectList>(profileName, schema::lists::perimeterProfileChoices());
     grid->addWidget(profile, 7, 0, 1, 2);
     profile->hide();
-    if (captions)
-        grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(0, 1);
     return group;
 }
 
@@ -115,24 +118,24 @@ void PerimeterPage::buildControls() {
     auto* nameRow = new QGridLayout;
     nameRow->setHorizontalSpacing(6);
     nameRow->setVerticalSpacing(4);
-    nameRow->addWidget(form::label("LabelPerimName", "Название"), 0, 0);
+    nameRow->addWidget(form::label("Label164", "Название"), 0, 0);
     nameRow->addWidget(ComboBoxPerimetrName, 0, 1, 1, 2, Qt::AlignLeft);
-    nameRow->addWidget(form::label("LabelPerimDelayARM", "Задержка ОХРАНЫ"), 1, 0);
+    // The unit is part of the caption, so a language file's caption carries it.
+    nameRow->addWidget(form::label("Label165", "Задержка ОХРАНЫ, Сек."), 1, 0);
     nameRow->addWidget(UpDownPerimDelayARM, 1, 1);
-    nameRow->addWidget(form::label("LabelPerimDelayUnit", "Сек."), 1, 2);
     nameRow->setColumnStretch(3, 1);
 
     // Arm In mode: the radio caption and, for the pulse options, what the
     // other pulse length does.
-    GroupBoxArmInMode = form::group("GroupBoxArmInMode", " Режим входа [Arm In] ");
+    GroupBox46 = form::group("GroupBox46", " Режим входа [Arm In] ");
     RadioButtonPerimPulsAD = make<QRadioButton>(
         "RadioButtonPerimPulsAD", QStringLiteral("Переход в режим ОХРАНА - импульс > 3 Сек."));
     RadioButtonPerimPulsARM = make<QRadioButton>(
         "RadioButtonPerimPulsARM", QStringLiteral("Переход в режим ОХРАНА - импульс > 3 Сек."));
     RadioButtonPerimTouchAD = make<QRadioButton>(
         "RadioButtonPerimTouchAD", QStringLiteral("Смена режима ОХРАНА/НАБЛЮДЕНИЕ - TouchMemory"));
-    auto* modes = new QButtonGroup(GroupBoxArmInMode);
-    auto* modeLayout = new QVBoxLayout(GroupBoxArmInMode);
+    auto* modes = new QButtonGroup(GroupBox46);
+    auto* modeLayout = new QVBoxLayout(GroupBox46);
     form::groupSpacing(modeLayout);
     modeLayout->setSpacing(0);
     const auto underCaption = [](const char* name, const char* text) {
@@ -142,10 +145,9 @@ void PerimeterPage::buildControls() {
     };
     modeLayout->addWidget(RadioButtonPerimPulsAD);
     modeLayout->addWidget(
-        underCaption("LabelPerimPulsAD", "Переход в режим НАБЛЮДЕНИЕ - импульс < 3 Сек."));
+        underCaption("Label192", "Переход в режим НАБЛЮДЕНИЕ - импульс < 3 Сек."));
     modeLayout->addWidget(RadioButtonPerimPulsARM);
-    modeLayout->addWidget(
-        underCaption("LabelPerimPulsARM", "Смена режима ОХРАНА/НАБЛЮДЕНИЕ - TouchMemory"));
+    modeLayout->addWidget(underCaption("Label166", "Смена режима ОХРАНА/НАБЛЮДЕНИЕ - TouchMemory"));
     modeLayout->addWidget(RadioButtonPerimTouchAD);
     for (QRadioButton* b :
          {RadioButtonPerimPulsAD, RadioButtonPerimPulsARM, RadioButtonPerimTouchAD})
@@ -176,13 +178,13 @@ void PerimeterPage::buildControls() {
     // The reactions of the relays and outputs.
     GroupBox49 = reactionGroup("GroupBox49", " Переход в режим ОХРАНА ", "ComboBoxPArmToRele",
                                ComboBoxPArmToRele, ComboBoxPArmToProfile, "ComboBoxPArmToProfile",
-                               texts_, true);
+                               texts_, kArmCaptions);
     GroupBox47 = reactionGroup("GroupBox47", " Переход в НАБЛЮДЕНИЕ ", "ComboBoxPDisarmToRele",
                                ComboBoxPDisarmToRele, ComboBoxPDisarmToProfile,
-                               "ComboBoxPDisarmToProfile", texts_, false);
+                               "ComboBoxPDisarmToProfile", texts_, kDisarmCaptions);
     GroupBox48 = reactionGroup("GroupBox48", " Начат обратный отсчет ", "ComboBoxPCDtoRele",
                                ComboBoxPCDtoRele, ComboBoxPCDtoProfile, "ComboBoxPCDtoProfile",
-                               texts_, false);
+                               texts_, kCountdownCaptions);
 
     // The touch keys.
     GroupBoxTouchKeys = form::group("GroupBoxTouchKeys", " Ключи TOUCH MEMORY ");
@@ -213,7 +215,7 @@ void PerimeterPage::buildControls() {
     auto* left = new QVBoxLayout;
     left->setSpacing(4);
     left->addLayout(nameRow);
-    left->addWidget(GroupBoxArmInMode);
+    left->addWidget(GroupBox46);
     left->addWidget(LabelRedirectToOut);
     left->addWidget(CheckBoxRedirectToOut);
     left->addStretch(1);

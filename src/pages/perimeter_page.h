@@ -63,7 +63,7 @@ public:
 
     QComboBox* ComboBoxPerimetrName;
     SpinBox* UpDownPerimDelayARM;
-    QGroupBox* GroupBoxArmInMode;
+    QGroupBox* GroupBox46;
     QRadioButton* RadioButtonPerimPulsAD;
     QRadioButton* RadioButtonPerimPulsARM;
     QRadioButton* RadioButtonPerimTouchAD;

@@ -53,14 +53,14 @@ PowerPage::PowerPage(const UiTexts& texts, QWidget* parent)
     columns->setSpacing(6);
     auto* left = new QVBoxLayout;
     left->setSpacing(6);
-    left->addWidget(GroupBoxMainPower);
-    left->addWidget(GroupBoxBattery);
+    left->addWidget(GroupBox9);
+    left->addWidget(GroupBox1);
     left->addStretch(1);
     auto* right = new QVBoxLayout;
     right->setSpacing(6);
-    right->addWidget(GroupBoxTemperature);
-    right->addWidget(GroupBoxIndication);
-    right->addWidget(GroupBoxTamper);
+    right->addWidget(GroupBox29);
+    right->addWidget(GroupBox23);
+    right->addWidget(GroupBox42);
     right->addStretch(1);
     columns->addLayout(left, 1);
     columns->addLayout(right, 1);
@@ -251,7 +251,17 @@ void PowerPage::showMainSupply(int deciVolts, const QString& voltsText) {
 
 void PowerPage::showTemperature(std::optional<int> degrees, const QString& caption,
                                 const QString& valueText) {
-    LabelTemperature->setText(caption);
+    // With a reading the label shows its own caption, the one it was made with
+    // or the language file gave it, which it keeps while no reading is shown.
+    if (!degrees) {
+        if (!temperatureUnavailable_)
+            temperatureCaption_ = LabelTemperature->text();
+        temperatureUnavailable_ = true;
+        LabelTemperature->setText(caption);
+    } else if (temperatureUnavailable_) {
+        temperatureUnavailable_ = false;
+        LabelTemperature->setText(temperatureCaption_);
+    }
     ProgressBarModemTemperature->setVisible(degrees.has_value());
     if (degrees)
         setGauge(ProgressBarModemTemperature, *degrees);

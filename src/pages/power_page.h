@@ -37,7 +37,7 @@ public:
                          const QString& valueText) override;
 
     // Main supply.
-    QGroupBox* GroupBoxMainPower;
+    QGroupBox* GroupBox9;
     SelectList* ComboBoxPowerSignAverTime;
     SelectList* ComboBoxRecoveryTime;
     QCheckBox* CheckBoxExtPowerFault;
@@ -47,12 +47,12 @@ public:
     SelectList* ComboBoxFltBrdArriveScn;
     SelectList* ComboBoxFltBrdRecoveryOut;
     SelectList* ComboBoxFltBrdRecoveryScn;
-    QGroupBox* GroupBoxMainPowerValue;
+    QGroupBox* GroupBox21;
     QProgressBar* ProgressBarMainPower;
     QLabel* LabelMainPower;
 
     // Battery.
-    QGroupBox* GroupBoxBattery;
+    QGroupBox* GroupBox1;
     QProgressBar* ProgressBarBatCharge;
     QLabel* Label17;
     QLabel* LabelBatMsg;
@@ -69,19 +69,22 @@ public:
     SelectList* ComboBoxDischAlarmBrdArrScn;
 
     // Indication.
-    QGroupBox* GroupBoxIndication;
+    QGroupBox* GroupBox23;
     SelectList* ComboBoxIndFunction;
     QCheckBox* CheckBoxAlarmBlinking;
     QCheckBox* CheckBoxDisableLedsAtCoverClose;
     QCheckBox* CheckBoxShowActiveInsToArmOut;
 
     // Board temperature.
-    QGroupBox* GroupBoxTemperature;
+    QGroupBox* GroupBox29;
     TrackBar* TrackBarTemperatHiBorder;
     TrackBar* TrackBarTemperatLowBorder;
     QLabel* LabelHiBorder;
     QLabel* LabelLowBorder;
     QLabel* LabelTemperature;
+    // LabelTemperature's caption while it shows that no value is available.
+    QString temperatureCaption_;
+    bool temperatureUnavailable_ = false;
     QProgressBar* ProgressBarModemTemperature;
     QLabel* LabelTempCurVal;
     QCheckBox* CheckBoxTemperatureEvent;
@@ -93,7 +96,7 @@ public:
     SelectList* ComboBoxLoBorderScn;
 
     // Tamper.
-    QGroupBox* GroupBoxTamper;
+    QGroupBox* GroupBox42;
     QCheckBox* CheckBoxTamperEnable;
     QCheckBox* CheckBoxTamperInversion; // hidden, still stored and loaded
     SelectList* ComboBoxTamperActOutN;

@@ -98,7 +98,7 @@ QLabel* valueLabel(const char* name, const QString& widest) {
 } // namespace
 
 void PowerPage::buildMainPower() {
-    GroupBoxMainPower = form::group("GroupBoxMainPower", " Основное питание ");
+    GroupBox9 = form::group("GroupBox9", " Основное питание ");
     ComboBoxPowerSignAverTime =
         make<SelectList>("ComboBoxPowerSignAverTime", schema::lists::powerAveragingTimes());
     ComboBoxRecoveryTime =
@@ -114,18 +114,18 @@ void PowerPage::buildMainPower() {
     ComboBoxFltBrdRecoveryOut = outputList("ComboBoxFltBrdRecoveryOut", texts_);
     ComboBoxFltBrdRecoveryScn = actionList("ComboBoxFltBrdRecoveryScn");
 
-    GroupBoxMainPowerValue = form::group("GroupBoxMainPowerValue", " Текущее значение ");
+    GroupBox21 = form::group("GroupBox21", " Текущее значение ");
     ProgressBarMainPower = gauge("ProgressBarMainPower", 0, 165, Qt::Horizontal);
     LabelMainPower = valueLabel("LabelMainPower", QStringLiteral("16,5 В"));
-    auto* value = groupLayout<QHBoxLayout>(GroupBoxMainPowerValue);
+    auto* value = groupLayout<QHBoxLayout>(GroupBox21);
     value->addWidget(ProgressBarMainPower, 1);
     value->addWidget(LabelMainPower);
 
     auto* times = new QGridLayout;
     times->setVerticalSpacing(3);
-    form::addRow(times, form::label("LabelPowerSignAverTime", "Время усреднения сигнала"),
+    form::addRow(times, form::label("Label2", "Время усреднения сигнала"),
                  ComboBoxPowerSignAverTime);
-    form::addRow(times, form::label("LabelRecoveryTime", "Формировать сообщения не чаще"),
+    form::addRow(times, form::label("Label3", "Формировать сообщения не чаще"),
                  ComboBoxRecoveryTime);
     auto* reactions = reactionGrid();
     addReaction(reactions, "LabelFltBrdArrive", "При падении питания",
@@ -133,23 +133,23 @@ void PowerPage::buildMainPower() {
     addReaction(reactions, "LabelFltBrdRecovery", "При восстановлении питания",
                 {ComboBoxFltBrdRecoveryOut, ComboBoxFltBrdRecoveryScn});
 
-    auto* layout = groupLayout<QVBoxLayout>(GroupBoxMainPower);
+    auto* layout = groupLayout<QVBoxLayout>(GroupBox9);
     layout->addLayout(times);
     layout->addWidget(CheckBoxExtPowerFault);
     layout->addWidget(CheckBoxExtPowerRec);
     layout->addLayout(reactions);
-    layout->addWidget(GroupBoxMainPowerValue);
+    layout->addWidget(GroupBox21);
 
     // Never shown; its bit is still stored and loaded.
     CheckBoxAsFaultSendGPSPos =
         make<QCheckBox>("CheckBoxAsFaultSendGPSPos",
                         QStringLiteral("Отправить GPS информацию при изменении питания"));
-    CheckBoxAsFaultSendGPSPos->setParent(GroupBoxMainPower);
+    CheckBoxAsFaultSendGPSPos->setParent(GroupBox9);
     CheckBoxAsFaultSendGPSPos->hide();
 }
 
 void PowerPage::buildBattery() {
-    GroupBoxBattery = form::group("GroupBoxBattery", " Батарея ");
+    GroupBox1 = form::group("GroupBox1", " Батарея ");
     ProgressBarBatCharge = gauge("ProgressBarBatCharge", 0, 100, Qt::Vertical);
     Label17 = valueLabel("Label17", QStringLiteral("100%"));
     LabelBatMsg = form::label("LabelBatMsg", QString());
@@ -206,19 +206,19 @@ void PowerPage::buildBattery() {
     addReaction(reactions, "LabelDischAlarmBrdArr", "При разряде до 2-й границы",
                 {ComboBoxDischAlarmBrdArrOut, ComboBoxDischAlarmBrdArrScn});
 
-    auto* layout = groupLayout<QVBoxLayout>(GroupBoxBattery);
+    auto* layout = groupLayout<QVBoxLayout>(GroupBox1);
     layout->addLayout(upper);
     layout->addLayout(reactions);
 
     CheckBoxAsDischargeSendGPSPos =
         make<QCheckBox>("CheckBoxAsDischargeSendGPSPos",
                         QStringLiteral("Отправить GPS информацию при разряде батареи"));
-    CheckBoxAsDischargeSendGPSPos->setParent(GroupBoxBattery);
+    CheckBoxAsDischargeSendGPSPos->setParent(GroupBox1);
     CheckBoxAsDischargeSendGPSPos->hide();
 }
 
 void PowerPage::buildIndication() {
-    GroupBoxIndication = form::group("GroupBoxIndication", " Индикация ");
+    GroupBox23 = form::group("GroupBox23", " Индикация ");
     // Filled already now, so that a store before the first entry finds its
     // items; refilled on every entry.
     ComboBoxIndFunction = make<SelectList>("ComboBoxIndFunction");
@@ -232,7 +232,7 @@ void PowerPage::buildIndication() {
     CheckBoxShowActiveInsToArmOut = make<form::WrapCheckBox>(
         "CheckBoxShowActiveInsToArmOut",
         QStringLiteral("Показывать активность входов на ArmOut в реж. ОХРАНА"));
-    auto* layout = groupLayout<QVBoxLayout>(GroupBoxIndication);
+    auto* layout = groupLayout<QVBoxLayout>(GroupBox23);
     layout->addWidget(ComboBoxIndFunction);
     layout->addWidget(CheckBoxAlarmBlinking);
     layout->addWidget(CheckBoxDisableLedsAtCoverClose);
@@ -240,7 +240,7 @@ void PowerPage::buildIndication() {
 }
 
 void PowerPage::buildTemperature() {
-    GroupBoxTemperature = form::group("GroupBoxTemperature", " Температура системной платы ");
+    GroupBox29 = form::group("GroupBox29", " Температура системной платы ");
     TrackBarTemperatHiBorder = temperatureBar("TrackBarTemperatHiBorder");
     TrackBarTemperatLowBorder = temperatureBar("TrackBarTemperatLowBorder");
     LabelHiBorder = valueLabel("LabelHiBorder", QStringLiteral("-40° C"));
@@ -279,9 +279,9 @@ void PowerPage::buildTemperature() {
         borders->addWidget(bar, row, 1);
         borders->addWidget(value, row, 2);
     };
-    addBorder("LabelHiBorderCaption", "Верхняя граница оповещения", TrackBarTemperatHiBorder,
+    addBorder("Label133", "Верхняя граница оповещения", TrackBarTemperatHiBorder,
               LabelHiBorder);
-    addBorder("LabelLowBorderCaption", "Нижняя граница оповещения", TrackBarTemperatLowBorder,
+    addBorder("Label132", "Нижняя граница оповещения", TrackBarTemperatLowBorder,
               LabelLowBorder);
     const int row = borders->rowCount();
     borders->addWidget(LabelTemperature, row, 0);
@@ -299,33 +299,33 @@ void PowerPage::buildTemperature() {
         for (QWidget* w : lists)
             reactions->addWidget(w, row, column++, Qt::AlignLeft | Qt::AlignVCenter);
     };
-    addLevelRow("LabelHiBorderLevel", "При превышении",
+    addLevelRow("Label134", "При превышении",
                 {ComboBoxHiBorderLevel, ComboBoxHiBorderOut, ComboBoxHiBorderScn});
-    addLevelRow("LabelLoBorderLevel", "При падении ниже",
+    addLevelRow("Label135", "При падении ниже",
                 {ComboBoxLoBorderLevel, ComboBoxLoBorderOut, ComboBoxLoBorderScn});
     reactions->setColumnStretch(3, 1);
 
-    auto* layout = groupLayout<QVBoxLayout>(GroupBoxTemperature);
+    auto* layout = groupLayout<QVBoxLayout>(GroupBox29);
     layout->addLayout(borders);
     layout->addWidget(CheckBoxTemperatureEvent);
     layout->addLayout(reactions);
 }
 
 void PowerPage::buildTamper() {
-    GroupBoxTamper = form::group("GroupBoxTamper", " Датчик вскрытия корпуса ");
+    GroupBox42 = form::group("GroupBox42", " Датчик вскрытия корпуса ");
     CheckBoxTamperEnable = make<QCheckBox>(
         "CheckBoxTamperEnable", QStringLiteral("Оповещать о вскрытии корпуса устройства"));
     ComboBoxTamperActOutN = outputList("ComboBoxTamperActOutN", texts_);
     ComboBoxTamperActScnN = actionList("ComboBoxTamperActScnN");
     auto* reactions = reactionGrid();
-    addReaction(reactions, "LabelTamperAct", "При вскрытии устройства",
+    addReaction(reactions, "Label157", "При вскрытии устройства",
                 {ComboBoxTamperActOutN, ComboBoxTamperActScnN});
-    auto* layout = groupLayout<QVBoxLayout>(GroupBoxTamper);
+    auto* layout = groupLayout<QVBoxLayout>(GroupBox42);
     layout->addWidget(CheckBoxTamperEnable);
     layout->addLayout(reactions);
 
     CheckBoxTamperInversion =
         make<QCheckBox>("CheckBoxTamperInversion", QStringLiteral("Инверсия"));
-    CheckBoxTamperInversion->setParent(GroupBoxTamper);
+    CheckBoxTamperInversion->setParent(GroupBox42);
     CheckBoxTamperInversion->hide();
 }

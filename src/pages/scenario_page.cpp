@@ -27,14 +27,14 @@ ScenarioPage::ScenarioPage(const UiTexts& texts, QWidget* parent)
     QString info;
     for (const char* line : kInfoLines)
         info += QString::fromUtf8(line);
-    LabelScenarioInfo = form::label("LabelScenarioInfo", info, true);
-    LabelScenarioInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LabelScenarioInfo->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Memo2 = form::label("Memo2", info, true);
+    Memo2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Memo2->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* top = form::pageLayout(this);
     top->addWidget(makeTitle(QStringLiteral("Label79")));
     top->addWidget(StringGrid2);
-    top->addWidget(LabelScenarioInfo);
+    top->addWidget(Memo2);
     top->addStretch(1);
 
     // The grid's own rules store and load both fields.

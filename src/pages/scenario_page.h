@@ -18,7 +18,7 @@ public:
     const FieldBindings* fieldBindings() const override { return &fields_; }
 
     ScenarioGrid* StringGrid2;
-    QLabel* LabelScenarioInfo;
+    QLabel* Memo2;
 
 private:
     FieldBindings fields_;

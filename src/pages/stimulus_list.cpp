@@ -7,7 +7,9 @@
 #include "config/schema/fields_power.h"
 #include "config/schema/fields_profiles.h"
 #include "config/schema/item_lists.h"
+#include "config/schema/page_numbers.h"
 #include "config/schema/values.h"
+#include "pages/ui_texts.h"
 
 #include <cstdint>
 
@@ -15,13 +17,6 @@ namespace {
 
 namespace pw = schema::power;
 using schema::FieldAt;
-
-QStringList numbered(const QString& word, int count) {
-    QStringList l;
-    for (int n = 1; n <= count; ++n)
-        l << word + QString::number(n);
-    return l;
-}
 
 unsigned rawOf(const ConfigImage& image, const schema::Field& field, int record = 0,
                int element = 0) {
@@ -42,16 +37,24 @@ struct Reaction {
 
 } // namespace
 
-StimulusTexts StimulusTexts::standard() {
+StimulusTexts StimulusTexts::from(const UiTexts& texts) {
+    const QStringList& nodes = texts.PageCaptions;
     StimulusTexts t;
-    t.clockNode = QStringLiteral("Часы, планировщик задач");
-    t.powerSource = QStringLiteral("[Питание, температура...]");
-    t.perimeters = numbered(QStringLiteral("Периметр "), 4);
-    t.inputs = numbered(QStringLiteral("Вход "), 16);
-    t.connections = numbered(QStringLiteral("Соединение "), 8);
-    t.profiles = numbered(QStringLiteral("Профиль "), 8);
-    t.actions = schema::lists::outputActions();
+    t.clockNode = nodes.value(pages::kClock);
+    // The power page's node shortened to its first two parts:
+    // "[Питание, температура...]".
+    t.powerSource = QStringLiteral("[%1...]").arg(
+        nodes.value(pages::kPower).section(QStringLiteral(", "), 0, 1));
+    t.perimeters = nodes.mid(pages::kPerimeterFirst, 4);
+    t.inputs = nodes.mid(pages::kInputFirst, 16);
+    t.connections = nodes.mid(pages::kConnectionFirst, 8);
+    t.profiles = nodes.mid(pages::kProfileFirst, 8);
+    t.actions = texts.TaskOutputActions;
     return t;
+}
+
+StimulusTexts StimulusTexts::standard() {
+    return from(UiTexts::russian());
 }
 
 QString stimulusActionText(const StimulusTexts& texts, unsigned code) {

@@ -9,8 +9,11 @@
 #include <QString>
 #include <QStringList>
 
+struct UiTexts;
+
 // The texts the lines are made of: the tree captions of the pages that set
-// an event and the names of the output actions.
+// an event and the names of the output actions, taken from the window's
+// tables (so they follow the language file).
 struct StimulusTexts {
     QString clockNode;       // node 14
     QString powerSource;     // the power page as the lines name it
@@ -20,7 +23,9 @@ struct StimulusTexts {
     QStringList profiles;    // nodes 47..54
     QStringList actions;     // OutputAction 0..16, lower case
 
-    // The captions of the navigation tree as the program starts.
+    // From the tables as they are now.
+    static StimulusTexts from(const UiTexts& texts);
+    // From the tables as the program starts.
     static StimulusTexts standard();
 };
 

@@ -46,19 +46,19 @@ SystemParametersPage::SystemParametersPage(const UiTexts& texts, QWidget* parent
     auto* fields = new QVBoxLayout(content);
     fields->setContentsMargins(0, 0, 0, 0);
 
-    auto* calibration = form::group("GroupBoxCalibration", " Калибровочное значение хода часов ");
+    auto* calibration = form::group("GroupBox24", " Калибровочное значение хода часов ");
     EditCALVAL = make<LineEdit>("EditCALVAL");
     EditCALVAL->setFixedWidth(form::textWidth(EditCALVAL, 10));
     ComboBoxCALDIR = make<SelectList>("ComboBoxCALDIR", schema::lists::clockCorrections());
     auto* calRow = new QHBoxLayout(calibration);
-    calRow->addWidget(form::label("LabelCALEvery", QStringLiteral("Каждые ")));
+    calRow->addWidget(form::label("Label106", QStringLiteral("Каждые ")));
     calRow->addWidget(EditCALVAL);
-    calRow->addWidget(form::label("LabelCALSeconds", QStringLiteral("секунд, ")));
+    calRow->addWidget(form::label("Label107", QStringLiteral("секунд, ")));
     calRow->addWidget(ComboBoxCALDIR);
     calRow->addStretch();
     fields->addWidget(calibration);
 
-    auto* battery = form::group("GroupBoxBatteryType", " Тип резервной батареи ");
+    auto* battery = form::group("GroupBox41", " Тип резервной батареи ");
     ComboBoxBatteryType = make<SelectList>("ComboBoxBatteryType", schema::lists::batteryTypes());
     ComboBoxBatteryType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* batteryRow = new QHBoxLayout(battery);
@@ -96,10 +96,12 @@ SystemParametersPage::SystemParametersPage(const UiTexts& texts, QWidget* parent
     Panel13->setAutoFillBackground(true);
     auto* cover = new QVBoxLayout(Panel13);
     cover->addStretch();
-    int n = 1;
+    // The three cover texts, top to bottom, under the names a language file
+    // addresses.
+    const char* const coverNames[] = {"Label108", "Label110", "Label109"};
+    int n = 0;
     for (const char* text : kCoverTexts) {
-        QLabel* l = form::label(QStringLiteral("LabelCover%1").arg(n++).toLatin1().constData(),
-                                QString::fromUtf8(text), true);
+        QLabel* l = form::label(coverNames[n++], QString::fromUtf8(text), true);
         l->setAlignment(Qt::AlignCenter);
         cover->addWidget(l);
         cover->addSpacing(12);

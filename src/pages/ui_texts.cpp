@@ -1,6 +1,18 @@
 #include "pages/ui_texts.h"
 
 #include "config/schema/item_lists.h"
+#include "link/transaction_messages.h"
+
+namespace {
+
+QStringList numbered(const QString& word, int count) {
+    QStringList l;
+    for (int n = 1; n <= count; ++n)
+        l << word + QString::number(n);
+    return l;
+}
+
+} // namespace
 
 UiTexts UiTexts::russian() {
     UiTexts t;
@@ -32,6 +44,16 @@ UiTexts UiTexts::russian() {
                        "Регистрация в процессе...",
                        "Зарегистрирован в роуменге",
                        "Неизвестное состояние GSM модуля"};
+    t.TransactionMessages = DefaultTransactionMessages();
+    t.PageCaptions << "GSM контроллер RZN460-KL+T407"
+                   << "Общие параметры соединений" << numbered("Соединение ", 8)
+                   << "Общие параметры GPRS" << numbered("Сервер ", 3) << "Часы, планировщик задач"
+                   << "Питание, температура, индикация, контроль вскрытия"
+                   << numbered("Периметр ", 4) << "Входы" << numbered("Вход ", 16) << "Выходы"
+                   << "Реле 1"
+                   << "Реле 2" << numbered("Выход ", 5) << "Сценарии управления"
+                   << "Профили" << numbered("Профиль ", 8) << "Системные параметры";
+    t.TaskOutputActions = schema::lists::outputActions();
 
     t.SignalShapeText = "Форма сигнала";
     t.ScenarioNumberText = "Сценарий №";

@@ -11,6 +11,13 @@ struct UiTexts {
     QStringList EnabledWords;
     QStringList OutputEventsCaptions;
     QStringList GsmStateTexts;
+    QStringList TransactionMessages; // the twenty status texts of a transaction
+    // The captions of the 56 tree nodes by PageIndex: the tree is built from
+    // them, and whatever names a page by its node (the StimulusList) reads them.
+    QStringList PageCaptions;
+    // The 17 output actions of a task's parameter list ("нет реакции" ..
+    // "сценарий 14", lower case); the language file makes them OutputActionNames.
+    QStringList TaskOutputActions;
 
     QString SignalShapeText;
     QString ScenarioNumberText;

@@ -76,17 +76,20 @@ TEST_F(ConnectionPageTest, EntryShowsTheControlsOfTheFullController) {
                            "CheckBoxMaskSDisarm2"};
     for (const char* name : shown)
         EXPECT_TRUE(pagetest::child<QWidget>(&page, name)->isHidden()) << name;
-    page.GroupBoxConSharD->setTitle(QStringLiteral("x"));
-    page.LabelProtocolAlias->setText(QStringLiteral("y"));
+    EXPECT_EQ(page.GroupBoxConSharD->title(),
+              QStringLiteral(" Голосовое оповещение или вызов типа DATA "));
+    EXPECT_EQ(page.LabelProtocolAlias->text(), QStringLiteral("Протокол обмена"));
+    // A caption given since (by the language file) survives the entry.
+    page.GroupBoxConSharD->setTitle(QStringLiteral(" Voice "));
+    page.LabelProtocolAlias->setText(QStringLiteral("Protocol"));
     page.prepare(2);
     for (const char* name : shown)
         EXPECT_FALSE(pagetest::child<QWidget>(&page, name)->isHidden()) << name;
     for (const char* name : {"CheckBoxMaskCRestrictedArm", "CheckBoxMaskDGPS",
                              "CheckBoxMaskSRestrictedArm", "CheckBoxMaskSGPS"})
         EXPECT_TRUE(pagetest::child<QWidget>(&page, name)->isHidden()) << name;
-    EXPECT_EQ(page.GroupBoxConSharD->title(),
-              QStringLiteral(" Голосовое оповещение или вызов типа DATA "));
-    EXPECT_EQ(page.LabelProtocolAlias->text(), QStringLiteral("Протокол обмена"));
+    EXPECT_EQ(page.GroupBoxConSharD->title(), QStringLiteral(" Voice "));
+    EXPECT_EQ(page.LabelProtocolAlias->text(), QStringLiteral("Protocol"));
 }
 
 TEST_F(ConnectionPageTest, EachPageEditsItsOwnRecord) {

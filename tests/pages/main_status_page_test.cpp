@@ -86,7 +86,7 @@ TEST_F(StatusPage, PreparationFillsTheTestListsAndShowsTheFullController) {
         EXPECT_TRUE(w->isVisible()) << name;
     }
     // The second arm/disarm pair and "Защита" exist but stay hidden.
-    EXPECT_FALSE(page.GroupBoxMode->isVisible());
+    EXPECT_FALSE(page.GroupBoxMaunPerimInfo->isVisible());
     EXPECT_NE(page.findChild<QPushButton*>("Button22"), nullptr);
     EXPECT_EQ(page.findChild<QLabel*>("Label214")->text(), "13");
     EXPECT_EQ(page.findChild<QLabel*>("Label217")->text(), "16");

@@ -119,7 +119,7 @@ TEST_F(NavigationTest, TreeHasFiftySixNodesInDepthFirstOrder) {
 }
 
 TEST_F(NavigationTest, TreeTextIsTabIndentedWithCrLf) {
-    const QString text = navigation::treeText();
+    const QString text = navigation::treeText(UiTexts::russian().PageCaptions);
     const QStringList lines = text.split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 56);
     EXPECT_EQ(lines.at(0), "GSM контроллер RZN460-KL+T407");

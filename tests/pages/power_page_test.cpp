@@ -400,6 +400,18 @@ TEST_F(PowerPageTest, LiveReadingsShowAsTheMonitoringHandsThemOver) {
     EXPECT_EQ(dynamic_cast<PowerLiveView*>(page.liveView()), &page);
 }
 
+TEST_F(PowerPageTest, AReadingShowsTheCaptionTheLanguageFileGave) {
+    page.LabelTemperature->setText(QStringLiteral("Current value"));
+    page.showTemperature(20, QStringLiteral("Текущее значение"), QStringLiteral("20° C"));
+    EXPECT_EQ(page.LabelTemperature->text(), QStringLiteral("Current value"));
+    page.showTemperature(std::nullopt, QStringLiteral("Текущее значение температуры не доступно"),
+                         QString());
+    EXPECT_EQ(page.LabelTemperature->text(),
+              QStringLiteral("Текущее значение температуры не доступно"));
+    page.showTemperature(21, QStringLiteral("Текущее значение"), QStringLiteral("21° C"));
+    EXPECT_EQ(page.LabelTemperature->text(), QStringLiteral("Current value"));
+}
+
 TEST_F(PowerPageTest, AWheelTurnOverAnUnfocusedControlEditsNothing) {
     page.resize(712, 500);
     page.show();

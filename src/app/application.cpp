@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include "rzn_version.h"
+
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
@@ -13,6 +15,9 @@ void applyApplicationFont() {
 
 RznApplication::RznApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("RZN Configurator"));
+    setApplicationVersion(QStringLiteral(RZN_VERSION));
+    // The desktop matches the window to its menu entry and icon by this name.
+    setDesktopFileName(QStringLiteral("rzn460-config"));
     applyApplicationFont();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/about_box.h"
 #include "app/busy_input_guard.h"
+#include "app/caption_tip_delegate.h"
 #include "app/navigation_tree.h"
 #include "app/page_table.h"
 #include "app/window_placement.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -41,7 +43,7 @@ struct ActionSpec {
     const char* name;
     const char* caption;
     const char* hint;
-    Qt::Key key; // 0: none
+    QKeyCombination key; // Qt::Key(0): none
     QStyle::StandardPixmap icon;
 };
 
@@ -49,10 +51,11 @@ struct ActionSpec {
 const ActionSpec kActions[] = {
     {&TForm1::FileNew1, "FileNew1", "", "Установить стандартную конфигурацию", Qt::Key(0),
      QStyle::SP_FileIcon},
-    {&TForm1::FileOpen1, "FileOpen1", "", "Открыть файл конфигурации", Qt::Key(0),
+    // Ctrl+O and Ctrl+S: the keys every desktop program opens and saves with.
+    {&TForm1::FileOpen1, "FileOpen1", "", "Открыть файл конфигурации", Qt::CTRL | Qt::Key_O,
      QStyle::SP_DialogOpenButton},
-    {&TForm1::FileSave1, "FileSave1", "", "Сохранить текущую конфигурацию в файл", Qt::Key(0),
-     QStyle::SP_DialogSaveButton},
+    {&TForm1::FileSave1, "FileSave1", "", "Сохранить текущую конфигурацию в файл",
+     Qt::CTRL | Qt::Key_S, QStyle::SP_DialogSaveButton},
     {&TForm1::FileCompare1, "FileCompare1", "Сравнить с файлом...",
      "Сравнить текущую конфигурацию с файлом конфигурации", Qt::Key(0),
      QStyle::SP_FileDialogContentsView},
@@ -115,6 +118,11 @@ TForm1::TForm1(const QString& portOverride, const PanelFactory& makePanel, QWidg
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
+    // A .cnt file dropped anywhere on the window opens (file_opening.cpp).
+    setAcceptDrops(true);
+    // The installed icon of the program's menu entry.
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("rzn460-config")));
+
     initMonitoring();
     initOperations();
     FormCreate();
@@ -137,7 +145,7 @@ void TForm1::createActions() {
         // A tooltip only: a status tip would replace the four status panels
         // while the pointer rests on a toolbar button.
         a->setToolTip(QString::fromUtf8(s.hint));
-        if (s.key)
+        if (s.key.toCombined() != 0)
             a->setShortcut(QKeySequence(s.key));
         a->setShortcutContext(Qt::WindowShortcut);
         addAction(a); // function keys work whatever has the focus
@@ -165,27 +173,28 @@ void TForm1::createActions() {
 
 void TForm1::createMenu() {
     const std::vector<MenuSpec> menus = {
-        {"Файл",
-         {{&TForm1::FileNew1, "Установить стандартную конфигурацию"},
-          {&TForm1::FileOpen1, "Открыть файл конфигурации..."},
-          {&TForm1::FileSave1, "Сохранить текущую конфигурацию в файл..."},
+        // "&" marks each item's mnemonic (Alt with the letter).
+        {"&Файл",
+         {{&TForm1::FileNew1, "&Установить стандартную конфигурацию"},
+          {&TForm1::FileOpen1, "&Открыть файл конфигурации..."},
+          {&TForm1::FileSave1, "&Сохранить текущую конфигурацию в файл..."},
           {nullptr, nullptr},
-          {&TForm1::FileCompare1, "Сравнить с файлом..."},
-          {&TForm1::FileUndo1, "Вернуть предыдущую конфигурацию"},
+          {&TForm1::FileCompare1, "С&равнить с файлом..."},
+          {&TForm1::FileUndo1, "&Вернуть предыдущую конфигурацию"},
           {nullptr, nullptr},
-          {nullptr, "Закрыть"}}},
-        {"Настройка", {{&TForm1::ComPortConfig, "COM порт..."}}},
-        {"Контроллер",
-         {{&TForm1::Programm, "Программировать"},
-          {&TForm1::ReadConf, "Считать конфигурацию"},
-          {&TForm1::CompareConf, "Сравнить конфигурацию"},
+          {nullptr, "&Закрыть"}}},
+        {"&Настройка", {{&TForm1::ComPortConfig, "&COM порт..."}}},
+        {"&Контроллер",
+         {{&TForm1::Programm, "&Программировать"},
+          {&TForm1::ReadConf, "&Считать конфигурацию"},
+          {&TForm1::CompareConf, "Срав&нить конфигурацию"},
           {nullptr, nullptr},
-          {&TForm1::ReadIMEICode, "Считать IMEI контроллера в буфер обмена"},
+          {&TForm1::ReadIMEICode, "Считать &IMEI контроллера в буфер обмена"},
           {nullptr, nullptr},
-          {&TForm1::Reconfigurate, "Реконфигурировать"},
-          {&TForm1::Reset, "Перезапустить (Системный сброс)"},
-          {&TForm1::FactoryConfig, "Восстановить заводскую конфигурацию"}}},
-        {"?", {{&TForm1::Abaut, "О программе..."}}},
+          {&TForm1::Reconfigurate, "Ре&конфигурировать"},
+          {&TForm1::Reset, "Пере&запустить (Системный сброс)"},
+          {&TForm1::FactoryConfig, "&Восстановить заводскую конфигурацию"}}},
+        {"&?", {{&TForm1::Abaut, "&О программе..."}}},
     };
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
@@ -197,7 +206,13 @@ void TForm1::createMenu() {
                 continue;
             }
             if (!item.action) {
-                menu->addAction(QString::fromUtf8(item.caption), this, &QWidget::close);
+                // "Закрыть", with the usual key of a program's last item; the
+                // recent files come before it.
+                QAction* close =
+                    menu->addAction(QString::fromUtf8(item.caption), this, &QWidget::close);
+                close->setObjectName(QStringLiteral("FileClose1"));
+                close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+                createRecentFilesMenu(menu, close);
                 continue;
             }
             // The menu item shows its own caption but runs the action and
@@ -289,6 +304,8 @@ void TForm1::createCentralArea(const PanelFactory& makePanel) {
     TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
     TreeView1->setFixedWidth(kTreeWidth);
+    // A caption the fixed width cuts shows whole as the node's tooltip.
+    TreeView1->setItemDelegate(new navigation::CaptionTipDelegate(TreeView1));
     // Long captions scroll sideways instead of being cut.
     TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     TreeView1->header()->setStretchLastSection(false);

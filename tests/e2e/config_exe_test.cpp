@@ -3,8 +3,8 @@
 #include "config/config_file.h"
 #include "config/defaults.h"
 
-#include "support/qt_print.h"
 #include "rzn_version.h"
+#include "support/qt_print.h"
 #include <QDir>
 #include <QFile>
 #include <QImage>

@@ -7,10 +7,10 @@
 #include "config/config_file.h"
 #include "config/defaults.h"
 #include "link/device_id.h"
+#include "rzn_version.h"
 #include "support/app_fixture.h"
 #include "support/modal_driver.h"
 #include "support/qt_print.h"
-#include "rzn_version.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -147,7 +147,8 @@ TEST(MainWindow, MenusHaveMnemonicsAndStandardKeys) {
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     EXPECT_TRUE(file->actions().contains(close));
-    EXPECT_TRUE(file->actions().at(1)->text().endsWith("\tCtrl+O")) << file->actions().at(1)->text();
+    EXPECT_TRUE(file->actions().at(1)->text().endsWith("\tCtrl+O"))
+        << file->actions().at(1)->text();
 
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));

@@ -6,6 +6,7 @@
 #include "config/config_file.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -31,7 +32,48 @@ QString droppedConfigurationFile(const QMimeData* data) {
     return {};
 }
 
+// Takes a drag of a .cnt file to any widget of `form` (the window itself or a
+// control: an edit field would take the file's name as text) and opens the
+// file when it is dropped.
+class FileDrops : public QObject {
+public:
+    explicit FileDrops(TForm1* form) : QObject(form), form_(form) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~FileDrops() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != form_)
+            return false;
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString path = droppedConfigurationFile(drop->mimeData());
+        if (path.isEmpty())
+            return false;
+        // While a device operation runs the window takes no file.
+        if (form_->isBusy()) {
+            drop->ignore();
+            return true;
+        }
+        drop->acceptProposedAction();
+        if (type == QEvent::Drop)
+            form_->openConfigurationFile(path);
+        return true;
+    }
+
+private:
+    TForm1* form_;
+};
+
 } // namespace
+
+void TForm1::initFileDrops() {
+    setAcceptDrops(true);
+    new FileDrops(this);
+}
 
 int TForm1::readConfigurationFile(const QString& path) {
     const QString full = QFileInfo(path).absoluteFilePath();
@@ -61,19 +103,6 @@ void TForm1::openConfigurationFile(const QString& path) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Открытие файла конфигурации"),
                     ConfigFileOpenErrorText(result), QMessageBox::Ok, this);
     box.exec();
-}
-
-void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-    if (!isBusy() && !droppedConfigurationFile(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void TForm1::dropEvent(QDropEvent* event) {
-    const QString path = droppedConfigurationFile(event->mimeData());
-    if (isBusy() || path.isEmpty())
-        return;
-    event->acceptProposedAction();
-    openConfigurationFile(path);
 }
 
 void TForm1::createRecentFilesMenu(QMenu* fileMenu, QAction* before) {

@@ -119,7 +119,7 @@ TForm1::TForm1(const QString& portOverride, const PanelFactory& makePanel, QWidg
                    Qt::WindowCloseButtonHint);
 
     // A .cnt file dropped anywhere on the window opens (file_opening.cpp).
-    setAcceptDrops(true);
+    initFileDrops();
     // The installed icon of the program's menu entry.
     setWindowIcon(QIcon::fromTheme(QStringLiteral("rzn460-config")));
 

@@ -161,9 +161,6 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // A .cnt file dropped on the window is opened (file_opening.cpp).
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
     void reportWrite(const ops::Result& result, const char* caption);
     void showIncompleteWrite(bool shown);
 
@@ -184,6 +181,9 @@ private:
     // FileUndo1 and FileCompare1 follow the busy state; FileUndo1 also
     // whether anything is kept.
     void updateHistoryActions();
+    // A .cnt file dropped on the window or any of its controls opens
+    // (file_opening.cpp).
+    void initFileDrops();
     // The recent files of "Файл", placed before `before` (file_opening.cpp).
     void createRecentFilesMenu(QMenu* fileMenu, QAction* before);
     void rememberRecentFile(const QString& path);

@@ -181,6 +181,29 @@ TEST_F(FileOpeningTest, ADroppedCntFileOpensOthersAreRefused) {
     EXPECT_EQ(w.configImage().u8(400), 0x6B);
     EXPECT_EQ(w.statusPanelText(0), QDir::toNativeSeparators(path));
 
+    // Dropped on an edit field of a page, the file opens too and the field
+    // does not take its name as text.
+    w.selectPage(2);
+    QLineEdit* edit = nullptr;
+    for (QLineEdit* e : w.findChildren<QLineEdit*>())
+        if (e->isVisible() && e->isEnabled() && !e->isReadOnly() && e->acceptDrops())
+            edit = e;
+    ASSERT_NE(edit, nullptr);
+    const QString editText = edit->text();
+    const QString intoEdit = saveFile("into edit.cnt", 0x7C);
+    std::unique_ptr<QMimeData> editData(mime({QUrl::fromLocalFile(intoEdit)}));
+    editData->setText(QUrl::fromLocalFile(intoEdit).toString());
+    QDragEnterEvent editEnter(QPoint(2, 2), Qt::CopyAction, editData.get(), Qt::LeftButton,
+                              Qt::NoModifier);
+    editEnter.setAccepted(false);
+    QApplication::sendEvent(edit, &editEnter);
+    EXPECT_TRUE(editEnter.isAccepted());
+    QDropEvent editDrop(QPoint(2, 2), Qt::CopyAction, editData.get(), Qt::LeftButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(edit, &editDrop);
+    EXPECT_EQ(w.configImage().u8(400), 0x7C);
+    EXPECT_EQ(edit->text(), editText);
+
     // While a device operation runs the window takes no file.
     const std::uint8_t shown = w.configImage().u8(400);
     const QString other = saveFile("other.cnt", 0x11);

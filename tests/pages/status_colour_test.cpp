@@ -73,8 +73,9 @@ TEST(StatusColour, ADarkPaletteKeepsEveryStatusReadableAndDistinct) {
         EXPECT_GT(success.blue(), success.red()) << success.name().toStdString();
         EXPECT_GT(error.red(), error.blue()) << error.name().toStdString();
         EXPECT_GT(error.red(), error.green()) << error.name().toStdString();
-        if (link == lightBlue)
+        if (link == lightBlue) {
             EXPECT_EQ(success, lightBlue);
+        }
     }
     // Pure blue on that grey could not be read (the reason for all this).
     EXPECT_LT(contrastRatio(Qt::blue, QColor(0x2b, 0x2b, 0x2b)), 3.0);

@@ -5,7 +5,9 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev qt6-serialport-dev
           qt6-translations-l10n
           libgl-dev libgtest-dev fonts-dejavu-core
-          qt6-qpa-plugins xvfb)
+          qt6-qpa-plugins xvfb
+          # the icons rendered from their SVG, the Debian package and its checks
+          librsvg2-bin dpkg-dev desktop-file-utils appstream shared-mime-info)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

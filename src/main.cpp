@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "app/termination_signals.h"
+#include "config/config_file.h"
 
 #include <QMessageBox>
 #include <QPixmap>
@@ -27,18 +28,24 @@ void printErr(const QString& text) {
 } // namespace
 
 int main(int argc, char** argv) {
-    RznApplication app(argc, argv);
+    // Before the application object, which needs a display: --help and
+    // --version work anywhere.
     QString error;
-    const auto cl = CommandLine::parse(app.arguments().mid(1), error);
+    const auto cl = CommandLine::parse(CommandLine::arguments(argc, argv), error);
     if (!cl) {
         printErr(QStringLiteral("rzn460-config: ") + error);
-        printErr(CommandLine::usage());
-        return 2;
+        printErr(CommandLine::hint());
+        return CommandLine::kUsageError;
     }
     if (cl->help) {
         std::printf("%s", CommandLine::usage().toLocal8Bit().constData());
         return 0;
     }
+    if (cl->version) {
+        std::printf("%s\n", CommandLine::versionText().toLocal8Bit().constData());
+        return 0;
+    }
+    RznApplication app(argc, argv);
     installRussianTranslation();
     if (!cl->writeLanguageFile.isEmpty()) {
         // The texts of a window as it starts here (with this directory's
@@ -76,6 +83,17 @@ int main(int argc, char** argv) {
     if (cl->page >= 0)
         window.selectPage(cl->page);
     window.show();
+    if (!cl->file.isEmpty()) {
+        if (headless()) {
+            // Nobody could answer a message box: the reason goes to stderr.
+            if (const int result = window.readConfigurationFile(cl->file); result != FileOk)
+                printErr(QStringLiteral("rzn460-config: %1: %2")
+                             .arg(cl->file, ConfigFileOpenErrorText(result)));
+        } else {
+            // Once the window is on screen, so that a message has its owner.
+            QTimer::singleShot(0, &window, [&] { window.openConfigurationFile(cl->file); });
+        }
+    }
 
     int exitCode = 0;
     if (!cl->screenshot.isEmpty()) {

@@ -5,6 +5,8 @@
 #include "model/sim_device.h"
 #include "server/pty_server.h"
 
+#include "rzn_version.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cstdio>
@@ -39,11 +41,20 @@ const Shortcut kShortcuts[] = {
      "key %1"},
 };
 
+// The exit status of bad arguments, as for the configurator and rzn460-cli.
+constexpr int kUsageError = 4;
+
+void usageError(const QString& error) {
+    std::fprintf(stderr, "rzn460-sim: %s\nTry 'rzn460-sim --help' for more information.\n",
+                 qPrintable(error));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("rzn460-sim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(RZN_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -51,6 +62,7 @@ int main(int argc, char** argv) {
         "terminal's path: give it to the configurator as its port (--port PATH). Console\n"
         "commands are read from stdin, one a line; each answers \"ok\" or \"error: ...\"."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption baud(
         QStringLiteral("baud"),
         QStringLiteral("Pace replies like a line of this speed, 10 bits a "
@@ -93,10 +105,10 @@ int main(int argc, char** argv) {
         QStringLiteral("Set an input at start (repeatable): \"N SETTING\" as after the console "
                        "command input, e.g. --input \"3 hold 2048\" --input \"3 type analog\"."),
         QStringLiteral("N SETTING"));
-    const QCommandLineOption demo(
-        QStringLiteral("demo"), QStringLiteral("Every input's value sweeps at its own pace."));
-    parser.addOptions({baud, link, log, cmd, foreignTag, silent, armDelay, restartMs, exitOnEof,
-                       input, demo});
+    const QCommandLineOption demo(QStringLiteral("demo"),
+                                  QStringLiteral("Every input's value sweeps at its own pace."));
+    parser.addOptions(
+        {baud, link, log, cmd, foreignTag, silent, armDelay, restartMs, exitOnEof, input, demo});
     std::vector<QCommandLineOption> shortcuts;
     for (const Shortcut& s : kShortcuts) {
         shortcuts.emplace_back(QString::fromLatin1(s.name), QString::fromUtf8(s.help),
@@ -105,13 +117,22 @@ int main(int argc, char** argv) {
     }
     const QString commandsHelp =
         QStringLiteral("\nConsole commands (stdin or --cmd):\n") + SimCommandHelp() +
-        QStringLiteral("  quit                              stop the simulator\n");
+        QStringLiteral("  quit                              stop the simulator\n") +
+        QStringLiteral("\nExit status: 0 after quit, 1 the terminal could not be opened or "
+                       "served,\n4 bad arguments.\n");
     if (app.arguments().contains(QStringLiteral("--help")) ||
         app.arguments().contains(QStringLiteral("-h"))) {
         std::fputs(qPrintable(parser.helpText() + commandsHelp), stdout);
         return 0;
     }
-    parser.process(app);
+    if (!parser.parse(app.arguments())) {
+        usageError(parser.errorText());
+        return kUsageError;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("rzn460-sim %s\n", RZN_VERSION);
+        return 0;
+    }
 
     SimDevice device;
     device.setKeepLog(false);
@@ -134,8 +155,8 @@ int main(int argc, char** argv) {
     const qint64 armMs = parser.value(armDelay).toLongLong(&ok2);
     const qint64 restart = parser.value(restartMs).toLongLong(&ok3);
     if (!ok1 || baudRate < 0 || !ok2 || armMs < 0 || !ok3 || restart < 0) {
-        std::fprintf(stderr, "rzn460-sim: --baud, --arm-delay-ms and --restart-ms take numbers\n");
-        return 2;
+        usageError(QStringLiteral("--baud, --arm-delay-ms and --restart-ms take numbers"));
+        return kUsageError;
     }
     device.with([&](DeviceModel& m, FaultSet&) {
         m.armDelayMs = armMs;
@@ -144,8 +165,8 @@ int main(int argc, char** argv) {
     for (const QString& line : startup) {
         const SimCommandResult r = RunSimCommand(device, line);
         if (!r.ok) {
-            std::fprintf(stderr, "rzn460-sim: %s: %s\n", qPrintable(line), qPrintable(r.output));
-            return 2;
+            usageError(line + QStringLiteral(": ") + r.output);
+            return kUsageError;
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "link/device_id.h"
 #include "monitor/main_status_page.h"
+#include "rzn_version.h"
 
 #include <QDesktopServices>
 #include <QGridLayout>
@@ -46,7 +47,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     QFont bold = Label1->font();
     bold.setBold(true);
     Label1->setFont(bold);
-    Label3 = new QLabel(QStringLiteral("Ver. 1.3.24"), this);
+    // The version of this build, the one --version prints.
+    Label3 = new QLabel(QStringLiteral("Ver. ") + QStringLiteral(RZN_VERSION), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));

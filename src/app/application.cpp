@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "rzn_version.h"
 #include "widgets/app_style.h"
 
 #include <QLibraryInfo>
@@ -15,6 +16,9 @@ void applyApplicationFont() {
 
 RznApplication::RznApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("RZN Configurator"));
+    setApplicationVersion(QStringLiteral(RZN_VERSION));
+    // The desktop matches the window to its menu entry and icon by this name.
+    setDesktopFileName(QStringLiteral("rzn460-config"));
     applyApplicationFont();
     applyApplicationStyle();
 }

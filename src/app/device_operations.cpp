@@ -15,6 +15,7 @@
 #include "ops/system_parameter_transfers.h"
 #include "pages/clock_page.h"
 #include "pages/identification_group.h"
+#include "pages/status_colour.h"
 #include "pages/system_parameters_page.h"
 
 #include <QAction>
@@ -29,16 +30,6 @@
 #include <cstring>
 
 namespace {
-
-void showColouredText(QLabel* label, const QString& text, StatusColour colour) {
-    if (!label)
-        return;
-    label->setText(text);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, statusQtColour(colour));
-    label->setPalette(pal);
-    label->repaint();
-}
 
 // The system parameters page as its transfers see it.
 class SystemParametersPageView final : public SystemParametersView {
@@ -97,7 +88,7 @@ struct TForm1::OperationsState final : public OperationHost {
     void resumeAfter(int ms) override { form.Timer2->start(ms); }
 
     void showStatus(const QString& text, StatusColour colour) override {
-        showColouredText(ActionName(), text, colour);
+        showStatusText(ActionName(), text, colour);
     }
     void showProgress(int position, int maximum) override {
         if (QProgressBar* bar = ProgressBar1()) {

@@ -1,4 +1,5 @@
 // The three commands of the "Файл" menu: standard configuration, open, save.
+// Opening a file by its name is in file_opening.cpp.
 #include "app/main_window.h"
 #include "config/config_file.h"
 #include "config/defaults.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-const char* const kOpenCaption = "Открытие файла конфигурации";
 const char* const kSaveCaption = "Сохранение конфигурации";
 
 void warn(QWidget* parent, const char* caption, const QString& text) {
@@ -41,19 +41,7 @@ void TForm1::FileOpen1Execute() {
     forgetChosenFiles(OpenDialog1);
     if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
         return;
-    const QString path = QFileInfo(OpenDialog1->selectedFiles().constFirst()).absoluteFilePath();
-    // The edits, the page on screen included, are kept for FileUndo1.
-    const ConfigImage before = workingConfiguration();
-    const QString beforeName = statusPanelText(0);
-    const int result = ReadConfigFile(configImage(), path);
-    if (result == FileOk) {
-        keepReplaced(before, beforeName);
-        // The page on screen is not stored first: the file replaces its edits.
-        LoadPage(pageIndex());
-        setStatusPanelText(0, QDir::toNativeSeparators(path));
-        return;
-    }
-    warn(this, kOpenCaption, ConfigFileOpenErrorText(result));
+    openConfigurationFile(OpenDialog1->selectedFiles().constFirst());
 }
 
 void TForm1::FileSave1Execute() {
@@ -76,4 +64,5 @@ void TForm1::FileSave1Execute() {
         return;
     }
     setStatusPanelText(0, QDir::toNativeSeparators(path));
+    rememberRecentFile(path);
 }

@@ -2,6 +2,7 @@
 
 #include "app/about_box.h"
 #include "app/busy_input_guard.h"
+#include "app/caption_tip_delegate.h"
 #include "app/navigation_tree.h"
 #include "app/page_table.h"
 #include "app/window_placement.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -41,7 +43,7 @@ struct ActionSpec {
     const char* name;
     const char* caption;
     const char* hint;
-    Qt::Key key; // 0: none
+    QKeyCombination key; // Qt::Key(0): none
     QStyle::StandardPixmap icon;
 };
 
@@ -49,10 +51,11 @@ struct ActionSpec {
 const ActionSpec kActions[] = {
     {&TForm1::FileNew1, "FileNew1", "", "Установить стандартную конфигурацию", Qt::Key(0),
      QStyle::SP_FileIcon},
-    {&TForm1::FileOpen1, "FileOpen1", "", "Открыть файл конфигурации", Qt::Key(0),
+    // Ctrl+O and Ctrl+S: the keys every desktop program opens and saves with.
+    {&TForm1::FileOpen1, "FileOpen1", "", "Открыть файл конфигурации", Qt::CTRL | Qt::Key_O,
      QStyle::SP_DialogOpenButton},
-    {&TForm1::FileSave1, "FileSave1", "", "Сохранить текущую конфигурацию в файл", Qt::Key(0),
-     QStyle::SP_DialogSaveButton},
+    {&TForm1::FileSave1, "FileSave1", "", "Сохранить текущую конфигурацию в файл",
+     Qt::CTRL | Qt::Key_S, QStyle::SP_DialogSaveButton},
     {&TForm1::FileCompare1, "FileCompare1", "Сравнить с файлом...",
      "Сравнить текущую конфигурацию с файлом конфигурации", Qt::Key(0),
      QStyle::SP_FileDialogContentsView},
@@ -117,6 +120,11 @@ TForm1::TForm1(const QString& portOverride, const PanelFactory& makePanel, QWidg
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
+    // A .cnt file dropped anywhere on the window opens (file_opening.cpp).
+    initFileDrops();
+    // The installed icon of the program's menu entry.
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("rzn460-config")));
+
     initMonitoring();
     initOperations();
     FormCreate();
@@ -139,7 +147,7 @@ void TForm1::createActions() {
         // A tooltip only: a status tip would replace the four status panels
         // while the pointer rests on a toolbar button.
         a->setToolTip(QString::fromUtf8(s.hint));
-        if (s.key)
+        if (s.key.toCombined() != 0)
             a->setShortcut(QKeySequence(s.key));
         a->setShortcutContext(Qt::WindowShortcut);
         addAction(a); // function keys work whatever has the focus
@@ -167,29 +175,30 @@ void TForm1::createActions() {
 
 void TForm1::createMenu() {
     const std::vector<MenuSpec> menus = {
-        {"Файл",
-         {{&TForm1::FileNew1, "Установить стандартную конфигурацию", "N2"},
-          {&TForm1::FileOpen1, "Открыть файл конфигурации...", "N3"},
-          {&TForm1::FileSave1, "Сохранить текущую конфигурацию в файл...", "N13"},
+        // "&" marks each item's mnemonic (Alt with the letter).
+        {"&Файл",
+         {{&TForm1::FileNew1, "&Установить стандартную конфигурацию", "N2"},
+          {&TForm1::FileOpen1, "&Открыть файл конфигурации...", "N3"},
+          {&TForm1::FileSave1, "&Сохранить текущую конфигурацию в файл...", "N13"},
           {nullptr, nullptr},
-          {&TForm1::FileCompare1, "Сравнить с файлом..."},
-          {&TForm1::FileUndo1, "Вернуть предыдущую конфигурацию"},
+          {&TForm1::FileCompare1, "С&равнить с файлом..."},
+          {&TForm1::FileUndo1, "&Вернуть предыдущую конфигурацию"},
           {nullptr, nullptr},
-          {nullptr, "Закрыть", "N7"}},
+          {nullptr, "&Закрыть", "N7"}},
          "N1"},
-        {"Настройка", {{&TForm1::ComPortConfig, "COM порт...", "COMPortSetup"}}, "N8"},
-        {"Контроллер",
-         {{&TForm1::Programm, "Программировать", "N10"},
-          {&TForm1::ReadConf, "Считать конфигурацию", "N11"},
-          {&TForm1::CompareConf, "Сравнить конфигурацию", "N12"},
+        {"&Настройка", {{&TForm1::ComPortConfig, "&COM порт...", "COMPortSetup"}}, "N8"},
+        {"&Контроллер",
+         {{&TForm1::Programm, "&Программировать", "N10"},
+          {&TForm1::ReadConf, "&Считать конфигурацию", "N11"},
+          {&TForm1::CompareConf, "Срав&нить конфигурацию", "N12"},
           {nullptr, nullptr},
-          {&TForm1::ReadIMEICode, "Считать IMEI контроллера в буфер обмена", "ReadIMEICode1"},
+          {&TForm1::ReadIMEICode, "Считать &IMEI контроллера в буфер обмена", "ReadIMEICode1"},
           {nullptr, nullptr},
-          {&TForm1::Reconfigurate, "Реконфигурировать", "Reconfigurate1"},
-          {&TForm1::Reset, "Перезапустить (Системный сброс)", "Reset1"},
-          {&TForm1::FactoryConfig, "Восстановить заводскую конфигурацию", "N5"}},
+          {&TForm1::Reconfigurate, "Ре&конфигурировать", "Reconfigurate1"},
+          {&TForm1::Reset, "Пере&запустить (Системный сброс)", "Reset1"},
+          {&TForm1::FactoryConfig, "&Восстановить заводскую конфигурацию", "N5"}},
          "N9"},
-        {"?", {{&TForm1::Abaut, "О программе...", "N15"}}},
+        {"&?", {{&TForm1::Abaut, "&О программе...", "N15"}}},
     };
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
@@ -203,9 +212,13 @@ void TForm1::createMenu() {
                 continue;
             }
             if (!item.action) {
+                // "Закрыть", with the usual key of a program's last item; the
+                // recent files come before it.
                 QAction* close =
                     menu->addAction(QString::fromUtf8(item.caption), this, &QWidget::close);
                 close->setObjectName(QString::fromLatin1(item.name));
+                close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+                createRecentFilesMenu(menu, close);
                 continue;
             }
             // The menu item shows its own caption but runs the action and
@@ -298,6 +311,8 @@ void TForm1::createCentralArea(const PanelFactory& makePanel) {
     TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
     TreeView1->setFixedWidth(kTreeWidth);
+    // A caption the fixed width cuts shows whole as the node's tooltip.
+    TreeView1->setItemDelegate(new navigation::CaptionTipDelegate(TreeView1));
     // Long captions scroll sideways instead of being cut.
     TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     TreeView1->header()->setStretchLastSection(false);

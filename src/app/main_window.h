@@ -23,6 +23,7 @@ class Page;
 class QAction;
 class QFileDialog;
 class QLabel;
+class QMenu;
 class QScrollArea;
 class QSplitter;
 class QStackedWidget;
@@ -67,6 +68,11 @@ public:
     // Writes the window's current texts as a language file (the template of
     // a translation); false when it cannot be written.
     bool writeLanguageFile(const QString& path);
+    // The reading part of openConfigurationFile, without a message: the
+    // result of the configuration-file reader (FileOk on success).
+    int readConfigurationFile(const QString& path);
+    // The recent-file items of "Файл", visible ones first (file_opening.cpp).
+    QList<QAction*> recentFileActions() const;
 
     QString statusPanelText(int panel) const;
     void setStatusPanelText(int panel, const QString& text);
@@ -131,6 +137,11 @@ public slots:
     // (file_commands.cpp).
     void FileCompare1Execute();
     void FileUndo1Execute();
+    // Opens `path` as "Открыть файл конфигурации..." opens the file chosen
+    // in its dialog, with the same checks and messages (file_opening.cpp).
+    // Used for a file given on the command line, dropped on the window or
+    // chosen among the recent files.
+    void openConfigurationFile(const QString& path);
 
     // Live monitoring (monitoring_control.cpp): start a monitoring thread, and
     // stop it by request-then-wait without blocking the UI thread.
@@ -182,6 +193,13 @@ private:
     // FileUndo1 and FileCompare1 follow the busy state; FileUndo1 also
     // whether anything is kept.
     void updateHistoryActions();
+    // A .cnt file dropped on the window or any of its controls opens
+    // (file_opening.cpp).
+    void initFileDrops();
+    // The recent files of "Файл", placed before `before` (file_opening.cpp).
+    void createRecentFilesMenu(QMenu* fileMenu, QAction* before);
+    void rememberRecentFile(const QString& path);
+    void updateRecentFilesMenu();
 
     // Set-up and tear-down of the parts that live in their own files.
     void initMonitoring();
@@ -194,6 +212,8 @@ private:
     OperationsState* operations_ = nullptr;
     BusyInputGuard* busyInput_ = nullptr;
     QLabel* incompleteWriteMark_ = nullptr;
+    QList<QAction*> recentFileActions_;
+    QAction* recentFilesSeparator_ = nullptr;
     bool closeWhenFree_ = false;
 
     ConfigImage image_;

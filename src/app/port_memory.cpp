@@ -1,6 +1,7 @@
 #include "app/port_memory.h"
 
 #include "app/settings_file.h"
+#include "app/user_settings.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -9,11 +10,6 @@
 namespace port_memory {
 
 namespace {
-
-// The user's settings of the configurator, shared with rzn460-cli (on Linux
-// ~/.config/rzn460/rzn460-config.conf).
-constexpr char kOrganization[] = "rzn460";
-constexpr char kApplication[] = "rzn460-config";
 
 // One key per settings file, its absolute path made a single key.
 QString keyFor(const QString& settingsPath) {
@@ -24,7 +20,9 @@ QString keyFor(const QString& settingsPath) {
 } // namespace
 
 bool read(const QString& settingsPath, QString& portName) {
-    QSettings settings{QString::fromLatin1(kOrganization), QString::fromLatin1(kApplication)};
+    // The user's settings of the configurator, shared with rzn460-cli.
+    const std::unique_ptr<QSettings> user = openUserSettings();
+    QSettings& settings = *user;
     const QString kept = settings.value(keyFor(settingsPath)).toString();
     if (!kept.isEmpty() && settings_file::acceptableName(kept)) {
         portName = kept;
@@ -34,7 +32,9 @@ bool read(const QString& settingsPath, QString& portName) {
 }
 
 int write(const QString& settingsPath, const QString& portName) {
-    QSettings settings{QString::fromLatin1(kOrganization), QString::fromLatin1(kApplication)};
+    // The user's settings of the configurator, shared with rzn460-cli.
+    const std::unique_ptr<QSettings> user = openUserSettings();
+    QSettings& settings = *user;
     if (settings_file::storableName(portName)) {
         settings.remove(keyFor(settingsPath));
         return settings_file::write(settingsPath, portName);

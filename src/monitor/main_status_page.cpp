@@ -4,6 +4,7 @@
 #include "monitor/status_format.h"
 #include "pages/form_builder.h"
 #include "pages/identification_group.h"
+#include "pages/status_colour.h"
 #include "pages/ui_texts.h"
 
 #include "widgets/select_list.h"
@@ -321,6 +322,10 @@ void MainStatusPage::showIdentification(const DeviceIdentity& identity) {
 
 const DeviceIdentity& MainStatusPage::shownIdentification() const {
     return GroupBoxIdentification->identity();
+}
+
+void MainStatusPage::showAction(const QString& text, StatusColour colour) {
+    showStatusText(ActionName, text, colour);
 }
 
 void MainStatusPage::showAction(const QString& text, const QColor& colour) {

@@ -6,6 +6,7 @@
 // command (commandRequested), the window runs it.
 #include "link/control_command.h"
 #include "link/device_id.h"
+#include "link/transaction_messages.h"
 #include "pages/page.h"
 #include "widgets/select_list.h"
 
@@ -44,7 +45,9 @@ public:
     // The identification labels (received block or placeholder).
     void showIdentification(const DeviceIdentity& identity);
     const DeviceIdentity& shownIdentification() const;
-    // The status line of device operations and identification problems.
+    // The status line of device operations and identification problems, in
+    // the palette's colour for `colour`.
+    void showAction(const QString& text, StatusColour colour);
     void showAction(const QString& text, const QColor& colour);
 
     // The support e-mail: address, and the subject built from what the

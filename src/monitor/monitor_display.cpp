@@ -51,7 +51,7 @@ void MonitorDisplay::showIdentification(const DeviceIdentity& identity) {
 
 void MonitorDisplay::showAction(const QString& text, StatusColour colour) {
     if (statusPage_)
-        statusPage_->showAction(text, QColor(statusQtColour(colour)));
+        statusPage_->showAction(text, colour);
 }
 
 void MonitorDisplay::setIdentified(bool identified) {

@@ -1,4 +1,5 @@
 #include "pages/system_parameters_page.h"
+#include "pages/status_colour.h"
 
 #include "config/schema/fields_connections.h"
 #include "pages/form_builder.h"
@@ -152,11 +153,7 @@ void SystemParametersPage::loadPage(ConfigImage& image, int pageIndex) {
 }
 
 void SystemParametersPage::showMessage(const QString& text, StatusColour colour) {
-    LabelSysParMsg->setText(text);
-    QPalette pal = LabelSysParMsg->palette();
-    pal.setColor(QPalette::WindowText, statusQtColour(colour));
-    LabelSysParMsg->setPalette(pal);
-    LabelSysParMsg->repaint();
+    showStatusText(LabelSysParMsg, text, colour);
 }
 
 void SystemParametersPage::showProgress(int position, int maximum) {

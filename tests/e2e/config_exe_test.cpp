@@ -3,6 +3,7 @@
 #include "config/config_file.h"
 #include "config/defaults.h"
 
+#include "rzn_version.h"
 #include "support/qt_print.h"
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@ namespace {
 
 struct ExeResult {
     int exitCode = -1;
+    QByteArray out;
     QByteArray err;
 };
 
@@ -41,8 +43,12 @@ protected:
                                                 QFileDevice::ExeOwner);
         env.insert("XDG_RUNTIME_DIR", runtimeDir());
         env.insert("TMPDIR", dir.path());
+        // The user's settings (recent files) of this run.
+        env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+        for (const QString& name : unset)
+            env.remove(name);
         p->setProcessEnvironment(env);
-        p->start(QStringLiteral(RZN_CONFIG_EXE), args);
+        p->start(program, args);
         EXPECT_TRUE(p->waitForStarted());
         return p;
     }
@@ -51,6 +57,7 @@ protected:
         ExeResult r;
         EXPECT_TRUE(p->waitForFinished(30000));
         r.exitCode = p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -1;
+        r.out = p->readAllStandardOutput();
         r.err = p->readAllStandardError();
         return r;
     }
@@ -61,6 +68,9 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     QTemporaryDir dir;
+    QString program = QStringLiteral(RZN_CONFIG_EXE);
+    // Variables taken out of the environment of the programs started.
+    QStringList unset;
 };
 
 // The file body (settings block) without the password bytes and the check byte.
@@ -190,13 +200,101 @@ TEST_F(ConfigExe, TerminationSignalsCloseLikeTheCloseButton) {
     }
 }
 
+// A usage error is one line and a hint, with the exit status all three
+// programs give bad arguments; nothing starts.
 TEST_F(ConfigExe, BadOptionsAreRefused) {
     for (const QStringList& args :
-         {QStringList{"--page", "56"}, QStringList{"--page", "x"}, QStringList{"--bogus"},
-          QStringList{"--port"}, QStringList{"--wait-ms", "-1"}}) {
+         {QStringList{"--page", "56"}, QStringList{"--page=x"}, QStringList{"--bogus"},
+          QStringList{"--port"}, QStringList{"--wait-ms", "-1"}, QStringList{"--screenshot="},
+          QStringList{"a.cnt", "b.cnt"}}) {
         const ExeResult r = run(args);
-        EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
-        EXPECT_TRUE(r.err.contains("Usage")) << args.join(' ').toStdString();
+        const QStringList lines = QString::fromLocal8Bit(r.err).split('\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(r.exitCode, 4) << args.join(' ').toStdString();
+        ASSERT_EQ(lines.size(), 2) << r.err.toStdString();
+        EXPECT_TRUE(lines.at(0).startsWith("rzn460-config: ")) << lines.at(0).toStdString();
+        EXPECT_EQ(lines.at(1), "Try 'rzn460-config --help' for more information.");
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_FALSE(QFile::exists(path("default.cnt"))) << args.join(' ').toStdString();
+    }
+}
+
+// --help and --version answer where no window could open: no display and no
+// platform chosen. The simulator does the same, and refuses bad arguments
+// with the same status.
+TEST_F(ConfigExe, HelpAndVersionNeedNoDisplay) {
+    unset = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
+    const struct {
+        const char* program;
+        const char* name;
+    } programs[] = {{RZN_CONFIG_EXE, "rzn460-config"}, {RZN_SIM_EXE, "rzn460-sim"}};
+    for (const auto& p : programs) {
+        program = QString::fromLocal8Bit(p.program);
+        const ExeResult version = run({"--version"});
+        EXPECT_EQ(version.exitCode, 0) << p.name << version.err.toStdString();
+        EXPECT_EQ(version.out, QByteArray(p.name) + " " RZN_VERSION "\n") << p.name;
+        const ExeResult help = run({"--help"});
+        EXPECT_EQ(help.exitCode, 0) << p.name << help.err.toStdString();
+        EXPECT_TRUE(help.out.startsWith("Usage: ")) << p.name;
+        EXPECT_TRUE(help.out.contains("--version")) << p.name;
+        EXPECT_TRUE(help.out.contains("Exit status")) << p.name;
+        const ExeResult bad = run({"--bogus"});
+        EXPECT_EQ(bad.exitCode, 4) << p.name;
+        EXPECT_TRUE(bad.err.contains("Try '" + QByteArray(p.name) + " --help'")) << p.name;
+    }
+    program = QStringLiteral(RZN_SIM_EXE);
+    EXPECT_EQ(run({"--baud=fast"}).exitCode, 4);
+    EXPECT_EQ(run({"--input", "99 on"}).exitCode, 4);
+}
+
+// "rzn460-config FILE.cnt" opens the file at start as the "Файл" menu would:
+// the working configuration closed into "default.cnt" is the file's, and the
+// file is among the recent ones. Options take "--name=value" too.
+TEST_F(ConfigExe, AFileGivenOnTheCommandLineIsOpenedAtStart) {
+    ConfigImage image;
+    SetAllDefaults(image);
+    image.setU8(400, 0x5A);
+    image.setTextPadded(2945, 20, QStringLiteral("internet.example"));
+    ASSERT_EQ(WriteConfigFile(image, path("site.cnt")), FileOk);
+    const ExeResult r = run({"site.cnt", "--page=15", "--screenshot=" + path("site.png")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(path("site.png")));
+    EXPECT_EQ(bodyWithoutPassword(bytes("default.cnt")), bodyWithoutPassword(bytes("site.cnt")));
+    QFile settings(dir.filePath("config/rzn460/rzn460-config.ini"));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(settings.readAll().contains(QFile::encodeName(path("site.cnt"))));
+}
+
+// Without a display nobody could answer a message box: the reason a file
+// cannot be used goes to standard error, and the window starts on what it had.
+TEST_F(ConfigExe, AFileThatCannotBeUsedIsReportedOnStandardError) {
+    ConfigImage image;
+    SetAllDefaults(image);
+    ASSERT_EQ(WriteConfigFile(image, path("old.cnt")), FileOk);
+    QByteArray old = bytes("old.cnt");
+    old.replace(29, 5, "01.00");
+    {
+        QFile f(path("old.cnt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    const struct {
+        const char* file;
+        const char* text;
+    } cases[] = {
+        {"old.cnt", "Несоответствие версий! Файл не может быть использован для "
+                    "конфигурирования этого устройства."},
+        {"missing.cnt", "Невозможно открыть файл"},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(path("default.cnt"));
+        const ExeResult r = run({c.file, "--screenshot", path("shot.png")});
+        EXPECT_EQ(r.exitCode, 0) << c.file << r.err.toStdString();
+        EXPECT_TRUE(QString::fromLocal8Bit(r.err).contains(QString::fromUtf8(c.text)))
+            << c.file << ": " << r.err.toStdString();
+        ConfigImage written;
+        SetAllDefaults(written);
+        ASSERT_EQ(ReadConfigFile(written, path("default.cnt")), FileOk) << c.file;
+        EXPECT_TRUE(written == image) << c.file;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "config/config_file.h"
 #include "config/defaults.h"
 #include "link/device_id.h"
+#include "rzn_version.h"
 #include "support/app_fixture.h"
 #include "support/modal_driver.h"
 #include "support/qt_print.h"
@@ -40,8 +41,9 @@ struct ActionRow {
 
 const ActionRow kActionRows[] = {
     {"FileNew1", "", "Установить стандартную конфигурацию", ""},
-    {"FileOpen1", "", "Открыть файл конфигурации", ""},
-    {"FileSave1", "", "Сохранить текущую конфигурацию в файл", ""},
+    // Ctrl+O and Ctrl+S beside the function keys, as every desktop program has.
+    {"FileOpen1", "", "Открыть файл конфигурации", "Ctrl+O"},
+    {"FileSave1", "", "Сохранить текущую конфигурацию в файл", "Ctrl+S"},
     {"Programm", "Программировать", "Загрузить конфигурацию в контроллер и перезапустить", "F5"},
     {"ReadConf", "Считать", "Считать конфигурацию контроллера", "F6"},
     {"CompareConf", "Сравнить", "Сравнить текущую конфигурацию с конфигурацией контроллера", "F7"},
@@ -54,11 +56,20 @@ const ActionRow kActionRows[] = {
     {"Abaut", "О программе...", "", ""},
 };
 
+// The visible items as the user reads them (mnemonic marks and keys left out).
 QStringList menuTexts(QMenu* menu) {
     QStringList out;
     for (QAction* a : menu->actions())
-        out << (a->isSeparator() ? QStringLiteral("—") : a->text().section('\t', 0, 0));
+        if (a->isVisible())
+            out << (a->isSeparator() ? QStringLiteral("—")
+                                     : a->text().section('\t', 0, 0).remove('&'));
     return out;
+}
+
+// The mnemonic letter of `text` ("&Файл": "ф"), empty when it has none.
+QString mnemonic(const QString& text) {
+    const qsizetype at = text.indexOf('&');
+    return at >= 0 && at + 1 < text.size() ? text.mid(at + 1, 1).toLower() : QString();
 }
 
 } // namespace
@@ -84,20 +95,20 @@ TEST(MainWindow, MenuItemsInOrder) {
     TForm1 w;
     const QList<QAction*> tops = w.menuBar()->actions();
     ASSERT_EQ(tops.size(), 4);
-    EXPECT_EQ(tops[0]->text(), "Файл");
+    EXPECT_EQ(tops[0]->text().remove('&'), "Файл");
     EXPECT_EQ(menuTexts(tops[0]->menu()),
               (QStringList{"Установить стандартную конфигурацию", "Открыть файл конфигурации...",
                            "Сохранить текущую конфигурацию в файл...", "—", "Сравнить с файлом...",
                            "Вернуть предыдущую конфигурацию", "—", "Закрыть"}));
-    EXPECT_EQ(tops[1]->text(), "Настройка");
+    EXPECT_EQ(tops[1]->text().remove('&'), "Настройка");
     EXPECT_EQ(menuTexts(tops[1]->menu()), QStringList{"COM порт..."});
-    EXPECT_EQ(tops[2]->text(), "Контроллер");
+    EXPECT_EQ(tops[2]->text().remove('&'), "Контроллер");
     EXPECT_EQ(
         menuTexts(tops[2]->menu()),
         (QStringList{"Программировать", "Считать конфигурацию", "Сравнить конфигурацию", "—",
                      "Считать IMEI контроллера в буфер обмена", "—", "Реконфигурировать",
                      "Перезапустить (Системный сброс)", "Восстановить заводскую конфигурацию"}));
-    EXPECT_EQ(tops[3]->text(), "?");
+    EXPECT_EQ(tops[3]->text().remove('&'), "?");
     EXPECT_EQ(menuTexts(tops[3]->menu()), QStringList{"О программе..."});
 
     // A menu item follows its action's enabled state and runs it.
@@ -108,6 +119,41 @@ TEST(MainWindow, MenuItemsInOrder) {
     QSignalSpy spy(w.FileNew1, &QAction::triggered);
     item->trigger();
     EXPECT_EQ(spy.count(), 1);
+}
+
+// Every menu and every item has a mnemonic of its own within its menu, and
+// "Закрыть" closes the window with Ctrl+Q (the menu shows the keys).
+TEST(MainWindow, MenusHaveMnemonicsAndStandardKeys) {
+    TempWorkDir dir;
+    TForm1 w;
+    QStringList topLetters;
+    for (QAction* top : w.menuBar()->actions()) {
+        const QString letter = mnemonic(top->text());
+        EXPECT_FALSE(letter.isEmpty()) << top->text();
+        EXPECT_FALSE(topLetters.contains(letter)) << top->text();
+        topLetters << letter;
+        QStringList letters;
+        for (QAction* item : top->menu()->actions()) {
+            if (item->isSeparator() || !item->isVisible())
+                continue;
+            const QString itemLetter = mnemonic(item->text().section('\t', 0, 0));
+            EXPECT_FALSE(itemLetter.isEmpty()) << item->text();
+            EXPECT_FALSE(letters.contains(itemLetter)) << item->text();
+            letters << itemLetter;
+        }
+    }
+    QMenu* file = w.menuBar()->actions().at(0)->menu();
+    auto* close = w.findChild<QAction*>("N7");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    EXPECT_TRUE(file->actions().contains(close));
+    EXPECT_TRUE(file->actions().at(1)->text().endsWith("\tCtrl+O"))
+        << file->actions().at(1)->text();
+
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(w.isVisible());
 }
 
 TEST(MainWindow, ToolBarButtonsInOrder) {
@@ -299,7 +345,7 @@ TEST(MainWindow, AboutBoxListsTheSupportedVersionsEachTime) {
     TempWorkDir dir;
     TForm1 w;
     for (int round = 0; round < 2; ++round) {
-        QString title, name, caption, memo;
+        QString title, name, caption, memo, version;
         onNextModal([&](QWidget* box) {
             auto* about = qobject_cast<TAboutBox*>(box);
             ASSERT_NE(about, nullptr);
@@ -307,12 +353,15 @@ TEST(MainWindow, AboutBoxListsTheSupportedVersionsEachTime) {
             name = about->Label1->text();
             caption = about->Label2->text();
             memo = about->MemoVersionList->toPlainText();
+            version = about->Label3->text();
             about->OKButton->click();
         });
         w.Abaut->trigger();
         EXPECT_EQ(title, "О программе");
         EXPECT_EQ(name, "Конфигуратор GSM контроллера RZN460");
         EXPECT_EQ(caption, "для версий устройства");
+        // This build's version, the one --version prints.
+        EXPECT_EQ(version, "Ver. " RZN_VERSION);
         EXPECT_EQ(memo.split('\n'), SupportedVersions());
     }
     EXPECT_EQ(TAboutBox::mailUrl().toString(), "mailto:support@rzn460.example?subject=RZN460");

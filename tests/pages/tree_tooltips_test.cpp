@@ -1,0 +1,53 @@
+// The navigation tree is fixed in width: a node whose caption it cuts shows
+// the whole caption as its tooltip, a node that can be read whole shows none.
+#include "app/main_window.h"
+#include "app/navigation_tree.h"
+#include "support/app_fixture.h"
+#include "support/qt_print.h"
+
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolTip>
+#include <QTreeWidget>
+
+namespace {
+
+// The tooltip the tree shows when the pointer rests on node `pageIndex`.
+QString tooltipOf(QTreeWidget* tree, int pageIndex) {
+    // A tooltip goes after a short fade: wait until the previous one has gone.
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    QTreeWidgetItem* item = navigation::itemAt(tree, pageIndex);
+    const QRect rect = tree->visualItemRect(item);
+    // On the part of the row that is on screen, just right of its start.
+    const QPoint at(std::clamp(rect.left() + 30, 2, tree->viewport()->width() - 2),
+                    rect.center().y());
+    QHelpEvent event(QEvent::ToolTip, at, tree->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(tree->viewport(), &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+} // namespace
+
+TEST(TreeTooltips, CutCaptionsShowWholeOthersShowNone) {
+    TempWorkDir dir;
+    TForm1 w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTreeWidget* tree = w.TreeView1;
+    const QString power = "Питание, температура, индикация, контроль вскрытия";
+    ASSERT_EQ(navigation::itemAt(tree, 15)->text(0), power);
+    // The caption is wider than the tree: it is cut at the right.
+    ASSERT_GT(tree->fontMetrics().horizontalAdvance(power), tree->viewport()->width());
+    EXPECT_EQ(tooltipOf(tree, 15), power);
+    EXPECT_EQ(tooltipOf(tree, 20), QString()); // "Входы"
+    EXPECT_EQ(tooltipOf(tree, 2), QString());  // "Соединение 1"
+
+    // Scrolled sideways to the end, a short caption has lost its beginning.
+    tree->horizontalScrollBar()->setValue(tree->horizontalScrollBar()->maximum());
+    ASSERT_GT(tree->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(tooltipOf(tree, 2), "Соединение 1");
+    EXPECT_EQ(tooltipOf(tree, 15), power);
+    QToolTip::hideText();
+}

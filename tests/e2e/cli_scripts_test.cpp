@@ -37,17 +37,6 @@ namespace {
 
 constexpr std::uint8_t kPassword = 17;
 
-// The user's settings of this process and of the tools it runs live in a
-// folder of their own, set before anything reads them.
-const QString& configHome() {
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
-        return dir.path();
-    }();
-    return path;
-}
-const QString& kConfigHome = configHome();
 
 // A pseudo-terminal standing in for the user's terminal: the tool gets its
 // slave side, the test reads and types on the master.
@@ -89,7 +78,6 @@ QProcessEnvironment cleanEnvironment() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("RZN460_PASSWORD"));
     env.remove(QStringLiteral("NO_COLOR"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), kConfigHome);
     return env;
 }
 
@@ -393,7 +381,6 @@ TEST(CliPorts, APortTheUserMayNotOpenNamesTheDialoutGroup) {
 // in a temporary folder) is the tool's default port all the same, from the
 // user's settings; a short one goes back to the file.
 TEST(CliPorts, ALongPortNameIsRememberedInTheUsersSettings) {
-    (void)kConfigHome;
     QTemporaryDir dir;
     const QString link = dir.filePath("controller-on-a-long-path");
     SimProcess sim;

@@ -7,10 +7,12 @@
 //  - page switch: every one of the 56 pages selected in turn (store, prepare,
 //    load, paint), median and maximum, against the minimal window switching
 //    56 plain panels;
+//  - panel build: what each page panel costs to build, which a first visit
+//    pays when the window has not built that panel in the background yet;
 //  - memory: resident size after monitoring the simulator for a minute,
 //    against the minimal window's.
 // Usage: window_bench [--monitor-seconds N]  (N defaults to 60)
-//        window_bench --switch-only             (the page switches alone)
+//        window_bench --switch-only             (the page switches and panel builds)
 #include "app/main_window.h"
 #include "config/config_file.h"
 #include "config/defaults.h"
@@ -205,6 +207,9 @@ void switchFigures() {
         w.show();
         w.Timer2->stop(); // no monitoring: the switch alone is measured
         w.stopMonitoring();
+        // Every panel built first, as the window does in the background once
+        // shown: the switch alone is measured (panelBuildFigures: the rest).
+        w.buildAllPanels();
         QApplication::processEvents();
         config = switchTimes([&](int p) { w.selectPage(p); });
         slowest = int(std::max_element(config.begin(), config.end()) - config.begin());
@@ -219,6 +224,26 @@ void switchFigures() {
                 "  baseline median %.2f ms, max %.2f ms  ratio %.2f / %.2f"
                 "  (goal median < 2 ms, max < 16 ms)\n",
                 pages::kCount, mc, xc, slowest, mb, xb, mc / mb, xc / xb);
+}
+
+// Milliseconds to build each panel (what a page costs on its first visit
+// when the background building has not reached it yet).
+void panelBuildFigures() {
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    TForm1 w(dir.filePath(QStringLiteral("none")));
+    w.Timer2->stop();
+    std::vector<double> times;
+    QElapsedTimer t;
+    for (const PanelSpec& spec : panelSpecs()) {
+        if (w.builtPage(spec.firstPage))
+            continue; // the root page's panel exists from the start
+        t.start();
+        w.page(spec.firstPage);
+        times.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::printf("panel build (first visit)     median %.2f ms, max %.2f ms over %zu panels\n",
+                median(times), *std::max_element(times.begin(), times.end()), times.size());
 }
 
 void memoryFigures(const QString& self, int seconds) {
@@ -256,10 +281,12 @@ int main(int argc, char** argv) {
     const QString self = QApplication::applicationFilePath();
     if (args.value(1) == QLatin1String("--switch-only")) {
         switchFigures();
+        panelBuildFigures();
         return 0;
     }
     startFigures(self);
     switchFigures();
+    panelBuildFigures();
     memoryFigures(self, seconds);
     return 0;
 }

@@ -144,15 +144,23 @@ struct TForm1::OperationsState final : public OperationHost {
 
 void TForm1::initOperations() {
     operations_ = new OperationsState(*this);
-    if (SystemParametersPage* page = operations_->systemPage()) {
-        connect(page->BitBtnReadSysPar, &QPushButton::clicked, this,
+    for (const PanelSpec& spec : panelSpecs())
+        if (Page* built = builtPage(spec.firstPage))
+            connectPage(built);
+}
+
+void TForm1::connectPage(Page* page) {
+    if (!operations_)
+        return; // initOperations connects the pages built before it
+    if (auto* system = qobject_cast<SystemParametersPage*>(page)) {
+        connect(system->BitBtnReadSysPar, &QPushButton::clicked, this,
                 [this] { operations_->BitBtnReadSysParClick(); });
-        connect(page->BitBtnProgSysPar, &QPushButton::clicked, this,
+        connect(system->BitBtnProgSysPar, &QPushButton::clicked, this,
                 [this] { operations_->BitBtnProgSysParClick(); });
     }
     // The clock page's "Установить" and "Синхро.": a device operation of the
     // window; false when nothing was sent.
-    if (auto* clock = qobject_cast<ClockPage*>(page(pages::kClock)))
+    if (auto* clock = qobject_cast<ClockPage*>(page))
         clock->setClockSender([this](const std::function<clocktime::ClockBytes()>& clockAtSending) {
             if (isBusy())
                 return false;

@@ -13,11 +13,15 @@ language::WindowTexts TForm1::languageTexts() {
 }
 
 void TForm1::applyLanguageFile() {
-    // A missing or invalid file changes nothing and says nothing.
-    if (const auto lines = language_file::read(language_file::fileName()))
+    // A missing or invalid file changes nothing and says nothing. Its lines
+    // address controls on every page, so every panel is built first.
+    if (const auto lines = language_file::read(language_file::fileName())) {
+        buildAllPanels();
         language::apply(languageTexts(), *lines);
+    }
 }
 
 bool TForm1::writeLanguageFile(const QString& path) {
+    buildAllPanels();
     return language_file::write(path, language::currentLines(languageTexts()));
 }

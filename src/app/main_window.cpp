@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -37,6 +38,9 @@ namespace {
 constexpr int kClientWidth = 925;
 constexpr int kClientHeight = 554;
 constexpr int kTreeWidth = 209;
+// How long after the window first shows the panels not built yet start to
+// be built in the background.
+constexpr int kIdlePanelBuildDelayMs = 300;
 
 struct ActionSpec {
     QAction* TForm1::*member;
@@ -94,7 +98,7 @@ struct MenuSpec {
 } // namespace
 
 TForm1::TForm1(const QString& portOverride, const PanelFactory& makePanel, QWidget* parent)
-    : QMainWindow(parent), portOverride_(portOverride) {
+    : QMainWindow(parent), portOverride_(portOverride), makePanel_(makePanel) {
     setWindowTitle(QStringLiteral("RZN Configurator"));
     // Construction: the image gets its full defaults before anything touches it.
     SetAllDefaults(image_);
@@ -103,7 +107,7 @@ TForm1::TForm1(const QString& portOverride, const PanelFactory& makePanel, QWidg
     createActions();
     createMenu();
     createToolBar();
-    createCentralArea(makePanel);
+    createCentralArea();
     createStatusBar();
     createFileDialogs();
 
@@ -299,7 +303,7 @@ void TForm1::showIncompleteWrite(bool shown) {
     incompleteWriteMark_->setVisible(shown);
 }
 
-void TForm1::createCentralArea(const PanelFactory& makePanel) {
+void TForm1::createCentralArea() {
     Splitter1 = new QSplitter(Qt::Horizontal, this);
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
     Splitter1->setChildrenCollapsible(false);
@@ -327,18 +331,18 @@ void TForm1::createCentralArea(const PanelFactory& makePanel) {
 
     pageArea_ = new QStackedWidget(Splitter1);
     pageArea_->setObjectName(QStringLiteral("PageArea"));
+    // One frame per panel; the panel itself is built when first needed.
     for (const PanelSpec& spec : panelSpecs()) {
         auto* frame = new QScrollArea(pageArea_);
         frame->setWidgetResizable(true);
         frame->setFrameShape(QFrame::NoFrame);
-        Page* page = makePanel(spec, texts_, frame);
-        frame->setWidget(page);
         pageArea_->addWidget(frame);
-        for (int p = spec.firstPage; p <= spec.lastPage; ++p) {
-            pages_[p] = page;
+        for (int p = spec.firstPage; p <= spec.lastPage; ++p)
             frames_[p] = frame;
-        }
     }
+    panelBuilder_ = new QTimer(this);
+    panelBuilder_->setSingleShot(true);
+    connect(panelBuilder_, &QTimer::timeout, this, &TForm1::buildNextPanelWhenIdle);
     Splitter1->setStretchFactor(0, 0);
     Splitter1->setStretchFactor(1, 1);
     Splitter1->setSizes({kTreeWidth, kClientWidth - kTreeWidth});
@@ -471,8 +475,49 @@ void TForm1::selectPage(int pageIndex) {
         TreeView1->setCurrentItem(item);
 }
 
-Page* TForm1::page(int pageIndex) const {
+Page* TForm1::builtPage(int pageIndex) const {
     return pageIndex >= 0 && pageIndex < navigation::kPageCount ? pages_[pageIndex] : nullptr;
+}
+
+Page* TForm1::page(int pageIndex) {
+    if (pageIndex < 0 || pageIndex >= navigation::kPageCount)
+        return nullptr;
+    return pages_[pageIndex] ? pages_[pageIndex] : buildPanel(pageIndex);
+}
+
+Page* TForm1::buildPanel(int pageIndex) {
+    const PanelSpec* spec = panelSpecFor(pageIndex);
+    if (!spec)
+        return nullptr;
+    QScrollArea* frame = frames_[pageIndex];
+    Page* built = makePanel_(*spec, texts_, frame);
+    frame->setWidget(built);
+    for (int p = spec->firstPage; p <= spec->lastPage; ++p)
+        pages_[p] = built;
+    connectPage(built);
+    return built;
+}
+
+void TForm1::buildAllPanels() {
+    for (const PanelSpec& spec : panelSpecs())
+        page(spec.firstPage);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The panels not built yet follow once the first picture is on screen.
+    if (!event->spontaneous() && !panelBuilder_->isActive())
+        panelBuilder_->start(kIdlePanelBuildDelayMs);
+}
+
+void TForm1::buildNextPanelWhenIdle() {
+    for (const PanelSpec& spec : panelSpecs())
+        if (!pages_[spec.firstPage]) {
+            buildPanel(spec.firstPage);
+            // One panel per turn of the event loop: input and painting go between.
+            panelBuilder_->start(0);
+            return;
+        }
 }
 
 void TForm1::StorePage(int pageIndex) {
@@ -503,7 +548,7 @@ void TForm1::TreeView1Change(QTreeWidgetItem* current) {
     }
     // 2. Title, preparation, load, bring to front.
     const PanelSpec* spec = panelSpecFor(P);
-    Page* target = pages_[P];
+    Page* target = page(P);
     if (QLabel* title = target->titleLabel(); title && spec->titleLabel)
         title->setText(current->text(0));
     if (P == 55)

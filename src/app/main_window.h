@@ -50,7 +50,12 @@ public:
     int shownPage() const { return ShownPage; }
     // Selects tree node `pageIndex`, which runs the page switch.
     void selectPage(int pageIndex);
-    Page* page(int pageIndex) const;
+    // The page of `pageIndex`, its panel built first if it was not yet.
+    Page* page(int pageIndex);
+    // The page only when its panel is already built, otherwise nullptr.
+    Page* builtPage(int pageIndex) const;
+    // Builds every panel not built yet (the language file reaches them all).
+    void buildAllPanels();
 
     // Controls into the image, and the image into controls, for one page.
     void StorePage(int pageIndex);
@@ -170,6 +175,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void reportWrite(const ops::Result& result, const char* caption);
     void showIncompleteWrite(bool shown);
 
@@ -178,7 +184,13 @@ private:
     void createMenu();
     void createToolBar();
     void createStatusBar();
-    void createCentralArea(const PanelFactory& makePanel);
+    void createCentralArea();
+    // Panels are built on first use, and the rest one per event-loop turn
+    // once the window has been on screen a moment: the window shows sooner.
+    Page* buildPanel(int pageIndex);
+    void buildNextPanelWhenIdle();
+    // The window's connections to the pages that need them, once built.
+    void connectPage(Page* page);
     void createFileDialogs();
     void FormCreate();
     void TreeView1Change(QTreeWidgetItem* current);
@@ -225,6 +237,8 @@ private:
     int ShownPage = -1;
     std::atomic<int> publishedPageIndex_{-1};
 
+    PanelFactory makePanel_;
+    QTimer* panelBuilder_ = nullptr;
     QStackedWidget* pageArea_ = nullptr;
     std::array<Page*, 56> pages_{};
     std::array<QScrollArea*, 56> frames_{};

@@ -24,9 +24,10 @@ void TForm1::initMonitoring() {
         setStatusPanelText(panel, text);
     };
     // The live pages register by returning their view from Page::liveView();
-    // pages without live fields (and those not built yet) return nullptr.
+    // pages without live fields return nullptr. A reading is only shown on
+    // the page on screen, so a panel not built yet is not built for it.
     hooks.liveView = [this](int pageIndex) -> LiveView* {
-        Page* p = page(pageIndex);
+        Page* p = builtPage(pageIndex);
         return p ? p->liveView() : nullptr;
     };
     // A copy of bytes 20..27, made on the UI thread when the thread asks; the

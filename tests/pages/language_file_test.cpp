@@ -88,6 +88,8 @@ TEST(LanguageMap, TakesEveryUsedLineAndNoOther) {
 TEST(LanguageMap, EveryNameExistsOnceUnderIt) {
     TempWorkDir dir;
     TForm1 w;
+    // Panels are built on first use; applying a file builds them all.
+    w.buildAllPanels();
     UiTexts texts = w.texts();
     const auto one = [&](const QString& name) {
         EXPECT_EQ(language::targets(&w, name).size(), 1) << name;

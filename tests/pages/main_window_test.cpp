@@ -6,7 +6,9 @@
 #include "app/window_placement.h"
 #include "config/config_file.h"
 #include "config/defaults.h"
+#include "config/schema/page_numbers.h"
 #include "link/device_id.h"
+#include "pages/page.h"
 #include "rzn_version.h"
 #include "support/app_fixture.h"
 #include "support/modal_driver.h"
@@ -24,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -185,6 +188,44 @@ TEST(MainWindow, StartsOnDefaultsWithoutFiles) {
     ConfigImage expected;
     SetAllDefaults(expected);
     EXPECT_TRUE(w.configImage() == expected);
+}
+
+// The window starts with the root page's panel alone; a page asked for is
+// built on the spot, and the rest follow in the background once the window
+// is on screen, with the same pages a window built in full would have.
+TEST(MainWindow, PanelsAreBuiltOnFirstUseAndTheRestInTheBackground) {
+    TempWorkDir dir;
+    TForm1 w;
+    w.Timer2->stop();
+    EXPECT_NE(w.builtPage(pages::kRoot), nullptr);
+    EXPECT_EQ(w.builtPage(pages::kClock), nullptr);
+    EXPECT_EQ(w.builtPage(pages::kSystemParameters), nullptr);
+
+    w.selectPage(pages::kClock);
+    ASSERT_NE(w.builtPage(pages::kClock), nullptr);
+    EXPECT_EQ(w.shownPage(), pages::kClock);
+
+    w.show();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (int p = 0; p < pages::kCount; ++p)
+                if (!w.builtPage(p))
+                    return false;
+            return true;
+        },
+        10000));
+    // Each panel once, whichever way it was built.
+    for (int p = 0; p < pages::kCount; ++p) {
+        const PanelSpec* spec = panelSpecFor(p);
+        ASSERT_NE(spec, nullptr);
+        EXPECT_EQ(w.builtPage(p), w.builtPage(spec->firstPage)) << p;
+        EXPECT_EQ(w.builtPage(p), w.page(p)) << p;
+    }
+    QSet<Page*> distinct;
+    for (int p = 0; p < pages::kCount; ++p)
+        distinct.insert(w.builtPage(p));
+    EXPECT_EQ(distinct.size(), int(panelSpecs().size()));
+    EXPECT_EQ(w.findChildren<Page*>().size(), distinct.size());
 }
 
 // A working directory of any length: the settings file is read from it and

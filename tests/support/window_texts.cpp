@@ -40,6 +40,8 @@ bool inFileDialog(const QObject* o) {
 } // namespace
 
 QMap<QString, QString> snapshot(TForm1& w) {
+    // Every page's texts, including panels the window has not needed yet.
+    w.buildAllPanels();
     QMap<QString, QString> m;
     m.insert(QStringLiteral("(window title)"), w.windowTitle());
     for (QObject* o : w.findChildren<QObject*>()) {

@@ -14,13 +14,18 @@
 #include <QTextStream>
 #include <atomic>
 #include <csignal>
+#include <pthread.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
 std::atomic<int> g_interrupts{0};
+// Set once an operation may talk to the controller: before that an interrupt
+// ends the tool as it would any program.
+std::atomic<bool> g_operationsArmed{false};
 
-// Writes a constant text from a signal handler (write(2) is safe there).
+// Writes a constant text at once, from whichever thread (write(2) is unbuffered).
 template <std::size_t N> void say(const char (&text)[N]) {
     [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, text, N - 1);
 }
@@ -28,7 +33,17 @@ template <std::size_t N> void say(const char (&text)[N]) {
 // The first interrupt lets the current operation finish (a controller must
 // not be left half-written without a word) and ends a --each loop after it;
 // a second one stops at once, with the warning a cut write deserves.
-void onInterrupt(int) {
+void onInterrupt(int signal) {
+    if (!g_operationsArmed.load()) {
+        // The default action, on this thread where the signal is unblocked.
+        std::signal(signal, SIG_DFL);
+        sigset_t one;
+        sigemptyset(&one);
+        sigaddset(&one, signal);
+        pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
+        ::raise(signal);
+        ::_exit(128 + signal);
+    }
     if (g_interrupts.fetch_add(1) == 0) {
         RequestCliStop();
         say("rzn460-cli: interrupted: the current operation finishes first, then the tool stops "
@@ -39,6 +54,24 @@ void onInterrupt(int) {
     say("rzn460-cli: stopped. If a write was under way, the controller's configuration is "
         "incomplete and takes effect at its next restart: program it again.\n");
     ::_exit(2);
+}
+
+// SIGINT and SIGTERM are blocked in every thread and taken by one thread of
+// their own, so no signal lands in the middle of a port read or write on a
+// transfer thread. Called first in main, before any other thread exists.
+void takeInterruptsOnTheirOwnThread() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    std::thread([set] {
+        for (;;) {
+            int signal = 0;
+            if (sigwait(&set, &signal) == 0)
+                onInterrupt(signal);
+        }
+    }).detach();
 }
 
 // The window's port: the one it keeps for the working directory (in the
@@ -54,6 +87,7 @@ QString defaultPort() {
 } // namespace
 
 int main(int argc, char** argv) {
+    takeInterruptsOnTheirOwnThread();
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
     QString error;
@@ -89,8 +123,7 @@ int main(int argc, char** argv) {
         }
         channel->close();
     }
-    std::signal(SIGINT, onInterrupt);
-    std::signal(SIGTERM, onInterrupt);
+    g_operationsArmed.store(true);
     TerminalHost host(port, options->clearModes);
     // A refused log-in may ask for the password when none was given and
     // someone is there to type it.

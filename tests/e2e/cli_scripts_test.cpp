@@ -37,7 +37,6 @@ namespace {
 
 constexpr std::uint8_t kPassword = 17;
 
-
 // A pseudo-terminal standing in for the user's terminal: the tool gets its
 // slave side, the test reads and types on the master.
 class Terminal {
@@ -92,19 +91,31 @@ protected:
 
     // Runs the tool in the work folder with `env` added to a clean environment.
     CliRun run(const QStringList& args, const QMap<QString, QString>& env = {}) {
-        QProcess p;
         QProcessEnvironment e = cleanEnvironment();
         for (auto it = env.begin(); it != env.end(); ++it)
             e.insert(it.key(), it.value());
-        p.setProcessEnvironment(e);
-        p.setWorkingDirectory(dir.path());
-        p.start(QStringLiteral(RZN_CLI_EXE), QStringList{"--port", sim.path()} + args);
-        EXPECT_TRUE(p.waitForFinished(60000));
-        CliRun r;
-        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.out = QString::fromUtf8(p.readAllStandardOutput());
-        r.err = QString::fromUtf8(p.readAllStandardError());
-        return r;
+        return RunCli(dir.path(), QStringList{"--port", sim.path()} + args, e);
+    }
+
+    // Starts the tool on `terminal` against a controller that wants the
+    // password 4321 and waits for its question; what it said so far in `err`.
+    void startAskingCli(QProcess& cli, Terminal& terminal, const QStringList& args,
+                        QByteArray& err) {
+        sim.stop();
+        startSim({"--password", "4321"});
+        ASSERT_FALSE(terminal.slave().isEmpty());
+        cli.setProcessEnvironment(cleanEnvironment());
+        cli.setStandardInputFile(terminal.slave());
+        cli.start(QStringLiteral(RZN_CLI_EXE), QStringList{"--port", sim.path()} + args);
+        ASSERT_TRUE(cli.waitForStarted());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                cli.waitForReadyRead(50);
+                err += cli.readAllStandardError();
+                return err.contains("Administrative password for the controller on");
+            },
+            20000))
+            << err.toStdString();
     }
 
     // The payloads of the password frames received, in order.
@@ -184,24 +195,12 @@ TEST_F(CliScripts, PasswordFromTheEnvironmentOrAFile) {
 // With no password given and a terminal on standard input, a refused log-in
 // asks once, without echo, and tries the typed password.
 TEST_F(CliScripts, ARefusedLogInAsksOnTheTerminalWithoutEcho) {
-    sim.stop();
-    startSim({"--password", "4321"});
     Terminal terminal;
-    ASSERT_FALSE(terminal.slave().isEmpty());
     QProcess cli;
-    cli.setProcessEnvironment(cleanEnvironment());
-    cli.setStandardInputFile(terminal.slave());
-    cli.start(QStringLiteral(RZN_CLI_EXE), {"--port", sim.path(), "read", path("asked.cnt")});
-    ASSERT_TRUE(cli.waitForStarted());
     QByteArray err;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            cli.waitForReadyRead(50);
-            err += cli.readAllStandardError();
-            return err.contains("Administrative password for the controller on");
-        },
-        20000))
-        << err.toStdString();
+    startAskingCli(cli, terminal, {"read", path("asked.cnt")}, err);
+    if (HasFatalFailure())
+        return;
     EXPECT_TRUE(err.contains("Взаимодействие запрещено без указания пароля")) << err.toStdString();
     terminal.type("4321\n");
     ASSERT_TRUE(cli.waitForFinished(30000));
@@ -461,22 +460,12 @@ TEST(CliInterrupt, TheOperationUnderWayFinishesForEveryCommand) {
 // An interrupt at the password prompt gives the prompt up: nothing more is
 // sent, the status is that of the refusal, and the terminal echoes again.
 TEST_F(CliScripts, AnInterruptAtThePromptGivesItUpAndRestoresTheEcho) {
-    sim.stop();
-    startSim({"--password", "4321"});
     Terminal terminal;
     QProcess cli;
-    cli.setProcessEnvironment(cleanEnvironment());
-    cli.setStandardInputFile(terminal.slave());
-    cli.start(QStringLiteral(RZN_CLI_EXE), {"--port", sim.path(), "restart"});
-    ASSERT_TRUE(cli.waitForStarted());
     QByteArray err;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            cli.waitForReadyRead(50);
-            err += cli.readAllStandardError();
-            return err.contains("Administrative password");
-        },
-        20000));
+    startAskingCli(cli, terminal, {"restart"}, err);
+    if (HasFatalFailure())
+        return;
     ::kill(pid_t(cli.processId()), SIGINT);
     ASSERT_TRUE(cli.waitForFinished(30000));
     err += cli.readAllStandardError();

@@ -67,6 +67,20 @@ protected:
         QFile f(path(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // "default.cnt" holding `image` and, unlike any file the program writes,
+    // `password` in the password bytes (with the check byte to match).
+    void writeWorkingFileWithPassword(ConfigImage image, const QByteArray& password) {
+        ASSERT_EQ(WriteConfigFile(image, path("default.cnt")), FileOk);
+        QByteArray crafted = bytes("default.cnt");
+        crafted.replace(35 + 20, password.size(), password);
+        std::uint8_t x = 0;
+        for (int i = 0; i < 5292; ++i)
+            x ^= static_cast<std::uint8_t>(crafted.at(35 + i));
+        crafted[5327] = static_cast<char>(static_cast<std::uint8_t>(256 - x));
+        QFile f(path("default.cnt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(crafted), crafted.size());
+    }
     QTemporaryDir dir;
     QString program = QStringLiteral(RZN_CONFIG_EXE);
     // Variables taken out of the environment of the programs started.
@@ -115,19 +129,11 @@ TEST_F(ConfigExe, CloseRewritesAnyWorkingFileByteExactExceptThePassword) {
     for (std::size_t i = 9; i < 5292; ++i)
         image.setU8(i, static_cast<std::uint8_t>(rng->bounded(256)));
     image.setTextPadded(20, 9, QStringLiteral("87654321"));
-    ASSERT_EQ(WriteConfigFile(image, path("default.cnt")), FileOk);
-    // WriteConfigFile already left the password out; put it back in the file.
-    QByteArray crafted = bytes("default.cnt");
-    crafted.replace(35 + 20, 8, "87654321");
-    std::uint8_t x = 0;
-    for (int i = 0; i < 5292; ++i)
-        x ^= static_cast<std::uint8_t>(crafted.at(35 + i));
-    crafted[5327] = static_cast<char>(static_cast<std::uint8_t>(256 - x));
-    {
-        QFile f(path("default.cnt"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(crafted);
-    }
+    // WriteConfigFile leaves the password out; the file gets it back.
+    writeWorkingFileWithPassword(image, "87654321");
+    if (HasFatalFailure())
+        return;
+    const QByteArray crafted = bytes("default.cnt");
     const ExeResult r = run({"--screenshot", path("root.png")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QByteArray after = bytes("default.cnt");
@@ -319,18 +325,10 @@ TEST_F(ConfigExe, LosingTheDisplaySavesAsACloseWould) {
     // back without them, so a rewritten file shows.
     ConfigImage image;
     SetAllDefaults(image);
-    ASSERT_EQ(WriteConfigFile(image, path("default.cnt")), FileOk);
-    QByteArray crafted = bytes("default.cnt");
-    crafted.replace(35 + 20, 4, "4321");
-    std::uint8_t x = 0;
-    for (int i = 0; i < 5292; ++i)
-        x ^= static_cast<std::uint8_t>(crafted.at(35 + i));
-    crafted[5327] = static_cast<char>(static_cast<std::uint8_t>(256 - x));
-    {
-        QFile f(path("default.cnt"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(crafted);
-    }
+    writeWorkingFileWithPassword(image, "4321");
+    if (HasFatalFailure())
+        return;
+    const QByteArray crafted = bytes("default.cnt");
 
     std::unique_ptr<QProcess> p(start({"--page", "2"}, display));
     const auto painted = [&] {

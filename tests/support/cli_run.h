@@ -13,8 +13,12 @@ struct CliRun {
     QString out, err;
 };
 
-inline CliRun RunCli(const QString& workingDirectory, const QStringList& args) {
+// `environment`, when given, replaces the inherited one.
+inline CliRun RunCli(const QString& workingDirectory, const QStringList& args,
+                     const QProcessEnvironment& environment = {}) {
     QProcess p;
+    if (!environment.isEmpty())
+        p.setProcessEnvironment(environment);
     p.setWorkingDirectory(workingDirectory);
     p.start(QStringLiteral(RZN_CLI_EXE), args);
     EXPECT_TRUE(p.waitForFinished(60000));

@@ -492,6 +492,10 @@ Page* TForm1::buildPanel(int pageIndex) {
     QScrollArea* frame = frames_[pageIndex];
     Page* built = makePanel_(*spec, texts_, frame);
     frame->setWidget(built);
+    // The page and the frame show the window's own background: filling it
+    // twice more on every switch cost a fifth of the switch.
+    built->setAutoFillBackground(false);
+    frame->viewport()->setAutoFillBackground(false);
     for (int p = spec->firstPage; p <= spec->lastPage; ++p)
         pages_[p] = built;
     connectPage(built);

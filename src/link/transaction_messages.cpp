@@ -29,15 +29,3 @@ QStringList DefaultTransactionMessages() {
 QString FlashAreaIdErrorText() {
     return QStringLiteral("Ошибка идентификатора области FLASH памяти");
 }
-
-Qt::GlobalColor statusQtColour(StatusColour colour) {
-    switch (colour) {
-    case StatusColour::Success:
-        return Qt::blue;
-    case StatusColour::Error:
-        return Qt::red;
-    case StatusColour::Progress:
-        break;
-    }
-    return Qt::black;
-}

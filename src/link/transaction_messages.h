@@ -5,7 +5,6 @@
 // (link_outcome.h).
 #include <QString>
 #include <QStringList>
-#include <Qt>
 
 // Indices into the TransactionMessages table.
 namespace TransactionText {
@@ -41,4 +40,3 @@ QString FlashAreaIdErrorText();
 
 // Black while work is in progress, blue for success, red for any error.
 enum class StatusColour : int { Progress, Success, Error };
-Qt::GlobalColor statusQtColour(StatusColour colour);

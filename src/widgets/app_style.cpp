@@ -149,9 +149,17 @@ const FramePieces& framePieces() {
     return pieces;
 }
 
+// Rows per fill: the raster engine hands a blended fill of 96 spans or more
+// (a span per row, more where the clip cuts a row) to its thread pool in pieces
+// and waits for them, a hand-over that costs far more than these thin, small
+// fills (a page's paint took a third longer on two cores).
+constexpr int kRowsPerFill = 32;
+
 void fillIfVisible(QPainter* p, const QRect& r, const QColor& c) {
-    if (c.alpha() != 0 && r.isValid())
-        p->fillRect(r, c);
+    if (c.alpha() == 0 || !r.isValid())
+        return;
+    for (int top = r.top(); top <= r.bottom(); top += kRowsPerFill)
+        p->fillRect(QRect(r.left(), top, r.width(), qMin(kRowsPerFill, r.bottom() - top + 1)), c);
 }
 
 void drawFrame(QPainter* p, const QRect& r, const FramePieces& f) {

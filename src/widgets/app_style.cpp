@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QStaticText>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -294,6 +295,52 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
         }
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+// A scroll bar as Fusion draws it, kept by everything its look depends on.
+QString scrollBarKey(const QStyleOptionSlider& o) {
+    return QStringLiteral("rzn-scrollbar-%1x%2-%3-%4-%5-%6-%7-%8-%9-%10-%11")
+        .arg(o.rect.width())
+        .arg(o.rect.height())
+        .arg(int(o.state))
+        .arg(int(o.orientation))
+        .arg(o.minimum)
+        .arg(o.maximum)
+        .arg(o.sliderPosition)
+        .arg(o.pageStep)
+        .arg(int(o.activeSubControls) ^ (int(o.subControls) << 16))
+        .arg(o.palette.cacheKey())
+        .arg(int(o.upsideDown) + 2 * int(o.direction));
+}
+
+void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                  QPainter* painter, const QWidget* widget) const {
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (!fusion_ || control != CC_ScrollBar || !bar || !plainDevice(painter) ||
+        option->rect.isEmpty()) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    // Its gradients are fills of a span per row, which the raster engine hands
+    // to its thread pool once a bar is 96 rows tall: drawn once into an image,
+    // the bar is then copied in bands of rows below that.
+    const QString key = scrollBarKey(*bar);
+    QPixmap image;
+    if (!QPixmapCache::find(key, &image)) {
+        QImage canvas(option->rect.size(), QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        QStyleOptionSlider atOrigin = *bar;
+        atOrigin.rect.moveTo(0, 0);
+        QPainter p(&canvas);
+        QProxyStyle::drawComplexControl(control, &atOrigin, &p, widget);
+        p.end();
+        image = QPixmap::fromImage(canvas);
+        QPixmapCache::insert(key, image);
+    }
+    const QRect r = option->rect;
+    for (int y = 0; y < r.height(); y += kRowsPerFill)
+        painter->drawPixmap(QPoint(r.left(), r.top() + y), image,
+                            QRect(0, y, r.width(), qMin(kRowsPerFill, r.height() - y)));
 }
 
 QRect AppStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,

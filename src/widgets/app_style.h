@@ -4,7 +4,8 @@
 // label, box, button or list used to be laid out (shaped) again at each paint:
 // single-line captions are now laid out once and kept. And a framed group's
 // frame was a nine-part pixmap stretched at each paint: it is now drawn from
-// its corners and edge lines, the same to within one colour level.
+// its corners and edge lines, the same to within one colour level. Scroll bars
+// are drawn once per look and kept as images.
 #include <QProxyStyle>
 
 class AppStyle : public QProxyStyle {
@@ -17,6 +18,8 @@ public:
                       QPalette::ColorRole textRole = QPalette::NoRole) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget = nullptr) const override;
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
                          const QWidget* widget = nullptr) const override;
 

@@ -1,6 +1,6 @@
 // The program's style paints every control pixel for pixel as the stock
-// Fusion style does: its caption layouts kept between paints and its cheaper
-// group frame must not show.
+// Fusion style does: its caption layouts kept between paints, its cheaper
+// group frame and its scroll bars kept as images must not show.
 #include "widgets/app_style.h"
 
 #include <QCheckBox>
@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <cstdlib>
 #include <functional>
@@ -38,6 +39,14 @@ QGroupBox* group(const QString& title, bool checkable) {
     auto* g = new QGroupBox(title);
     g->setCheckable(checkable);
     return g;
+}
+
+QScrollBar* scrollBar(Qt::Orientation orientation, int maximum, int value, int pageStep) {
+    auto* b = new QScrollBar(orientation);
+    b->setRange(0, maximum);
+    b->setPageStep(pageStep);
+    b->setValue(value);
+    return b;
 }
 
 template <typename T> QWidget* disabled(T* w) {
@@ -148,6 +157,21 @@ TEST(AppStyle, PaintsEveryControlAsFusionDoes) {
          [] { return disabled(group(QStringLiteral("Выходы"), false)); },
          {200, 150},
          1},
+        // Scroll bars are kept as images: every position and size its own.
+        {"scroll bar at the top", [] { return scrollBar(Qt::Vertical, 300, 0, 50); }, {16, 480}},
+        {"scroll bar in the middle",
+         [] { return scrollBar(Qt::Vertical, 300, 137, 50); },
+         {16, 480}},
+        {"scroll bar at the end, short",
+         [] { return scrollBar(Qt::Vertical, 20, 20, 10); },
+         {16, 70}},
+        {"scroll bar horizontal", [] { return scrollBar(Qt::Horizontal, 90, 45, 30); }, {209, 16}},
+        {"scroll bar with nothing to scroll",
+         [] { return scrollBar(Qt::Vertical, 0, 0, 10); },
+         {16, 200}},
+        {"scroll bar disabled",
+         [] { return disabled(scrollBar(Qt::Vertical, 300, 100, 50)); },
+         {16, 300}},
     };
     for (const Case& c : cases) {
         const QImage expected = paintWith(fusion.get(), c);

@@ -35,7 +35,7 @@
 
 namespace {
 
-constexpr std::uint8_t kPassword = 17;
+constexpr std::uint8_t kPasswordCommand = 17;
 
 // A pseudo-terminal standing in for the user's terminal: the tool gets its
 // slave side, the test reads and types on the master.
@@ -122,7 +122,7 @@ protected:
     QList<QByteArray> passwordsSent() {
         QList<QByteArray> sent;
         for (const QByteArray& f : sim.receivedFrames())
-            if (std::uint8_t(f.at(1)) == kPassword)
+            if (std::uint8_t(f.at(1)) == kPasswordCommand)
                 sent << f.mid(4, 9);
         return sent;
     }

@@ -94,32 +94,44 @@ QByteArray bodyWithoutPassword(QByteArray file) {
     return file;
 }
 
+// Whether process `pid` has a handler of its own for `signalNumber`.
+bool catches(qint64 pid, int signalNumber) {
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signalNumber - 1)) & 1;
+    return false;
+}
+
 } // namespace
 
-TEST_F(ConfigExe, EveryPageRendersAndCloseKeepsTheWorkingFile) {
+// One start per page, each its own test so that they run side by side.
+class ConfigExePage : public ConfigExe, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ConfigExePage, RendersAndCloseKeepsTheWorkingFile) {
+    const int page = GetParam();
     ConfigImage image;
     SetAllDefaults(image);
     image.setTextPadded(20, 9, QStringLiteral("4321"));
     // Under the default strategy ("always connected") the GPRS page stores the
     // connection duration as 30, not the 3 of the default image.
     image.setBits(2937, 0, 4, 30);
-    ASSERT_EQ(WriteConfigFile(image, path("original.cnt")), FileOk);
-    const QByteArray original = bytes("original.cnt");
-    for (int page = 0; page < 56; ++page) {
-        QFile::remove(path("default.cnt"));
-        ASSERT_TRUE(QFile::copy(path("original.cnt"), path("default.cnt")));
-        const QString shot = path(QStringLiteral("page%1.png").arg(page));
-        const ExeResult r = run({"--page", QString::number(page), "--screenshot", shot});
-        ASSERT_EQ(r.exitCode, 0) << "page " << page << ": " << r.err.toStdString();
-        const QImage img(shot);
-        ASSERT_FALSE(img.isNull()) << "page " << page;
-        EXPECT_EQ(img.width(), 925) << "page " << page;
-        EXPECT_GT(img.height(), 554) << "page " << page;
-        ASSERT_EQ(bytes("default.cnt").size(), 5328) << "page " << page;
-        EXPECT_EQ(bodyWithoutPassword(bytes("default.cnt")), bodyWithoutPassword(original))
-            << "page " << page;
-    }
+    ASSERT_EQ(WriteConfigFile(image, path("default.cnt")), FileOk);
+    const QByteArray original = bytes("default.cnt");
+    const QString shot = path(QStringLiteral("page%1.png").arg(page));
+    const ExeResult r = run({"--page", QString::number(page), "--screenshot", shot});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QImage img(shot);
+    ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(img.width(), 925);
+    EXPECT_GT(img.height(), 554);
+    ASSERT_EQ(bytes("default.cnt").size(), 5328);
+    EXPECT_EQ(bodyWithoutPassword(bytes("default.cnt")), bodyWithoutPassword(original));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryPage, ConfigExePage, ::testing::Range(0, 56));
 
 TEST_F(ConfigExe, CloseRewritesAnyWorkingFileByteExactExceptThePassword) {
     ConfigImage image;
@@ -144,8 +156,8 @@ TEST_F(ConfigExe, CloseRewritesAnyWorkingFileByteExactExceptThePassword) {
 }
 
 TEST_F(ConfigExe, SecondInstanceSaysSoAndLeaves) {
-    std::unique_ptr<QProcess> first(
-        start({"--wait-ms", "8000", "--screenshot", path("first.png")}));
+    // The first instance runs until it is told to close.
+    std::unique_ptr<QProcess> first(start({}));
     // The first instance holds its lock in the runtime directory, not in /tmp.
     const QString lock = QDir(runtimeDir()).filePath("rzn460-config.lock");
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(lock); }, 20000));
@@ -154,9 +166,14 @@ TEST_F(ConfigExe, SecondInstanceSaysSoAndLeaves) {
     EXPECT_TRUE(QString::fromLocal8Bit(second.err).contains("Программа уже запущена"))
         << second.err.toStdString();
     EXPECT_FALSE(QFile::exists(path("second.png")));
+    // The second start left the first one running; it still closes normally.
+    EXPECT_EQ(first->state(), QProcess::Running);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return catches(first->processId(), SIGTERM); }, 20000));
+    ::kill(pid_t(first->processId()), SIGTERM);
     ASSERT_TRUE(first->waitForFinished(30000));
+    EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first->exitCode(), 0);
-    EXPECT_TRUE(QFile::exists(path("first.png")));
+    EXPECT_TRUE(QFile::exists(path("default.cnt")));
 }
 
 // A FIFO under the working file's name neither hangs the start (it is not
@@ -170,17 +187,6 @@ TEST_F(ConfigExe, AFifoAsWorkingFileIsNeitherReadNorReplaced) {
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(path("default.cnt")).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
-}
-
-// Whether process `pid` has a handler of its own for `signalNumber`.
-bool catches(qint64 pid, int signalNumber) {
-    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("SigCgt:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signalNumber - 1)) & 1;
-    return false;
 }
 
 // SIGTERM, SIGINT and SIGHUP close the window as its close button does: the

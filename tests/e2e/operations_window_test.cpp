@@ -18,6 +18,7 @@
 #include "support/operations_trace.h"
 #include "support/qt_print.h"
 #include "support/sim_process.h"
+#include "support/transaction_texts.h"
 #include "support/window_system_input.h"
 
 #include <QAction>
@@ -40,10 +41,6 @@
 namespace {
 
 namespace T = TransactionText;
-
-QString msg(int index) {
-    return DefaultTransactionMessages().at(index);
-}
 
 QStringList words(std::initializer_list<const char*> list) {
     QStringList out;

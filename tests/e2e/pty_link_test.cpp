@@ -7,6 +7,7 @@
 #include "link/run_transaction.h"
 #include "link/tread_data.h"
 #include "support/sim_process.h"
+#include "support/transaction_texts.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -16,10 +17,6 @@ namespace {
 
 namespace T = TransactionText;
 using K = TransactionKind;
-
-QString msg(int index) {
-    return DefaultTransactionMessages().at(index);
-}
 
 struct Outcome {
     int result = 1;

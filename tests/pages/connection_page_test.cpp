@@ -16,7 +16,7 @@
 namespace {
 
 // Image offset of the record that page `pageIndex` shows.
-std::size_t recordStart(int pageIndex) {
+std::size_t connectionRecordStart(int pageIndex) {
     return schema::connections::connection.start(ConnectionPage::recordIndex(pageIndex));
 }
 
@@ -93,9 +93,9 @@ TEST_F(ConnectionPageTest, EntryShowsTheControlsOfTheFullController) {
 }
 
 TEST_F(ConnectionPageTest, EachPageEditsItsOwnRecord) {
-    EXPECT_EQ(recordStart(2), 68u);
-    EXPECT_EQ(recordStart(5), 176u);
-    EXPECT_EQ(recordStart(9), 320u);
+    EXPECT_EQ(connectionRecordStart(2), 68u);
+    EXPECT_EQ(connectionRecordStart(5), 176u);
+    EXPECT_EQ(connectionRecordStart(9), 320u);
     enter(5);
     EXPECT_EQ(page.ComboBoxGroupNum->currentText(), QStringLiteral("4"));
     EXPECT_EQ(page.ComboBoxDialTranspWaitTime->currentText(), QStringLiteral("10 Min."));
@@ -115,7 +115,7 @@ TEST_F(ConnectionPageTest, EachPageEditsItsOwnRecord) {
 }
 
 TEST_F(ConnectionPageTest, LoadsAndStoresEveryField) {
-    const std::size_t b = recordStart(3);
+    const std::size_t b = connectionRecordStart(3);
     const std::uint8_t record[36] = {
         '8',
         '9',
@@ -219,7 +219,7 @@ TEST_F(ConnectionPageTest, LoadsAndStoresEveryField) {
 }
 
 TEST_F(ConnectionPageTest, BlanksInThePhoneNumberAreRemoved) {
-    const std::size_t b = recordStart(2);
+    const std::size_t b = connectionRecordStart(2);
     enter(2);
     page.MaskEditPhone->setCursorPosition(0);
     QTest::keyClicks(page.MaskEditPhone, QStringLiteral("+7 912 123 45 6"));
@@ -232,7 +232,7 @@ TEST_F(ConnectionPageTest, BlanksInThePhoneNumberAreRemoved) {
 }
 
 TEST_F(ConnectionPageTest, GreyedAndFullOnlyInputBits) {
-    const std::size_t b = recordStart(4);
+    const std::size_t b = connectionRecordStart(4);
     image.setU16(b + 22, 0x0000);
     image.setU16(b + 24, 0x0100); // input 9: full bit only
     enter(4);
@@ -244,7 +244,7 @@ TEST_F(ConnectionPageTest, GreyedAndFullOnlyInputBits) {
 }
 
 TEST_F(ConnectionPageTest, ReactionWithoutItemIsStoredBack) {
-    const std::size_t b = recordStart(6);
+    const std::size_t b = connectionRecordStart(6);
     image.setBits(b + 17, 4, 5, 3);
     enter(6);
     EXPECT_EQ(page.ComboBoxIncomungCallAction->currentIndex(), -1);
@@ -372,7 +372,7 @@ TEST_F(ConnectionPageTest, UnderVoiceKxAClickClearsBoxesOfOtherKinds) {
 }
 
 TEST_F(ConnectionPageTest, BitsNoControlOwnsSurviveRepeatedLoadsAndStores) {
-    const std::size_t b = recordStart(7);
+    const std::size_t b = connectionRecordStart(7);
     image.setBits(b + 16, 6, 7, 3);
     image.setBits(b + 17, 6, 7, 2);
     image.setBits(b + 20, 2, 7, 0x2D);

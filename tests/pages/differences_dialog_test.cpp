@@ -10,6 +10,7 @@
 #include "config/schema/values.h"
 #include "pages/page.h"
 #include "support/app_fixture.h"
+#include "support/field_lookup.h"
 #include "support/modal_driver.h"
 #include "support/operations_trace.h"
 #include "support/qt_print.h"
@@ -27,12 +28,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-schema::FieldAt at(const char* id) {
-    const schema::FieldAt f = schema::find(QString::fromUtf8(id));
-    EXPECT_NE(f.field, nullptr) << id;
-    return f;
-}
 
 // A pair of images that differ in five known fields.
 struct Pair {

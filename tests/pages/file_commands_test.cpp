@@ -4,6 +4,7 @@
 #include "config/config_file.h"
 #include "config/defaults.h"
 #include "support/app_fixture.h"
+#include "support/file_bytes.h"
 #include "support/modal_driver.h"
 #include "support/qt_print.h"
 
@@ -52,12 +53,6 @@ void answerFileDialog(const QString& path, Seen* seen = nullptr,
 QByteArray fileBytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 class FileCommandsTest : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include "config/config_file.h"
 #include "config/defaults.h"
 #include "support/app_fixture.h"
+#include "support/file_bytes.h"
 #include "support/modal_driver.h"
 #include "support/qt_print.h"
 
@@ -23,13 +24,13 @@
 
 namespace {
 
-struct Seen {
+struct BoxSeen {
     QString caption, text;
     int count = 0;
 };
 
 // Answers the next message box of `owner` with OK, noting what it said.
-QPointer<QTimer> answerBox(Seen& seen, const QWidget* owner) {
+QPointer<QTimer> answerBox(BoxSeen& seen, const QWidget* owner) {
     return onNextDialog<QMessageBox>(
         [&seen](QMessageBox* box) {
             seen.caption = box->windowTitle();
@@ -38,12 +39,6 @@ QPointer<QTimer> answerBox(Seen& seen, const QWidget* owner) {
             box->button(QMessageBox::Ok)->click();
         },
         owner);
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 QStringList visibleRecentTexts(const TForm1& w) {
@@ -86,7 +81,7 @@ TEST_F(FileOpeningTest, OpeningByNameLoadsNamesRemembersAndCanBeUndone) {
     TForm1 w;
     const std::uint8_t before = w.configImage().u8(400);
     const QString path = saveFile("site.cnt", 0x5A);
-    Seen seen;
+    BoxSeen seen;
     const auto pending = answerBox(seen, &w);
     // A name relative to the working directory, as a shell passes it.
     w.openConfigurationFile("site.cnt");
@@ -130,7 +125,7 @@ TEST_F(FileOpeningTest, EachFailureHasTheMessageOfTheOpenCommand) {
         const QString path = dir.path(c.name);
         if (QByteArray(c.name) != "missing.cnt")
             writeBytes(path, c.bytes);
-        Seen seen;
+        BoxSeen seen;
         answerBox(seen, &w);
         w.openConfigurationFile(path);
         EXPECT_EQ(seen.count, 1) << c.name;
@@ -267,7 +262,7 @@ TEST_F(FileOpeningTest, ARecentFileThatIsGoneIsReportedAndDropped) {
     w.openConfigurationFile(gone);
     ASSERT_EQ(visibleRecentPaths(w), (QStringList{gone, kept}));
     ASSERT_TRUE(QFile::remove(gone));
-    Seen seen;
+    BoxSeen seen;
     answerBox(seen, &w);
     w.recentFileActions().at(0)->trigger();
     EXPECT_EQ(seen.count, 1);

@@ -29,11 +29,11 @@ using pagetest::defaultImage;
 namespace pr = schema::profiles;
 namespace in = schema::inputs;
 
-std::size_t recordStart(int pageIndex) {
+std::size_t profileRecordStart(int pageIndex) {
     return pr::profile.start(ProfilePage::recordIndex(pageIndex));
 }
 std::size_t lowerAt(int pageIndex, int input) {
-    return recordStart(pageIndex) + 20 + 6 * std::size_t(input);
+    return profileRecordStart(pageIndex) + 20 + 6 * std::size_t(input);
 }
 std::size_t upperAt(int pageIndex, int input) {
     return lowerAt(pageIndex, input) + 2;
@@ -136,7 +136,7 @@ TEST_F(ProfilePageTest, EachPageEditsItsOwnRecord) {
     lower(15)->setValue(10);
     const ConfigImage before = image;
     page.storePage(image, 50);
-    const std::size_t b = recordStart(50);
+    const std::size_t b = profileRecordStart(50);
     ASSERT_EQ(b, 4316u + 3 * 122);
     EXPECT_EQ(image.text(b, 17), QStringLiteral("ДАЧА"));
     EXPECT_EQ(image.u8(b + 120), 16);
@@ -203,7 +203,7 @@ TEST_F(ProfilePageTest, NameIsCutToSixteenCharactersAndTerminated) {
     pagetest::typeText(page.ComboBoxProfileName->lineEdit(),
                        QStringLiteral("АБВГДЕЖЗИКЛМНОПРСТУ")); // 19 letters
     page.storePage(image, 47);
-    const std::size_t b = recordStart(47);
+    const std::size_t b = profileRecordStart(47);
     EXPECT_EQ(image.text(b, 17), QStringLiteral("АБВГДЕЖЗИКЛМНОПР"));
     EXPECT_EQ(image.u8(b + 16), 0);
 
@@ -226,7 +226,7 @@ TEST_F(ProfilePageTest, ThresholdsOfAnUntickedInputAreStoredToo) {
     upper(7)->setValue(3333);
     lower(7)->setValue(1111);
     page.storePage(image, 49);
-    EXPECT_EQ(image.u8(recordStart(49) + 18 + 6 * 7) & 1, 0);
+    EXPECT_EQ(image.u8(profileRecordStart(49) + 18 + 6 * 7) & 1, 0);
     EXPECT_EQ(image.u16(lowerAt(49, 7)), 1111);
     EXPECT_EQ(image.u16(upperAt(49, 7)), 3333);
 }
@@ -326,7 +326,7 @@ TEST_F(ProfilePageTest, RandomImagesRoundTripThroughTheSchema) {
                 EXPECT_EQ(image.u16(lowerAt(p, i)), lowerValue) << p << " " << i;
             }
             // The name: terminated at +16, nothing after its end.
-            const std::size_t b = recordStart(p);
+            const std::size_t b = profileRecordStart(p);
             EXPECT_EQ(image.u8(b + 16), 0);
             const QByteArray name = QByteArray(reinterpret_cast<const char*>(image.data() + b), 17);
             const qsizetype end = name.indexOf('\0');

@@ -14,7 +14,7 @@
 namespace {
 
 // Image offset of the record that page `pageIndex` shows.
-std::size_t recordStart(int pageIndex) {
+std::size_t serverRecordStart(int pageIndex) {
     return schema::connections::server.start(ServerPage::recordIndex(pageIndex));
 }
 
@@ -35,8 +35,8 @@ protected:
 };
 
 TEST_F(ServerPageTest, EachPageShowsItsServer) {
-    EXPECT_EQ(recordStart(11), 2940u);
-    EXPECT_EQ(recordStart(13), 3028u);
+    EXPECT_EQ(serverRecordStart(11), 2940u);
+    EXPECT_EQ(serverRecordStart(13), 3028u);
     for (int p = 11; p <= 13; ++p) {
         enter(p);
         EXPECT_EQ(page.Label140->text(), QStringLiteral("Сервер %1").arg(p - 10));
@@ -47,7 +47,7 @@ TEST_F(ServerPageTest, EachPageShowsItsServer) {
 }
 
 TEST_F(ServerPageTest, Ipv4AddressAndPort) {
-    const std::size_t s = recordStart(12);
+    const std::size_t s = serverRecordStart(12);
     image.fill(s + 4, 30, 0x61);
     enter(12);
     page.CheckBoxServerEn->setChecked(true);
@@ -70,7 +70,7 @@ TEST_F(ServerPageTest, Ipv4AddressAndPort) {
 }
 
 TEST_F(ServerPageTest, DomainName) {
-    const std::size_t s = recordStart(11);
+    const std::size_t s = serverRecordStart(11);
     image.setBit(s + 38, 0, true);
     image.setTextBounded(s, 34, QStringLiteral("old.server.example.org"));
     enter(11);
@@ -91,7 +91,7 @@ TEST_F(ServerPageTest, DomainName) {
 }
 
 TEST_F(ServerPageTest, SwitchingToIpv4KeepsTheOldNameBytes) {
-    const std::size_t s = recordStart(13);
+    const std::size_t s = serverRecordStart(13);
     image.setBit(s + 38, 0, true);
     image.setTextBounded(s, 34, QStringLiteral("abcdefgh.example"));
     enter(13);
@@ -118,7 +118,7 @@ TEST_F(ServerPageTest, SwitchingToDomainNameDropsTheTypedAddress) {
 }
 
 TEST_F(ServerPageTest, BitsNoControlOwnsSurvive) {
-    const std::size_t s = recordStart(12);
+    const std::size_t s = serverRecordStart(12);
     image.setBits(s + 38, 1, 7, 0x55);
     image.setU8(s + 39, 0x12);
     image.setU16(s + 34, 0xBEEF);

@@ -3,6 +3,7 @@
 // works for Cyrillic, user selections in lists, and test images.
 #include "config/config_image.h"
 #include "config/defaults.h"
+#include "support/qt_print.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -11,11 +12,6 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <random>
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace pagetest {
 

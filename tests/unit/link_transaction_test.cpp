@@ -7,6 +7,7 @@
 #include "link/run_transaction.h"
 #include "link/tread_data.h"
 #include "support/sim_link_harness.h"
+#include "support/transaction_texts.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,10 +20,6 @@ namespace {
 
 namespace T = TransactionText;
 using K = TransactionKind;
-
-QString msg(int index) {
-    return DefaultTransactionMessages().at(index);
-}
 
 QByteArray hex(const char* text) {
     return QByteArray::fromHex(text);

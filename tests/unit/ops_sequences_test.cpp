@@ -13,6 +13,7 @@
 #include "support/operations_trace.h"
 #include "support/qt_print.h"
 #include "support/sim_link_harness.h"
+#include "support/transaction_texts.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -21,10 +22,6 @@ namespace {
 
 namespace T = TransactionText;
 using ops::Outcome;
-
-QString msg(int index) {
-    return DefaultTransactionMessages().at(index);
-}
 
 // The window as the operations see it, writing down every call.
 class RecordingHost : public OperationHost {

@@ -5,6 +5,7 @@
 #include "config/image_layout.h"
 #include "config/schema/differences.h"
 #include "config/schema/values.h"
+#include "support/field_lookup.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,6 @@ namespace {
 
 using schema::FieldAt;
 using schema::FieldDifference;
-
-FieldAt at(const char* id) {
-    const FieldAt f = schema::find(QString::fromUtf8(id));
-    EXPECT_NE(f.field, nullptr) << id;
-    return f;
-}
 
 std::string ids(const std::vector<FieldDifference>& diffs) {
     std::string s;

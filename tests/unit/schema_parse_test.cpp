@@ -5,6 +5,7 @@
 #include "config/schema/parse.h"
 #include "config/schema/text_import.h"
 #include "config/schema/values.h"
+#include "support/field_lookup.h"
 #include "support/qt_print.h"
 #include "support/random_image.h"
 
@@ -14,12 +15,6 @@
 #include <random>
 
 namespace {
-
-schema::FieldAt at(const char* id) {
-    const schema::FieldAt f = schema::find(QString::fromUtf8(id));
-    EXPECT_NE(f.field, nullptr) << id;
-    return f;
-}
 
 // The text form of an image as export writes it: identifier, caption, value.
 QString textOf(const ConfigImage& image) {

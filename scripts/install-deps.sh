@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the program need,
 # only those that are missing.
 set -euo pipefail
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev qt6-serialport-dev
+packages=(cmake ninja-build lld g++ make pkg-config qt6-base-dev qt6-base-private-dev qt6-serialport-dev
           qt6-translations-l10n
           libgl-dev libgtest-dev fonts-dejavu-core
           qt6-qpa-plugins xvfb

@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "pages/pending_edits.h"
 
 #include "app/about_box.h"
 #include "app/busy_input_guard.h"
@@ -524,6 +525,14 @@ void TForm1::buildNextPanelWhenIdle() {
         }
 }
 
+bool TForm1::commitEdits() {
+    const std::optional<EditRefusal> refused = pages::commitOpenEdits(this);
+    if (!refused)
+        return true;
+    setStatusPanelText(3, refused->reason);
+    return false;
+}
+
 void TForm1::StorePage(int pageIndex) {
     if (pageIndex == pages::kRoot || pageIndex == pages::kOutputCommon)
         return;
@@ -542,6 +551,14 @@ void TForm1::TreeView1Change(QTreeWidgetItem* current) {
     const int P = navigation::pageIndexOf(current);
     if (P < 0)
         return;
+    // A cell edit the page cannot take keeps the page on screen.
+    if (P != ShownPage && !commitEdits()) {
+        if (QTreeWidgetItem* shown = navigation::itemAt(TreeView1, ShownPage)) {
+            const QSignalBlocker quiet(TreeView1);
+            TreeView1->setCurrentItem(shown);
+        }
+        return;
+    }
     // 1. Store the page being left.
     if (ShownPage == pages::kSystemParameters) {
         for (QAction* a : deviceActions())
@@ -587,7 +604,7 @@ void TForm1::setStatusPanelText(int panel, const QString& text) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // A device operation holds ComPortConfig disabled: closing now would cut it off.
-    if (isBusy()) {
+    if (isBusy() || !commitEdits()) {
         event->ignore();
         return;
     }
@@ -599,7 +616,11 @@ void TForm1::saveWorkingState() {
     WriteSettingsFile();
     // While an operation runs its page was stored when it began, and a write
     // may be reading the image on its own thread: the page is not stored again.
-    if (!isBusy())
+    // Ended by the system, the window cannot ask: a cell edit it can take is
+    // taken, one it refuses is left out.
+    if (!isBusy()) {
+        commitEdits();
         StorePage(pageIndex());
+    }
     WriteConfigFile(image_, WorkingConfigFileName());
 }

@@ -116,6 +116,7 @@ void PerimeterPage::buildControls() {
     ComboBoxPerimetrName->setFixedWidth(
         form::editWidth(ComboBoxPerimetrName->lineEdit(), 16, QLatin1Char('0')) + 24);
     UpDownPerimDelayARM = make<SpinBox>("UpDownPerimDelayARM", 0, 240);
+    UpDownPerimDelayARM->limitTypedValues(QStringLiteral("Задержка ОХРАНЫ: от 0 до 240 сек."));
     // Each caption above its control: the block stands beside the reaction
     // groups, where only a narrow column is left.
     auto* nameRow = new QVBoxLayout;

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -585,6 +586,29 @@ TEST_F(PerimeterPageTest, TheKeyGridShowsTwelveRowsAndItsTextsFromTheirStart) {
     ASSERT_NE(editor, nullptr);
     EXPECT_GE(editor->width(), fm.horizontalAdvance(code(1)) + 4);
     realinput::key(&page, Qt::Key_Escape);
+}
+
+TEST_F(PerimeterPageTest, ATypedArmingDelayAboveItsLimitIsTakenAsTheLimitAndSaysSo) {
+    enter(16);
+    struct Case {
+        const char* typed;
+        int value;
+    };
+    const Case cases[] = {{"300", 240}, {"241", 240}, {"240", 240}, {"999", 240}, {"45", 45}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QLineEdit* edit = page.UpDownPerimDelayARM->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        realinput::click(edit, edit->rect().center());
+        realinput::key(&page, Qt::Key_A, Qt::ControlModifier);
+        realinput::type(&page, QString::fromLatin1(c.typed));
+        EXPECT_EQ(page.UpDownPerimDelayARM->value(), c.value);
+        EXPECT_EQ(edit->text(), QString::number(c.value));
+        if (c.value == 240)
+            EXPECT_EQ(QToolTip::text(), QStringLiteral("Задержка ОХРАНЫ: от 0 до 240 сек."));
+        store();
+        EXPECT_EQ(image.u8(record(1) + 17), c.value);
+    }
 }
 
 } // namespace

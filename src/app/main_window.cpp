@@ -526,7 +526,9 @@ void TForm1::buildNextPanelWhenIdle() {
 }
 
 bool TForm1::commitEdits() {
-    const std::optional<EditRefusal> refused = pages::commitOpenEdits(this);
+    // Only the page on screen can hold an open edit: leaving a page takes
+    // its edits or does not leave it.
+    const std::optional<EditRefusal> refused = pages::commitOpenEdits(builtPage(ShownPage));
     if (!refused)
         return true;
     setStatusPanelText(3, refused->reason);

@@ -53,6 +53,10 @@ constexpr std::size_t kNameSize = pm::userName.size;
 
 } // namespace
 
+QString PerimeterPage::ProfileRangeText() {
+    return QStringLiteral("Профиль ключа: от 1 до 8, пусто - без профиля");
+}
+
 QString PerimeterPage::emptyCode() {
     return QString(16, QLatin1Char(' '));
 }
@@ -91,6 +95,13 @@ void PerimeterPage::buildKeyGrid() {
     });
     for (int row = 0; row < kKeys; ++row)
         grid->item(row, kProfileColumn)->setTextAlignment(Qt::AlignCenter);
+    // A typed profile is one of the eight or none: 0 and 9 would be stored
+    // as none while the cell showed them.
+    grid->setTextCheck(kProfileColumn, [](const QString& text) {
+        const QString digit = text.trimmed();
+        return digit.isEmpty() || keycode::ParseProfile(digit) != 0 ? QString()
+                                                                    : ProfileRangeText();
+    });
     // A typed name keeps no blanks around it (the mask fills its empty places
     // with blanks); a profile typed away shows "-" again.
     connect(grid, &ControlGrid::textKept, this, [grid](int row, int column) {

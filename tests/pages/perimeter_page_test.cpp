@@ -182,13 +182,13 @@ TEST_F(PerimeterPageTest, TicksWriteOnlyThisPerimetersTwoBits) {
     }
 }
 
-TEST_F(PerimeterPageTest, ProfilesOneToEightOthersNone) {
+TEST_F(PerimeterPageTest, ProfilesOneToEightOrNoneAndATypedNineOrZeroIsRefused) {
     struct Case {
         const char* typed;
         unsigned stored;
         const char* shown;
     };
-    const Case cases[] = {{"5", 5, "5"}, {"8", 8, "8"}, {"9", 0, "-"}, {"0", 0, "-"}, {"", 0, "-"}};
+    const Case cases[] = {{"5", 5, "5"}, {"8", 8, "8"}, {"", 0, "-"}, {"1", 1, "1"}};
     putKey(2, 0x42, "Key", 0, 0xF3, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -198,6 +198,22 @@ TEST_F(PerimeterPageTest, ProfilesOneToEightOthersNone) {
         EXPECT_EQ(image.u8(key(2) + 26), 0xF0 | c.stored);
         enter(17);
         EXPECT_EQ(page.profileText(2), QString::fromLatin1(c.shown));
+    }
+    // 9 and 0 would be stored as no profile while the cell showed them: they
+    // stay in the marked editor with the allowed values, and nothing is stored.
+    for (const char* typed : {"9", "0"}) {
+        SCOPED_TRACE(typed);
+        realinput::doubleClickCell(grid(), 2, PerimeterPage::kProfileColumn);
+        realinput::type(&page, QString::fromLatin1(typed));
+        realinput::key(&page, Qt::Key_Return);
+        MaskEdit* editor = grid()->editor(2, PerimeterPage::kProfileColumn);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->toolTip(), PerimeterPage::ProfileRangeText());
+        const std::optional<EditRefusal> refused = pages::commitOpenEdits(&page);
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(refused->reason, PerimeterPage::ProfileRangeText());
+        realinput::key(&page, Qt::Key_Escape);
+        EXPECT_EQ(page.profileText(2), QStringLiteral("1"));
     }
 }
 

@@ -169,7 +169,7 @@ void PerimeterPage::buildControls() {
         form::group("GroupBoxLinkedInsToPers", " Связанные с периметром входы ");
     auto* links = new QGridLayout(GroupBoxLinkedInsToPers);
     form::groupSpacing(links);
-    links->setVerticalSpacing(1);
+    links->setVerticalSpacing(0);
     links->setHorizontalSpacing(6);
     for (int n = 0; n < 16; ++n) {
         auto* box =
@@ -220,7 +220,7 @@ void PerimeterPage::buildControls() {
     // reactions to arming, disarming and the countdown side by side, then
     // the name, the arming delay and the mode indication.
     auto* left = new QVBoxLayout;
-    left->setSpacing(4);
+    left->setSpacing(2);
     left->addWidget(GroupBox46);
     left->addWidget(GroupBoxLinkedInsToPers, 0, Qt::AlignLeft);
     left->addStretch(1);
@@ -254,9 +254,10 @@ void PerimeterPage::buildControls() {
     title_->setAutoFillBackground(true);
 
     auto* top = form::pageLayout(this);
-    // The widest page: no side margins.
+    // The fullest page: no side margins, less room between the rows.
     const QMargins margins = top->contentsMargins();
     top->setContentsMargins(0, margins.top(), 0, margins.bottom());
+    top->setSpacing(4);
     top->addLayout(titleRow);
     top->addLayout(columns, 1);
 

@@ -91,6 +91,8 @@ ScenarioGrid::ScenarioGrid(const UiTexts& texts, QWidget* parent)
             &ScenarioGrid::StringGrid2TopLeftChanged);
     connect(this, &QTableWidget::currentCellChanged, this, &ScenarioGrid::StringGrid2DrawDiagram);
     connect(this, &QTableWidget::itemChanged, this, &ScenarioGrid::StringGrid2SetEditText);
+    // Once the editor closes the waveform reads the cell again.
+    connect(this, &EditingTable::editClosed, this, &ScenarioGrid::StringGrid2DrawDiagram);
     // The grid is as wide as the page lets it be; its height is its rows.
     setMinimumWidth(kFirstColumnWidth + 6 * kColumnWidth);
     const int height = kHeaderHeight + rowCount() * verticalHeader()->defaultSectionSize() +
@@ -159,7 +161,6 @@ QLineEdit* ScenarioGrid::createCellEditor(QWidget* parent, const QModelIndex& in
     edit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), edit));
     connect(edit, &QLineEdit::textChanged, this, &ScenarioGrid::StringGrid2DrawDiagram);
-    connect(edit, &QObject::destroyed, this, &ScenarioGrid::StringGrid2DrawDiagram);
     return edit;
 }
 

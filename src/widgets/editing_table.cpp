@@ -210,6 +210,7 @@ bool EditingTable::takeEdit() {
     refusedReason_.clear();
     if (editor)
         closeEditor(editor, QAbstractItemDelegate::NoHint);
+    emit editClosed();
     return true;
 }
 
@@ -222,6 +223,7 @@ void EditingTable::cancelEdit() {
     refusedReason_.clear();
     QToolTip::hideText();
     closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    emit editClosed();
 }
 
 std::optional<EditRefusal> EditingTable::commitPendingEdit() {

@@ -40,6 +40,8 @@ public:
 
 signals:
     void editRefused(const QString& reason);
+    // The editor closed, its text taken or dropped.
+    void editClosed();
 
 protected:
     // The editor of a cell, made when an edit starts.

@@ -615,13 +615,15 @@ TEST_F(PerimeterPageTest, ATypedArmingDelayAboveItsLimitIsTakenAsTheLimitAndSays
         SCOPED_TRACE(c.typed);
         QLineEdit* edit = page.UpDownPerimDelayARM->findChild<QLineEdit*>();
         ASSERT_NE(edit, nullptr);
+        QToolTip::hideText();
         realinput::click(edit, edit->rect().center());
         realinput::key(&page, Qt::Key_A, Qt::ControlModifier);
         realinput::type(&page, QString::fromLatin1(c.typed));
         EXPECT_EQ(page.UpDownPerimDelayARM->value(), c.value);
         EXPECT_EQ(edit->text(), QString::number(c.value));
-        if (c.value == 240)
+        if (QString::fromLatin1(c.typed).toInt() > 240) {
             EXPECT_EQ(QToolTip::text(), QStringLiteral("Задержка ОХРАНЫ: от 0 до 240 сек."));
+        }
         store();
         EXPECT_EQ(image.u8(record(1) + 17), c.value);
     }

@@ -1,5 +1,4 @@
 #include "app/main_window.h"
-#include "pages/pending_edits.h"
 
 #include "app/about_box.h"
 #include "app/busy_input_guard.h"
@@ -13,6 +12,7 @@
 #include "link/serial_channel.h"
 #include "ops/configuration_transfers.h"
 #include "pages/page.h"
+#include "pages/pending_edits.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -190,6 +190,9 @@ void TForm1::reportWrite(const ops::Result& result, const char* caption) {
 }
 
 void TForm1::ProgrammExecute() {
+    // The operation stores the page on screen first.
+    if (!commitEdits())
+        return;
     reportWrite(ops::ProgramConfiguration(*operations_), "Программирование");
 }
 
@@ -200,6 +203,9 @@ static bool settingsDiffer(const ConfigImage& a, const ConfigImage& b) {
 }
 
 void TForm1::ReadConfExecute() {
+    // The operation stores the page on screen first.
+    if (!commitEdits())
+        return;
     // The operation stores the page on screen before it replaces the image;
     // what it replaces is kept for FileUndo1.
     const ConfigImage before = workingConfiguration();
@@ -211,6 +217,9 @@ void TForm1::ReadConfExecute() {
 }
 
 void TForm1::CompareConfExecute() {
+    // The operation stores the page on screen first.
+    if (!commitEdits())
+        return;
     // The compare reads the controller's whole settings block: the dialog
     // says which fields differ without a second read.
     ConfigImage controller = image_;
@@ -221,18 +230,30 @@ void TForm1::CompareConfExecute() {
 }
 
 void TForm1::ReconfigurateExecute() {
+    // The operation stores the page on screen first.
+    if (!commitEdits())
+        return;
     reportWrite(ops::Reconfigure(*operations_), "Реконфигурирование");
 }
 
 void TForm1::ResetExecute() {
+    // The operation stores the page on screen first.
+    if (!commitEdits())
+        return;
     ops::RestartController(*operations_);
 }
 
 void TForm1::ReadIMEICodeExecute() {
+    // The operation stores the page on screen first.
+    if (!commitEdits())
+        return;
     ops::CopyImei(*operations_);
 }
 
 void TForm1::FactoryConfigExecute() {
+    // The operation stores the page on screen first.
+    if (!commitEdits())
+        return;
     // The factory configuration replaces the settings too: keep what it took.
     const ConfigImage before = workingConfiguration();
     const QString beforeName = statusPanelText(0);

@@ -31,6 +31,8 @@ void forgetChosenFiles(QFileDialog* dialog) {
 } // namespace
 
 void TForm1::FileNew1Execute() {
+    if (!commitEdits())
+        return;
     keepReplaced(workingConfiguration(), statusPanelText(0));
     SetSettingsDefaults(configImage());
     LoadPage(pageIndex());
@@ -38,6 +40,8 @@ void TForm1::FileNew1Execute() {
 }
 
 void TForm1::FileOpen1Execute() {
+    if (!commitEdits())
+        return;
     forgetChosenFiles(OpenDialog1);
     if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
         return;
@@ -45,6 +49,8 @@ void TForm1::FileOpen1Execute() {
 }
 
 void TForm1::FileSave1Execute() {
+    if (!commitEdits())
+        return;
     forgetChosenFiles(SaveDialog1);
     SaveDialog1->selectFile(statusPanelText(0));
     StorePage(pageIndex());

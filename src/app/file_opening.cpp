@@ -91,6 +91,9 @@ int TForm1::readConfigurationFile(const QString& path) {
 }
 
 void TForm1::openConfigurationFile(const QString& path) {
+    // The configuration it replaces is kept with the page on screen stored.
+    if (!commitEdits())
+        return;
     const int result = readConfigurationFile(path);
     if (result == FileOk)
         return;

@@ -12,6 +12,7 @@
 #include "link/serial_channel.h"
 #include "ops/configuration_transfers.h"
 #include "pages/page.h"
+#include "pages/pending_edits.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -524,6 +525,16 @@ void TForm1::buildNextPanelWhenIdle() {
         }
 }
 
+bool TForm1::commitEdits() {
+    // Only the page on screen can hold an open edit: leaving a page takes
+    // its edits or does not leave it.
+    const std::optional<EditRefusal> refused = pages::commitOpenEdits(builtPage(ShownPage));
+    if (!refused)
+        return true;
+    setStatusPanelText(3, refused->reason);
+    return false;
+}
+
 void TForm1::StorePage(int pageIndex) {
     if (pageIndex == pages::kRoot || pageIndex == pages::kOutputCommon)
         return;
@@ -542,6 +553,14 @@ void TForm1::TreeView1Change(QTreeWidgetItem* current) {
     const int P = navigation::pageIndexOf(current);
     if (P < 0)
         return;
+    // A cell edit the page cannot take keeps the page on screen.
+    if (P != ShownPage && !commitEdits()) {
+        if (QTreeWidgetItem* shown = navigation::itemAt(TreeView1, ShownPage)) {
+            const QSignalBlocker quiet(TreeView1);
+            TreeView1->setCurrentItem(shown);
+        }
+        return;
+    }
     // 1. Store the page being left.
     if (ShownPage == pages::kSystemParameters) {
         for (QAction* a : deviceActions())
@@ -587,7 +606,7 @@ void TForm1::setStatusPanelText(int panel, const QString& text) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // A device operation holds ComPortConfig disabled: closing now would cut it off.
-    if (isBusy()) {
+    if (isBusy() || !commitEdits()) {
         event->ignore();
         return;
     }
@@ -599,7 +618,11 @@ void TForm1::saveWorkingState() {
     WriteSettingsFile();
     // While an operation runs its page was stored when it began, and a write
     // may be reading the image on its own thread: the page is not stored again.
-    if (!isBusy())
+    // Ended by the system, the window cannot ask: a cell edit it can take is
+    // taken, one it refuses is left out.
+    if (!isBusy()) {
+        commitEdits();
         StorePage(pageIndex());
+    }
     WriteConfigFile(image_, WorkingConfigFileName());
 }

@@ -57,6 +57,11 @@ public:
     // Builds every panel not built yet (the language file reaches them all).
     void buildAllPanels();
 
+    // Takes every cell edit still open on the page on screen, before a store.
+    // A text a cell refuses stays in its marked editor, its reason shown at
+    // it and in status panel 3, and false is returned: the action that would
+    // store stops there.
+    bool commitEdits();
     // Controls into the image, and the image into controls, for one page.
     void StorePage(int pageIndex);
     void LoadPage(int pageIndex);

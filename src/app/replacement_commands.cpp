@@ -36,6 +36,8 @@ void TForm1::updateHistoryActions() {
 }
 
 void TForm1::FileUndo1Execute() {
+    if (!commitEdits())
+        return;
     // A device operation transfers the image: it must not change meanwhile.
     if (isBusy())
         return;
@@ -60,6 +62,8 @@ void TForm1::showDifferences(const ConfigImage& a, const ConfigImage& b, const Q
 }
 
 void TForm1::FileCompare1Execute() {
+    if (!commitEdits())
+        return;
     if (isBusy())
         return;
     const QString caption = QStringLiteral("Сравнение с файлом");

@@ -108,8 +108,9 @@ ClockPage::ClockPage(const UiTexts& texts, QWidget* parent)
                                    ComboBoxTimeZone,     CheckBoxDSTEnable};
     chain.insert(chain.end(), CheckBoxInfoIn.begin(), CheckBoxInfoIn.end());
     chain.insert(chain.end(), CheckBoxInfoR.begin(), CheckBoxInfoR.end());
-    const std::vector<QWidget*> cells = StringGrid3->controls();
-    chain.insert(chain.end(), cells.begin(), cells.end());
+    // The grid is one stop of the window's chain: Tab runs through its
+    // cells itself and leaves it at either end.
+    chain.push_back(StringGrid3);
     form::setTabChain(chain);
 
     MaskEditContrCurTime->installEventFilter(this);
@@ -157,8 +158,6 @@ void ClockPage::prepare(int pageIndex) {
 
 void ClockPage::storePage(ConfigImage& image, int pageIndex) {
     (void)pageIndex;
-    // A task time being typed counts once it is complete and valid.
-    StringGrid3->commitEdits();
     fields_.store(image, 0);
     // Bit 7 of the information outputs byte is written as 0.
     schema::setRaw(image, schema::FieldAt{&schema::clock::infoCleared}, 0);

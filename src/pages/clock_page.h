@@ -56,6 +56,8 @@ public:
         kParameterColumn = 13,
     };
     static constexpr int kTasks = 8;
+    // Why a typed task time is refused: its allowed range.
+    static QString TaskTimeRangeText();
 
     QGroupBox* GroupBox8;
     MaskEdit* MaskEditContrCurTime;

@@ -36,6 +36,10 @@ schema::FieldAt taskField(const schema::Field& field, int row) {
 
 } // namespace
 
+QString ClockPage::TaskTimeRangeText() {
+    return QStringLiteral("Время задачи: часы от 00 до 23, минуты от 00 до 59");
+}
+
 void ClockPage::buildGrid() {
     using Cell = ControlGrid::Cell;
     std::vector<ControlGrid::Column> columns = {
@@ -58,9 +62,9 @@ void ClockPage::buildGrid() {
     StringGrid3->fitListColumn(kParameterColumn,
                                {schema::lists::taskPerimeters(), schema::lists::outputActions()});
     StringGrid3->showAllRows();
-    // An edited task time is kept only when complete and within 00:00..23:59.
+    // An edited task time is taken only when complete and within 00:00..23:59.
     StringGrid3->setTextCheck(kTimeColumn, [](const QString& text) {
-        return clocktime::ParseTaskTime(text).has_value();
+        return clocktime::ParseTaskTime(text) ? QString() : TaskTimeRangeText();
     });
     for (int row = 0; row < kTasks; ++row)
         StringGrid3->list(row, kParameterColumn)->hide();

@@ -47,7 +47,9 @@ bool IsEmpty(const Bytes& bytes) {
 unsigned ParseProfile(const QString& cellText) {
     bool ok = false;
     const int n = cellText.trimmed().toInt(&ok, 10);
-    return ok && n >= 1 && n <= 8 ? unsigned(n) : 0u;
+    // One digit 1..8 is what a person types; 10..15 only come from a load
+    // (the four bits hold them) and are kept as they are.
+    return ok && ((n >= 1 && n <= 8) || (n >= 10 && n <= 15)) ? unsigned(n) : 0u;
 }
 
 QString ProfileText(unsigned profile) {

@@ -19,8 +19,8 @@ Bytes ToBytes(std::uint64_t code);
 QString Text(const Bytes& bytes);
 bool IsEmpty(const Bytes& bytes);
 
-// The profile cell: a decimal number 1..8, anything else (blank, "-", 0, 9)
-// gives 0.
+// The profile cell: a decimal number 1..8, or 10..15 as loaded from the
+// four profile bits; anything else (blank, "-", 0, 9) gives 0.
 unsigned ParseProfile(const QString& cellText);
 // What the profile cell shows for a stored profile: the digit, "-" for 0.
 QString ProfileText(unsigned profile);

@@ -19,7 +19,10 @@ namespace {
 
 namespace pm = schema::perimeters;
 
-constexpr int kRowHeight = 20;
+// Rows a little lower than the designed 20 pixels: twelve of them show
+// above the reaction groups in the designed window.
+constexpr int kRowHeight = 17;
+constexpr int kVisibleKeyRows = 12;
 constexpr int kKeyRecordSize = 32;
 // The grid's designed width; the code and name columns share what the other
 // columns leave.
@@ -50,6 +53,10 @@ constexpr std::size_t kNameSize = pm::userName.size;
 
 } // namespace
 
+QString PerimeterPage::ProfileRangeText() {
+    return QStringLiteral("Профиль ключа: от 1 до 8, пусто - без профиля");
+}
+
 QString PerimeterPage::emptyCode() {
     return QString(16, QLatin1Char(' '));
 }
@@ -73,44 +80,64 @@ void PerimeterPage::buildKeyGrid() {
         {QStringLiteral("Проф."), 35, Cell::Masked, {}, QString::fromLatin1(kProfileMask)},
     };
     StringGridPerimTouch = new ControlGrid(std::move(columns), kKeys, kRowHeight);
-    StringGridPerimTouch->setObjectName(QStringLiteral("StringGridPerimTouch"));
-    // A key code is hexadecimal: the code cells take the digits 0..9 and the
-    // letters A..F only (the mask alone would take any letter, and a code
-    // with a letter beyond F reads as no key, which deletes it).
+    ControlGrid* grid = StringGridPerimTouch;
+    grid->setObjectName(QStringLiteral("StringGridPerimTouch"));
+    // A key code is hexadecimal: the code editor takes the digits 0..9 and
+    // the letters A..F only (the mask alone would take any letter, and a
+    // code with a letter beyond F reads as no key, which deletes it).
     const QString hexMask = MaskEdit::parse(QString::fromLatin1(kCodeMask))
                                 .qtMask.replace(QLatin1Char('n'), QLatin1Char('h'));
-    for (int row = 0; row < kKeys; ++row) {
-        StringGridPerimTouch->edit(row, kCodeColumn)->setInputMask(hexMask);
-        // A key without a profile shows "-".
-        StringGridPerimTouch->edit(row, kProfileColumn)->setPlaceholderText(QStringLiteral("-"));
-        StringGridPerimTouch->edit(row, kProfileColumn)->setAlignment(Qt::AlignCenter);
-    }
-    // The page is narrow: the code column keeps the width of its 16 digits,
-    // the others give up room, their headers cut and whole in the tooltip
-    // (a name scrolls in its cell while it is edited).
+    grid->setEditorSetup(kCodeColumn,
+                         [hexMask](MaskEdit* editor) { editor->setInputMask(hexMask); });
+    grid->setEditorSetup(kProfileColumn, [](MaskEdit* editor) {
+        editor->setPlaceholderText(QStringLiteral("-"));
+        editor->setAlignment(Qt::AlignCenter);
+    });
+    for (int row = 0; row < kKeys; ++row)
+        grid->item(row, kProfileColumn)->setTextAlignment(Qt::AlignCenter);
+    // A typed profile is one of the eight or none: 0 and 9 would be stored
+    // as none while the cell showed them.
+    grid->setTextCheck(kProfileColumn, [](const QString& text) {
+        const QString digit = text.trimmed();
+        return digit.isEmpty() || keycode::ParseProfile(digit) != 0 ? QString()
+                                                                    : ProfileRangeText();
+    });
+    // A typed name keeps no blanks around it (the mask fills its empty places
+    // with blanks); a profile typed away shows "-" again.
+    connect(grid, &ControlGrid::textKept, this, [grid](int row, int column) {
+        if (column == kNameColumn)
+            grid->setCellText(row, column, grid->cellText(row, column).trimmed());
+        else if (column == kProfileColumn && grid->cellText(row, column).trimmed().isEmpty())
+            grid->setCellText(row, column, QStringLiteral("-"));
+    });
+    // The code shows its 16 digits whole and the name as much room. The
+    // number, the two ticks and the profile keep their designed widths,
+    // their headers cut where they must and whole in the tooltip.
+    grid->fitTextColumn(kCodeColumn, 16);
+    grid->setColumnWidth(kNameColumn, grid->columnWidth(kCodeColumn));
     const struct {
         int column;
         int width;
-    } narrow[] = {
-        {0, 20}, {kNameColumn, 62}, {kArmColumn, 20}, {kDisarmColumn, 20}, {kProfileColumn, 30}};
+    } narrow[] = {{kNumberColumn, 20}, {kArmColumn, 18}, {kDisarmColumn, 18}, {kProfileColumn, 30}};
     for (const auto& n : narrow) {
-        StringGridPerimTouch->setColumnWidth(n.column, n.width);
-        if (QTableWidgetItem* header = StringGridPerimTouch->horizontalHeaderItem(n.column))
+        grid->setColumnWidth(n.column, n.width);
+        if (QTableWidgetItem* header = grid->horizontalHeaderItem(n.column))
             header->setToolTip(header->text().trimmed());
     }
     // Wide enough for the grid's columns and its scroll bar: only the rows
     // scroll.
-    StringGridPerimTouch->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    StringGridPerimTouch->horizontalHeader()->setFixedHeight(
-        StringGridPerimTouch->horizontalHeader()->sizeHint().height());
-    int width = 2 * StringGridPerimTouch->frameWidth() +
-                StringGridPerimTouch->verticalScrollBar()->sizeHint().width();
-    for (int c = 0; c < StringGridPerimTouch->columnCount(); ++c)
-        width += StringGridPerimTouch->columnWidth(c);
-    StringGridPerimTouch->setFixedWidth(width);
-    StringGridPerimTouch->setRowsMovable(true);
-    connect(StringGridPerimTouch, &ControlGrid::rowMoved, this,
-            &PerimeterPage::StringGridPerimTouchRowMoved);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    grid->horizontalHeader()->setFixedHeight(grid->horizontalHeader()->sizeHint().height());
+    int width = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < grid->columnCount(); ++c)
+        width += grid->columnWidth(c);
+    grid->setFixedWidth(width);
+    // At least twelve rows show.
+    grid->setMinimumHeight(2 * grid->frameWidth() + grid->horizontalHeader()->height() +
+                           kVisibleKeyRows * grid->rowHeight(0));
+    grid->setRowsMovable(true);
+    connect(grid, &ControlGrid::rowMoved, this, &PerimeterPage::StringGridPerimTouchRowMoved);
     rowSlot_ = {};
     for (int r = 0; r < kKeys; ++r)
         rowSlot_[std::size_t(r)] = r;
@@ -131,7 +158,6 @@ void PerimeterPage::clearKeyRow(int row) {
 
 void PerimeterPage::storeKeys(ConfigImage& image, int perimeter) {
     ControlGrid* grid = StringGridPerimTouch;
-    grid->commitEdits();
     // Each row's record as it was, taken before any slot is written: a
     // moved row carries its whole record to its new slot.
     std::array<std::array<std::uint8_t, kKeyRecordSize>, kKeys> before{};
@@ -151,7 +177,8 @@ void PerimeterPage::storeKeys(ConfigImage& image, int perimeter) {
         const std::size_t codeByte = schema::FieldAt{&pm::code, row}.byte();
         for (std::size_t n = 0; n < bytes.size(); ++n)
             image.setU8(codeByte + n, bytes[n]);
-        image.setTextPadded(nameByte(row), kNameSize, grid->cellText(row, kNameColumn).trimmed());
+        // The name as the cell holds it: loaded, or typed (and trimmed then).
+        image.setTextPadded(nameByte(row), kNameSize, grid->cellText(row, kNameColumn));
 
         const schema::FieldAt rights{&pm::mayArm, row, 0};
         const schema::FieldAt profile{&pm::profile, row};
@@ -162,10 +189,12 @@ void PerimeterPage::storeKeys(ConfigImage& image, int perimeter) {
             schema::setRaw(image, profile, 0);
             continue;
         }
-        // The other perimeters' rights stay with the key they were given
-        // to: a new or changed code in the row starts without them.
-        const bool sameKey = std::equal(bytes.begin(), bytes.end(), old.begin());
-        unsigned bits = sameKey ? image.u8(rights.byte()) : 0u;
+        // The other perimeters' rights stay with the row's key, also when
+        // its code is corrected; a key entered into a slot that held none
+        // starts without them (whatever an emptied slot may still hold).
+        const bool wasEmpty =
+            std::all_of(old.begin(), old.begin() + 8, [](std::uint8_t b) { return b == 0; });
+        unsigned bits = wasEmpty ? 0u : image.u8(rights.byte());
         bits &= ~(3u << armBit);
         if (grid->checkBox(row, kArmColumn)->isChecked())
             bits |= 1u << armBit;
@@ -212,13 +241,15 @@ void PerimeterPage::AddCapturedKey(const QString& code) {
         }
     }
     for (int row = 0; row < kKeys; ++row) {
-        if (grid->cellText(row, kCodeColumn) != emptyCode())
+        // A row being typed into is not empty, whatever its cells held.
+        if (grid->cellText(row, kCodeColumn) != emptyCode() || grid->isEditingRow(row))
             continue;
         grid->setCellText(row, kCodeColumn, code);
         grid->setCellText(row, kNameColumn, QStringLiteral("KEY%1").arg(row + 1));
         grid->checkBox(row, kArmColumn)->setChecked(true);
         grid->checkBox(row, kDisarmColumn)->setChecked(true);
         grid->setCellText(row, kProfileColumn, QStringLiteral("-"));
+        grid->scrollToItem(grid->item(row, kCodeColumn));
         LabelPerimetersActionDiscription->clear();
         return;
     }

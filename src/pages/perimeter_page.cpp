@@ -13,6 +13,7 @@
 #include "widgets/select_list.h"
 #include "widgets/spin_box.h"
 #include "widgets/tri_state_box.h"
+#include "widgets/wrap_radio_button.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -115,31 +116,33 @@ void PerimeterPage::buildControls() {
     ComboBoxPerimetrName->setFixedWidth(
         form::editWidth(ComboBoxPerimetrName->lineEdit(), 16, QLatin1Char('0')) + 24);
     UpDownPerimDelayARM = make<SpinBox>("UpDownPerimDelayARM", 0, 240);
-    auto* nameRow = new QGridLayout;
-    nameRow->setHorizontalSpacing(6);
-    nameRow->setVerticalSpacing(4);
-    nameRow->addWidget(form::label("Label164", "Название"), 0, 0);
-    nameRow->addWidget(ComboBoxPerimetrName, 0, 1, 1, 2, Qt::AlignLeft);
+    UpDownPerimDelayARM->limitTypedValues(QStringLiteral("Задержка ОХРАНЫ: от 0 до 240 сек."));
+    // Each caption above its control: the block stands beside the reaction
+    // groups, where only a narrow column is left.
+    auto* nameRow = new QVBoxLayout;
+    nameRow->setSpacing(2);
+    nameRow->addWidget(form::label("Label164", "Название"));
+    nameRow->addWidget(ComboBoxPerimetrName, 0, Qt::AlignLeft);
     // The unit is part of the caption, so a language file's caption carries it.
-    nameRow->addWidget(form::label("Label165", "Задержка ОХРАНЫ, Сек."), 1, 0);
-    nameRow->addWidget(UpDownPerimDelayARM, 1, 1);
-    nameRow->setColumnStretch(3, 1);
+    nameRow->addWidget(form::label("Label165", "Задержка ОХРАНЫ, Сек.", true));
+    nameRow->addWidget(UpDownPerimDelayARM, 0, Qt::AlignLeft);
 
     // Arm In mode: the radio caption and, for the pulse options, what the
     // other pulse length does.
     GroupBox46 = form::group("GroupBox46", " Режим входа [Arm In] ");
-    RadioButtonPerimPulsAD = make<QRadioButton>(
+    // The captions wrap: the key grid beside the group takes the width.
+    RadioButtonPerimPulsAD = make<WrapRadioButton>(
         "RadioButtonPerimPulsAD", QStringLiteral("Переход в режим ОХРАНА - импульс > 3 Сек."));
-    RadioButtonPerimPulsARM = make<QRadioButton>(
+    RadioButtonPerimPulsARM = make<WrapRadioButton>(
         "RadioButtonPerimPulsARM", QStringLiteral("Переход в режим ОХРАНА - импульс > 3 Сек."));
-    RadioButtonPerimTouchAD = make<QRadioButton>(
+    RadioButtonPerimTouchAD = make<WrapRadioButton>(
         "RadioButtonPerimTouchAD", QStringLiteral("Смена режима ОХРАНА/НАБЛЮДЕНИЕ - TouchMemory"));
     auto* modes = new QButtonGroup(GroupBox46);
     auto* modeLayout = new QVBoxLayout(GroupBox46);
     form::groupSpacing(modeLayout);
     modeLayout->setSpacing(0);
     const auto underCaption = [](const char* name, const char* text) {
-        QLabel* l = form::label(name, QString::fromUtf8(text));
+        QLabel* l = form::label(name, QString::fromUtf8(text), true);
         l->setIndent(20);
         return l;
     };
@@ -154,17 +157,19 @@ void PerimeterPage::buildControls() {
         modes->addButton(b);
 
     // Mode indication: a fixed caption on perimeter 1, a check box on 2..4.
-    LabelRedirectToOut = form::label("LabelRedirectToOut",
-                                     "Режим (ОХРАНА/НАБЛЮДЕНИЕ) отображается на выходе ARMOut");
-    CheckBoxRedirectToOut = make<QCheckBox>("CheckBoxRedirectToOut");
+    // Both wrap their lines: the key grid beside them takes the width.
+    LabelRedirectToOut = form::label(
+        "LabelRedirectToOut", "Режим (ОХРАНА/НАБЛЮДЕНИЕ) отображается на выходе ARMOut", true);
+    CheckBoxRedirectToOut = new form::WrapCheckBox(QString());
+    CheckBoxRedirectToOut->setObjectName(QStringLiteral("CheckBoxRedirectToOut"));
 
-    // The inputs linked to this perimeter, four to a row under the keys; the
-    // tag selects the input.
+    // The inputs linked to this perimeter, four to a row under the Arm In
+    // group; the tag selects the input.
     GroupBoxLinkedInsToPers =
         form::group("GroupBoxLinkedInsToPers", " Связанные с периметром входы ");
     auto* links = new QGridLayout(GroupBoxLinkedInsToPers);
     form::groupSpacing(links);
-    links->setVerticalSpacing(1);
+    links->setVerticalSpacing(0);
     links->setHorizontalSpacing(6);
     for (int n = 0; n < 16; ++n) {
         auto* box =
@@ -172,6 +177,7 @@ void PerimeterPage::buildControls() {
                               QStringLiteral("Вх. %1").arg(n + 1));
         box->setProperty("tag", n);
         CheckBoxInputLinkType[std::size_t(n)] = box;
+        form::denseRow(box);
         links->addWidget(box, n / 4, n % 4);
     }
 
@@ -209,30 +215,31 @@ void PerimeterPage::buildControls() {
         LabelPerimetersActionDiscription->setPalette(pal);
     }
 
-    // Above: the perimeter's settings at the left, the keys (their grid
-    // scrolls) and the linked inputs at the right. Below: the reactions to
-    // arming, disarming and the countdown side by side (the output names once).
+    // Above: how Arm In works and the linked inputs at the left, the keys
+    // at the right (their grid shows twelve rows and scrolls). Below: the
+    // reactions to arming, disarming and the countdown side by side, then
+    // the name, the arming delay and the mode indication.
     auto* left = new QVBoxLayout;
-    left->setSpacing(4);
-    left->addLayout(nameRow);
+    left->setSpacing(2);
     left->addWidget(GroupBox46);
-    left->addWidget(LabelRedirectToOut);
-    left->addWidget(CheckBoxRedirectToOut);
+    left->addWidget(GroupBoxLinkedInsToPers, 0, Qt::AlignLeft);
     left->addStretch(1);
-    auto* right = new QVBoxLayout;
-    right->setSpacing(4);
-    right->addWidget(GroupBoxTouchKeys, 1);
-    right->addWidget(GroupBoxLinkedInsToPers, 0);
     auto* upper = new QHBoxLayout;
     upper->setSpacing(6);
     upper->addLayout(left, 1);
-    upper->addLayout(right, 0);
+    upper->addWidget(GroupBoxTouchKeys, 0);
+    auto* settings = new QVBoxLayout;
+    settings->setSpacing(4);
+    settings->addLayout(nameRow);
+    settings->addWidget(LabelRedirectToOut);
+    settings->addWidget(CheckBoxRedirectToOut);
+    settings->addStretch(1);
     auto* lower = new QHBoxLayout;
-    lower->setSpacing(4);
+    lower->setSpacing(2);
     lower->addWidget(GroupBox49);
     lower->addWidget(GroupBox47);
     lower->addWidget(GroupBox48);
-    lower->addStretch(1);
+    lower->addLayout(settings, 1);
     auto* columns = new QVBoxLayout;
     columns->setSpacing(4);
     columns->addLayout(upper, 1);
@@ -247,18 +254,23 @@ void PerimeterPage::buildControls() {
     title_->setAutoFillBackground(true);
 
     auto* top = form::pageLayout(this);
+    // The fullest page: no side margins, less room between the rows.
+    const QMargins margins = top->contentsMargins();
+    top->setContentsMargins(0, margins.top(), 0, margins.bottom());
+    top->setSpacing(4);
     top->addLayout(titleRow);
     top->addLayout(columns, 1);
 
-    std::vector<QWidget*> chain = {ComboBoxPerimetrName,    UpDownPerimDelayARM,
-                                   RadioButtonPerimPulsAD,  RadioButtonPerimPulsARM,
-                                   RadioButtonPerimTouchAD, CheckBoxRedirectToOut};
-    const std::vector<QWidget*> cells = StringGridPerimTouch->controls();
-    chain.insert(chain.end(), cells.begin(), cells.end());
+    // The grid is one stop of the window's chain: Tab runs through its
+    // cells itself and leaves it at either end.
+    std::vector<QWidget*> chain = {RadioButtonPerimPulsAD, RadioButtonPerimPulsARM,
+                                   RadioButtonPerimTouchAD};
     chain.insert(chain.end(), CheckBoxInputLinkType.begin(), CheckBoxInputLinkType.end());
+    chain.push_back(StringGridPerimTouch);
     chain.insert(chain.end(), ComboBoxPArmToRele.begin(), ComboBoxPArmToRele.end());
     chain.insert(chain.end(), ComboBoxPDisarmToRele.begin(), ComboBoxPDisarmToRele.end());
     chain.insert(chain.end(), ComboBoxPCDtoRele.begin(), ComboBoxPCDtoRele.end());
+    chain.insert(chain.end(), {ComboBoxPerimetrName, UpDownPerimDelayARM, CheckBoxRedirectToOut});
     form::setTabChain(chain);
 }
 

@@ -56,6 +56,8 @@ public:
     static constexpr int kKeys = 32;
     // The code cell of an empty slot: 16 blanks.
     static QString emptyCode();
+    // Why a typed profile is refused: its allowed values.
+    static QString ProfileRangeText();
     // What a key row shows in its profile cell: the digit, or "-" for none.
     QString profileText(int row) const;
 

@@ -7,9 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRegularExpressionValidator>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
-#include <QValidator>
 #include <algorithm>
 
 namespace {
@@ -18,47 +17,6 @@ constexpr int kFirstColumnWidth = 110;
 constexpr int kColumnWidth = 46;
 constexpr int kHeaderHeight = 28;
 constexpr int kRowHeight = 16;
-
-// Digits only, at most five; a text the column does not accept (a duration
-// of 0 or above 32767, a count above 65535) is never written into the cell.
-class CellValidator : public QValidator {
-public:
-    CellValidator(int column, QObject* parent) : QValidator(parent), column_(column) {}
-    State validate(QString& input, int&) const override {
-        if (scenario::acceptsText(column_, input))
-            return Acceptable;
-        if (input.size() <= 5 &&
-            std::all_of(input.begin(), input.end(), [](QChar c) { return c.isDigit(); }))
-            return Intermediate;
-        return Invalid;
-    }
-
-private:
-    int column_;
-};
-
-class CellDelegate : public QStyledItemDelegate {
-public:
-    explicit CellDelegate(ScenarioGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                          const QModelIndex& index) const override {
-        auto* edit = new QLineEdit(parent);
-        edit->setObjectName(QStringLiteral("StringGrid2Editor"));
-        edit->setValidator(new CellValidator(index.column() + 1, edit));
-        edit->setFrame(false);
-        grid_->editorOpened(edit, index);
-        return edit;
-    }
-    void setModelData(QWidget* editor, QAbstractItemModel* model,
-                      const QModelIndex& index) const override {
-        const QString text = static_cast<QLineEdit*>(editor)->text();
-        if (scenario::acceptsText(index.column() + 1, text))
-            model->setData(index, text);
-    }
-
-private:
-    ScenarioGrid* grid_;
-};
 
 // The header row: empty sections with the grid's waveform drawn over them.
 class WaveHeader : public QHeaderView {
@@ -74,8 +32,8 @@ protected:
         QPainter p(viewport());
         p.setRenderHint(QPainter::Antialiasing, false);
         // The waveform is in grid coordinates, whose x = W(0) is this
-        // header's left edge.
-        p.translate(-grid_->geometry().widths[0], 0);
+        // header's left edge, with the first visible column starting there.
+        p.translate(-grid_->geometry().widths[0] + grid_->firstVisibleColumnOffset(), 0);
         p.setPen(QPen(QColor(0, 0, 255), 2, Qt::SolidLine));
         p.drawPolyline(wave.levelLine.data(), int(wave.levelLine.size()));
         if (!wave.arrowShaft.isNull()) {
@@ -93,7 +51,7 @@ private:
 } // namespace
 
 ScenarioGrid::ScenarioGrid(const UiTexts& texts, QWidget* parent)
-    : QTableWidget(scenario::kScenarios, scenario::kColumns - 1, parent), texts_(texts) {
+    : EditingTable(scenario::kScenarios, scenario::kColumns - 1, parent), texts_(texts) {
     setObjectName(QStringLiteral("StringGrid2"));
     QFont bold = font();
     bold.setBold(true);
@@ -116,9 +74,6 @@ ScenarioGrid::ScenarioGrid(const UiTexts& texts, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(SingleSelection);
-    setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
-    setItemDelegate(new CellDelegate(this));
-    setTabKeyNavigation(false);
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c) {
             auto* item = new QTableWidgetItem;
@@ -136,6 +91,8 @@ ScenarioGrid::ScenarioGrid(const UiTexts& texts, QWidget* parent)
             &ScenarioGrid::StringGrid2TopLeftChanged);
     connect(this, &QTableWidget::currentCellChanged, this, &ScenarioGrid::StringGrid2DrawDiagram);
     connect(this, &QTableWidget::itemChanged, this, &ScenarioGrid::StringGrid2SetEditText);
+    // Once the editor closes the waveform reads the cell again.
+    connect(this, &EditingTable::editClosed, this, &ScenarioGrid::StringGrid2DrawDiagram);
     // The grid is as wide as the page lets it be; its height is its rows.
     setMinimumWidth(kFirstColumnWidth + 6 * kColumnWidth);
     const int height = kHeaderHeight + rowCount() * verticalHeader()->defaultSectionSize() +
@@ -169,6 +126,10 @@ int ScenarioGrid::firstVisibleColumn() const {
     return std::max(0, horizontalHeader()->logicalIndexAt(0)) + 1;
 }
 
+int ScenarioGrid::firstVisibleColumnOffset() const {
+    return horizontalHeader()->sectionViewportPosition(firstVisibleColumn() - 1);
+}
+
 scenario::GridGeometry ScenarioGrid::geometry() const {
     scenario::GridGeometry g;
     g.widths[0] = verticalHeader()->width();
@@ -183,27 +144,41 @@ scenario::GridGeometry ScenarioGrid::geometry() const {
 scenario::Waveform ScenarioGrid::currentWaveform() const {
     const int row = currentRow() < 0 ? 1 : currentGridRow();
     QStringList cells = rowCells(row);
-    if (editor_ && editor_->isVisible() && editorIndex_.isValid() &&
-        editorIndex_.row() == row - 1) {
-        const int column = editorIndex_.column() + 1;
-        if (scenario::acceptsText(column, editor_->text()))
-            cells[column] = editor_->text();
+    const QModelIndex edited = editedIndex();
+    if (edited.isValid() && openEditor()->isVisible() && edited.row() == row - 1) {
+        const int column = edited.column() + 1;
+        if (scenario::acceptsText(column, openEditor()->text()))
+            cells[column] = openEditor()->text();
     }
     return scenario::waveform(cells, firstVisibleColumn(), geometry(), texts_);
 }
 
-ScenarioGrid::~ScenarioGrid() {
-    // An open editor is deleted with the grid's children, after this class is
-    // gone: its signals must no longer reach the grid's handlers.
-    if (editor_)
-        editor_->disconnect(this);
+QLineEdit* ScenarioGrid::createCellEditor(QWidget* parent, const QModelIndex& index) {
+    QLineEdit* edit = EditingTable::createCellEditor(parent, index);
+    edit->setObjectName(QStringLiteral("StringGrid2Editor"));
+    // Digits only, at most five; whether the number fits is the refusal's
+    // to say, so a number out of range stays visible with its reason.
+    edit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), edit));
+    connect(edit, &QLineEdit::textChanged, this, &ScenarioGrid::StringGrid2DrawDiagram);
+    return edit;
 }
 
-void ScenarioGrid::editorOpened(QLineEdit* editor, const QModelIndex& index) {
-    editor_ = editor;
-    editorIndex_ = index;
-    connect(editor, &QLineEdit::textChanged, this, &ScenarioGrid::StringGrid2DrawDiagram);
-    connect(editor, &QObject::destroyed, this, &ScenarioGrid::StringGrid2DrawDiagram);
+QString ScenarioGrid::refusalText(int column, const QString& text) {
+    if (scenario::acceptsText(column, text))
+        return {};
+    if (column == scenario::kCountColumn)
+        return QStringLiteral("Количество повторений: от 0 до %1").arg(scenario::kMaxCount);
+    return QStringLiteral("Время импульса: от 1 до %1").arg(scenario::kMaxDuration);
+}
+
+QString ScenarioGrid::refusal(const QModelIndex& index, const QString& text) const {
+    return refusalText(index.column() + 1, text);
+}
+
+bool ScenarioGrid::isTabStop(const QModelIndex& index) const {
+    return index.isValid() &&
+           scenario::editable(rowCells(index.row() + 1), index.column() + 1, texts_);
 }
 
 void ScenarioGrid::setCornerText(const QString& text) {
@@ -220,11 +195,11 @@ bool ScenarioGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* e
     if (trigger != NoEditTriggers && trigger != CurrentChanged && index.isValid() &&
         !scenario::editable(rowCells(index.row() + 1), index.column() + 1, texts_))
         return false;
-    return QTableWidget::edit(index, trigger, event);
+    return EditingTable::edit(index, trigger, event);
 }
 
 void ScenarioGrid::updateGeometries() {
-    QTableWidget::updateGeometries();
+    EditingTable::updateGeometries();
     if (!corner_)
         return; // during construction
     // The label takes the place of the view's own corner button.

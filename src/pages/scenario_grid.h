@@ -4,20 +4,17 @@
 // the waveform of the current row is drawn. Cells are addressed as the
 // scenario rules number them: row 1..14, column 0..19.
 #include "pages/scenario_rules.h"
+#include "widgets/editing_table.h"
 
 #include <QLineEdit>
-#include <QPersistentModelIndex>
-#include <QPointer>
-#include <QTableWidget>
 
 class QLabel;
 struct UiTexts;
 
-class ScenarioGrid : public QTableWidget {
+class ScenarioGrid : public EditingTable {
     Q_OBJECT
 public:
     explicit ScenarioGrid(const UiTexts& texts, QWidget* parent = nullptr);
-    ~ScenarioGrid() override;
 
     // The 20 cells of row `row` (1..14).
     QStringList rowCells(int row) const;
@@ -26,8 +23,13 @@ public:
     int currentGridColumn() const { return currentColumn() + 1; }
     int currentGridRow() const { return currentRow() + 1; }
     void setCurrentGridCell(int column, int row);
-    // The first scrolling column on screen (1 when not scrolled).
+    // The first scrolling column on screen (1 when not scrolled): the one
+    // under the left edge of the scrolling part, even when partly hidden.
     int firstVisibleColumn() const;
+    // How far the first visible column's left edge lies right of the
+    // header's left edge (negative when it is partly hidden): the waveform,
+    // computed as if it started there, is drawn shifted by it.
+    int firstVisibleColumnOffset() const;
     // The geometry the waveform is computed from.
     scenario::GridGeometry geometry() const;
     // The waveform of the current row as it is drawn now.
@@ -36,11 +38,16 @@ public:
     void setCornerText(const QString& text);
     // Redraws the waveform.
     void StringGrid2DrawDiagram();
-    // An editor opened on `index`: while it is open the waveform reads the
-    // text being typed (when the cell would take it) in place of the cell's.
-    void editorOpened(QLineEdit* editor, const QModelIndex& index);
+    // Why a typed text does not fit a cell of `column` (1..19): the allowed
+    // range in the words of the field; empty when it fits.
+    static QString refusalText(int column, const QString& text);
 
 protected:
+    // While an editor is open the waveform reads the text being typed (when
+    // the cell would take it) in place of the cell's.
+    QLineEdit* createCellEditor(QWidget* parent, const QModelIndex& index) override;
+    QString refusal(const QModelIndex& index, const QString& text) const override;
+    bool isTabStop(const QModelIndex& index) const override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void updateGeometries() override;
 
@@ -51,7 +58,5 @@ private:
 
     const UiTexts& texts_;
     QLabel* corner_ = nullptr;
-    QPointer<QLineEdit> editor_;
-    QPersistentModelIndex editorIndex_;
     bool loading_ = false;
 };

@@ -3,7 +3,9 @@
 #include "widgets/mask_edit.h"
 #include "widgets/select_list.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -21,17 +23,23 @@ void fitToLongestItem(SelectList* list) {
     list->setMinimumContentsLength(0);
 }
 
+const char* const kRowProperty = "gridRow";
+const char* const kColumnProperty = "gridColumn";
+
+// The room a frameless line edit keeps around its text, and for its cursor.
+constexpr int kEditorMargins = 8;
+
 } // namespace
 
 ControlGrid::ControlGrid(std::vector<Column> columns, int rows, int rowHeight, QWidget* parent)
-    : QTableWidget(rows, int(columns.size()), parent), columns_(std::move(columns)),
-      checks_(columns_.size()), kept_(std::size_t(rows) * columns_.size()),
+    : EditingTable(rows, int(columns.size()), parent), columns_(std::move(columns)),
+      checks_(columns_.size()), setups_(columns_.size()),
       controls_(std::size_t(rows) * columns_.size()), rowHeight_(rowHeight) {
-    setFocusPolicy(Qt::NoFocus);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setFocusPolicy(Qt::StrongFocus);
+    setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
     verticalHeader()->hide();
     QHeaderView* header = horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
@@ -42,10 +50,8 @@ ControlGrid::ControlGrid(std::vector<Column> columns, int rows, int rowHeight, Q
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     const int count = columnCount();
-    for (int c = 0; c < count; ++c) {
-        const Column& col = columns_[std::size_t(c)];
-        setHorizontalHeaderItem(c, new QTableWidgetItem(col.header));
-    }
+    for (int c = 0; c < count; ++c)
+        setHorizontalHeaderItem(c, new QTableWidgetItem(columns_[std::size_t(c)].header));
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < count; ++c) {
             const Column& col = columns_[std::size_t(c)];
@@ -64,9 +70,19 @@ ControlGrid::ControlGrid(std::vector<Column> columns, int rows, int rowHeight, Q
                 setItem(r, c, item);
                 break;
             }
+            case Cell::Masked: {
+                auto* item = new QTableWidgetItem;
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+                setItem(r, c, item);
+                break;
+            }
             case Cell::Check: {
-                // The box sits in the middle of its cell, on the grid's colour.
+                // The box sits in the middle of its cell, on the grid's colour,
+                // no wider than its indicator (it has no caption).
                 auto* box = new QCheckBox;
+                box->setFixedSize(style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) + 2,
+                                  style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box) +
+                                      2);
                 place(r, c, box, Qt::AlignCenter, 0);
                 break;
             }
@@ -76,15 +92,6 @@ ControlGrid::ControlGrid(std::vector<Column> columns, int rows, int rowHeight, Q
                 connect(list, &QComboBox::activated, this,
                         [this, r, c](int index) { emit listActivated(r, c, index); });
                 place(r, c, list, {}, 1);
-                break;
-            }
-            case Cell::Masked: {
-                auto* edit = new MaskEdit(col.editMask);
-                edit->setFrame(false);
-                connect(edit, &LineEdit::exited, this, [this, r, c] { leaveEdit(r, c); });
-                connect(edit, &QLineEdit::returnPressed, this, [this, r, c] { leaveEdit(r, c); });
-                kept_[std::size_t(r) * columns_.size() + std::size_t(c)] = edit->maskedText();
-                place(r, c, edit, {}, 0);
                 break;
             }
             }
@@ -111,6 +118,10 @@ ControlGrid::ControlGrid(std::vector<Column> columns, int rows, int rowHeight, Q
                 rowHeight_ = std::max(rowHeight_, least.height() + line);
                 widths_[std::size_t(c)] = std::max(widths_[std::size_t(c)], least.width() + line);
             }
+    // A masked cell's editor, without a frame, needs its text's height.
+    for (const Column& col : columns_)
+        if (col.cell == Cell::Masked)
+            rowHeight_ = std::max(rowHeight_, fontMetrics().height() + 3 + line);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(rowHeight_);
@@ -126,11 +137,16 @@ void ControlGrid::place(int row, int column, QWidget* control, Qt::Alignment ali
                         int margin) {
     // The view shows every cell widget it places, so the control lies in a
     // holder of its own: hiding the control (a list a row does not use) then
-    // lasts.
+    // lasts. Tab reaches it through the grid, not the window's focus chain.
     auto* holder = new QWidget;
+    holder->setFocusPolicy(Qt::NoFocus);
     auto* layout = new QHBoxLayout(holder);
     layout->setContentsMargins(margin, margin, margin, margin);
     layout->addWidget(control, 0, alignment);
+    control->setFocusPolicy(Qt::ClickFocus);
+    control->setProperty(kRowProperty, row);
+    control->setProperty(kColumnProperty, column);
+    control->installEventFilter(this);
     controls_[std::size_t(row) * columns_.size() + std::size_t(column)] = control;
     setCellWidget(row, column, holder);
 }
@@ -149,51 +165,118 @@ SelectList* ControlGrid::list(int row, int column) const {
     return qobject_cast<SelectList*>(cellControl(row, column));
 }
 
-MaskEdit* ControlGrid::edit(int row, int column) const {
-    return qobject_cast<MaskEdit*>(cellControl(row, column));
+MaskEdit* ControlGrid::editor(int row, int column) const {
+    const QModelIndex index = editedIndex();
+    if (!index.isValid() || index.row() != row || index.column() != column)
+        return nullptr;
+    return qobject_cast<MaskEdit*>(openEditor());
+}
+
+bool ControlGrid::isEditingRow(int row) const {
+    const QModelIndex index = editedIndex();
+    return index.isValid() && index.row() == row;
 }
 
 QString ControlGrid::cellText(int row, int column) const {
-    if (columns_.at(std::size_t(column)).cell == Cell::Masked)
-        return kept_.at(std::size_t(row) * columns_.size() + std::size_t(column));
     const QTableWidgetItem* it = item(row, column);
     return it ? it->text() : QString();
 }
 
 void ControlGrid::setCellText(int row, int column, const QString& text) {
-    if (MaskEdit* e = edit(row, column)) {
-        e->setMaskedText(text);
-        kept_.at(std::size_t(row) * columns_.size() + std::size_t(column)) = e->maskedText();
-    } else if (QTableWidgetItem* it = item(row, column)) {
+    if (QTableWidgetItem* it = item(row, column))
         it->setText(text);
-    }
 }
 
 void ControlGrid::setTextCheck(int column, TextCheck check) {
     checks_.at(std::size_t(column)) = std::move(check);
 }
 
-void ControlGrid::commitEdits() {
-    for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c)
-            if (edit(r, c))
-                leaveEdit(r, c);
+void ControlGrid::setEditorSetup(int column, EditorSetup setup) {
+    setups_.at(std::size_t(column)) = std::move(setup);
 }
 
-void ControlGrid::leaveEdit(int row, int column) {
-    MaskEdit* e = edit(row, column);
-    QString& kept = kept_.at(std::size_t(row) * columns_.size() + std::size_t(column));
-    const QString text = e->maskedText();
-    if (text == kept)
-        return;
-    const TextCheck& check = checks_.at(std::size_t(column));
-    if (!check || check(text)) {
-        kept = text;
-        emit textKept(row, column);
+QLineEdit* ControlGrid::createCellEditor(QWidget* parent, const QModelIndex& index) {
+    auto* editor = new MaskEdit(columns_.at(std::size_t(index.column())).editMask, parent);
+    editor->setObjectName(QStringLiteral("%1Editor").arg(objectName()));
+    editor->setFrame(false);
+    if (const EditorSetup& setup = setups_.at(std::size_t(index.column())))
+        setup(editor);
+    return editor;
+}
+
+QString ControlGrid::editorText(const QLineEdit* editor) const {
+    const auto* masked = qobject_cast<const MaskEdit*>(editor);
+    return masked ? masked->maskedText() : editor->text();
+}
+
+void ControlGrid::fillEditor(QLineEdit* editor, const QModelIndex& index) {
+    auto* masked = static_cast<MaskEdit*>(editor);
+    masked->setMaskedText(index.data(Qt::EditRole).toString());
+    masked->selectAll();
+    masked->setModified(false);
+}
+
+QString ControlGrid::refusal(const QModelIndex& index, const QString& text) const {
+    const TextCheck& check = checks_.at(std::size_t(index.column()));
+    return check ? check(text) : QString();
+}
+
+void ControlGrid::textTaken(const QModelIndex& index) {
+    emit textKept(index.row(), index.column());
+}
+
+void ControlGrid::textRefusedAt(const QModelIndex& index, const QString& text,
+                                const QString& reason) {
+    emit textRefused(index.row(), index.column(), text, reason);
+}
+
+bool ControlGrid::isTabStop(const QModelIndex& index) const {
+    if (!index.isValid())
+        return false;
+    switch (columns_.at(std::size_t(index.column())).cell) {
+    case Cell::Masked:
+        return true;
+    case Cell::Check:
+    case Cell::List: {
+        const QWidget* control = cellControl(index.row(), index.column());
+        return control && control->isVisibleTo(this) && control->isEnabled();
+    }
+    default:
+        return false;
+    }
+}
+
+void ControlGrid::enterStop(const QModelIndex& index, Qt::FocusReason reason) {
+    if (QWidget* control = cellControl(index.row(), index.column())) {
+        setCurrentIndex(index);
+        scrollTo(index);
+        control->setFocus(reason);
         return;
     }
-    e->setMaskedText(kept);
-    emit textRefused(row, column, text);
+    EditingTable::enterStop(index, reason);
+}
+
+QModelIndex ControlGrid::tabOrigin() const {
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->property(kRowProperty).isValid())
+        return model()->index(focus->property(kRowProperty).toInt(),
+                              focus->property(kColumnProperty).toInt());
+    return currentIndex();
+}
+
+bool ControlGrid::eventFilter(QObject* watched, QEvent* event) {
+    // A control that takes the focus makes its cell the current one, so that
+    // Tab goes on from there.
+    if (event->type() == QEvent::FocusIn) {
+        const QVariant row = watched->property(kRowProperty);
+        if (row.isValid()) {
+            const QModelIndex index =
+                model()->index(row.toInt(), watched->property(kColumnProperty).toInt());
+            if (currentIndex() != index)
+                setCurrentIndex(index);
+        }
+    }
+    return EditingTable::eventFilter(watched, event);
 }
 
 void ControlGrid::fitListColumn(int column, const std::vector<QStringList>& itemSets) {
@@ -207,6 +290,20 @@ void ControlGrid::fitListColumn(int column, const std::vector<QStringList>& item
         probe.setItems(items);
         width = std::max(width, probe.minimumSizeHint().width() + 2 + line);
     }
+    applyWidths();
+}
+
+void ControlGrid::fitTextColumn(int column, int characters) {
+    // The hexadecimal digits in turn stand for the characters of a code or
+    // a time; names take what the page gives them besides.
+    const QString digits = QStringLiteral("0123456789ABCDEF");
+    QString sample;
+    while (sample.size() < characters)
+        sample += digits;
+    sample.truncate(characters);
+    const int line = showGrid() ? 1 : 0;
+    int& width = widths_.at(std::size_t(column));
+    width = std::max(width, fontMetrics().horizontalAdvance(sample) + kEditorMargins + line);
     applyWidths();
 }
 
@@ -235,8 +332,7 @@ std::vector<QWidget*> ControlGrid::controls() const {
 }
 
 struct ControlGrid::RowContents {
-    std::vector<QString> texts; // item texts and kept texts, by column
-    std::vector<QString> shown; // what a masked cell shows (may be half typed)
+    std::vector<QString> texts; // item texts, by column
     std::vector<Qt::CheckState> checks;
     std::vector<QStringList> items;
     std::vector<int> choices;
@@ -246,7 +342,6 @@ ControlGrid::RowContents ControlGrid::takeRow(int row) const {
     RowContents c;
     const std::size_t n = columns_.size();
     c.texts.resize(n);
-    c.shown.resize(n);
     c.checks.resize(n, Qt::Unchecked);
     c.items.resize(n);
     c.choices.resize(n, -1);
@@ -256,11 +351,8 @@ ControlGrid::RowContents ControlGrid::takeRow(int row) const {
         case Cell::Number:
             break;
         case Cell::Text:
-            c.texts[col] = cellText(row, column);
-            break;
         case Cell::Masked:
             c.texts[col] = cellText(row, column);
-            c.shown[col] = edit(row, column)->maskedText();
             break;
         case Cell::Check:
             c.checks[col] = checkBox(row, column)->checkState();
@@ -285,11 +377,8 @@ void ControlGrid::putRow(int row, const RowContents& c) {
         case Cell::Number:
             break;
         case Cell::Text:
-            setCellText(row, column, c.texts[col]);
-            break;
         case Cell::Masked:
             setCellText(row, column, c.texts[col]);
-            edit(row, column)->setMaskedText(c.shown[col]);
             break;
         case Cell::Check:
             checkBox(row, column)->setCheckState(c.checks[col]);
@@ -312,6 +401,9 @@ void ControlGrid::setRowsMovable(bool movable) {
 
 void ControlGrid::moveRow(int from, int to) {
     if (from == to || from < 0 || to < 0 || from >= rowCount() || to >= rowCount())
+        return;
+    // The edit goes with its row only once it is a cell's text.
+    if (!takeEdit())
         return;
     const RowContents moving = takeRow(from);
     const int step = to > from ? 1 : -1;
@@ -361,5 +453,5 @@ bool ControlGrid::viewportEvent(QEvent* event) {
             break;
         }
     }
-    return QTableWidget::viewportEvent(event);
+    return EditingTable::viewportEvent(event);
 }

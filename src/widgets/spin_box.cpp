@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
+#include <QToolTip>
 
 SpinBox::SpinBox(QWidget* parent) : QSpinBox(parent) {
     wheelfocus::prepare(this);
@@ -21,6 +22,24 @@ SpinBox::SpinBox(QWidget* parent) : QSpinBox(parent) {
 
 SpinBox::SpinBox(int minimum, int maximum, QWidget* parent) : SpinBox(parent) {
     setRange(minimum, maximum);
+}
+
+void SpinBox::limitTypedValues(const QString& rangeText) {
+    rangeText_ = rangeText;
+}
+
+QValidator::State SpinBox::validate(QString& input, int& pos) const {
+    if (!rangeText_.isEmpty() && prefix().isEmpty() && suffix().isEmpty()) {
+        bool number = false;
+        const qlonglong typed = input.trimmed().toLongLong(&number);
+        if (number && typed > maximum()) {
+            input = locale().toString(maximum());
+            pos = int(input.size());
+            QToolTip::showText(mapToGlobal(QPoint(0, height())), rangeText_, lineEdit());
+            return QValidator::Acceptable;
+        }
+    }
+    return QSpinBox::validate(input, pos);
 }
 
 void SpinBox::wheelEvent(QWheelEvent* event) {

@@ -5,9 +5,11 @@
 // that stands in for the window's device operation.
 #include "config/defaults.h"
 #include "pages/clock_page.h"
+#include "pages/pending_edits.h"
 #include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
 #include "support/modal_driver.h"
+#include "support/real_input.h"
 #include "support/wheel_events.h"
 #include "widgets/control_grid.h"
 #include "widgets/mask_edit.h"
@@ -53,8 +55,8 @@ protected:
     SelectList* parameter(int row) const {
         return page.StringGrid3->list(row, ClockPage::kParameterColumn);
     }
-    MaskEdit* timeCell(int row) const {
-        return page.StringGrid3->edit(row, ClockPage::kTimeColumn);
+    MaskEdit* timeEditor(int row) const {
+        return page.StringGrid3->editor(row, ClockPage::kTimeColumn);
     }
     QStringList items(const SelectList* list) const {
         QStringList out;
@@ -62,15 +64,24 @@ protected:
             out << list->itemText(i);
         return out;
     }
-    // Types `keys` into a task's time cell over its whole text, then leaves
-    // the cell with Return.
+    void showActive() {
+        page.show();
+        page.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    }
+    // Types `keys` into a task's time cell as a user does: a double-click in
+    // the middle of the cell, the keys, Return.
     void typeTime(int row, const QString& keys) {
-        MaskEdit* edit = timeCell(row);
-        edit->selectAll();
-        edit->setCursorPosition(0);
-        for (QChar k : keys)
-            QTest::keyClick(edit, k.toLatin1());
-        QTest::keyClick(edit, Qt::Key_Return);
+        realinput::doubleClickCell(page.StringGrid3, row, ClockPage::kTimeColumn, 0.5);
+        realinput::type(&page, keys);
+        realinput::key(&page, Qt::Key_Return);
+    }
+    // The window's store: the open edits first.
+    bool store() {
+        if (pages::commitOpenEdits(&page))
+            return false;
+        page.storePage(image, 14);
+        return true;
     }
 
     UiTexts texts = UiTexts::russian();
@@ -172,8 +183,8 @@ TEST_F(ClockPageTest, TheGridHasItsRowsHeadersAndCells) {
         EXPECT_EQ(grid->cellText(r, 0), QStringLiteral(" %1").arg(r + 1));
         for (int c : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11})
             EXPECT_NE(grid->checkBox(r, c), nullptr) << r << "," << c;
-        EXPECT_NE(grid->edit(r, 2), nullptr);
-        EXPECT_EQ(grid->edit(r, 2)->editMask(), "!99:99;1;-");
+        EXPECT_EQ(grid->spec(2).editMask, "!99:99;1;-");
+        EXPECT_EQ(grid->editor(r, 2), nullptr) << "an editor only while editing";
         EXPECT_EQ(items(action(r)), schema::lists::taskActions());
         EXPECT_EQ(action(r)->count(), 18);
     }
@@ -303,42 +314,82 @@ TEST_F(ClockPageTest, CraftedTaskRowsLoadAndStoreBack) {
     EXPECT_TRUE(g->checkBox(2, 11)->isChecked());
 }
 
-TEST_F(ClockPageTest, TheTimeCellKeepsOnlyWholeTimesOfTheDay) {
+TEST_F(ClockPageTest, TheTimeCellTakesWholeTimesOfTheDayAndShowsWhyItRefusesOthers) {
+    showActive();
     const int row = 1;
     putBytes(image, taskAt(row) + 5, QByteArray::fromHex("E8C5")); // 08:05, high bits set
     page.loadPage(image, 14);
     ASSERT_EQ(page.StringGrid3->cellText(row, 2), "08:05");
     QSignalSpy refused(page.StringGrid3, &ControlGrid::textRefused);
 
-    typeTime(row, "2359");
-    EXPECT_EQ(page.StringGrid3->cellText(row, 2), "23:59");
-    page.storePage(image, 14);
-    EXPECT_EQ(bytes(image, taskAt(row) + 5, 2), QByteArray::fromHex("F7FB"));
+    // A double-click in the middle of the time, then four digits: the whole
+    // time, not the minutes.
+    typeTime(row, "1945");
+    EXPECT_EQ(page.StringGrid3->cellText(row, 2), "19:45");
+    ASSERT_TRUE(store());
+    EXPECT_EQ(bytes(image, taskAt(row) + 5, 2), QByteArray::fromHex("F3ED"));
 
-    // "7" alone is hour "-7": a missing digit, not a sign. Refused, the
-    // cell shows its kept time again and the store keeps it.
-    typeTime(row, "7");
-    EXPECT_EQ(refused.size(), 1);
-    EXPECT_EQ(timeCell(row)->maskedText(), "23:59");
-    EXPECT_EQ(page.StringGrid3->cellText(row, 2), "23:59");
-    for (const char* keys : {"2570", "2400", "1260"}) {
+    // Refused: "7" alone (hour "-7", a missing digit), 25:70, 24:00, 12:60.
+    // The editor stays open with the text and the reason, the store stops
+    // and writes nothing, Escape gives the cell its time back.
+    for (const char* keys : {"7", "2570", "2400", "1260"}) {
+        SCOPED_TRACE(keys);
         typeTime(row, QString::fromLatin1(keys));
-        EXPECT_EQ(page.StringGrid3->cellText(row, 2), "23:59") << keys;
+        MaskEdit* editor = timeEditor(row);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->toolTip(), ClockPage::TaskTimeRangeText());
+        realinput::key(&page, Qt::Key_Tab);
+        EXPECT_EQ(timeEditor(row), editor) << "Tab does not leave a refused time";
+        EXPECT_FALSE(store());
+        EXPECT_EQ(bytes(image, taskAt(row) + 5, 2), QByteArray::fromHex("F3ED"));
+        realinput::key(&page, Qt::Key_Escape);
+        EXPECT_EQ(timeEditor(row), nullptr);
+        EXPECT_EQ(page.StringGrid3->cellText(row, 2), "19:45");
     }
-    EXPECT_EQ(refused.size(), 4);
-    page.storePage(image, 14);
-    EXPECT_EQ(bytes(image, taskAt(row) + 5, 2), QByteArray::fromHex("F7FB"));
+    // Each refused again by Tab and by the store.
+    ASSERT_EQ(refused.size(), 12);
+    EXPECT_EQ(refused[3][2].toString(), "25:70");
+    EXPECT_EQ(refused[3][3].toString(), ClockPage::TaskTimeRangeText());
 
-    // A time still being typed when the page is stored: a whole one counts,
-    // a half one never does.
-    MaskEdit* edit = timeCell(row);
-    edit->setMaskedText("06:30");
-    page.storePage(image, 14);
+    // A time still being typed when the page is stored is taken first.
+    realinput::doubleClickCell(page.StringGrid3, row, 2, 0.9);
+    realinput::type(&page, QStringLiteral("0630"));
+    ASSERT_TRUE(store());
     EXPECT_EQ(bytes(image, taskAt(row) + 5, 2), QByteArray::fromHex("E6DE"));
-    edit->setMaskedText("-6:30");
-    page.storePage(image, 14);
-    EXPECT_EQ(bytes(image, taskAt(row) + 5, 2), QByteArray::fromHex("E6DE"));
-    EXPECT_EQ(edit->maskedText(), "06:30");
+    EXPECT_EQ(timeEditor(row), nullptr);
+}
+
+TEST_F(ClockPageTest, TabRunsThroughATaskRowAndOutOfTheGrid) {
+    showActive();
+    page.CheckBoxInfoR[6]->setFocus(Qt::OtherFocusReason);
+    realinput::key(&page, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(),
+              page.StringGrid3->checkBox(0, ClockPage::kEnabledColumn));
+    realinput::key(&page, Qt::Key_Space);
+    realinput::key(&page, Qt::Key_Tab);
+    realinput::type(&page, QStringLiteral("0715"));
+    realinput::key(&page, Qt::Key_Tab); // takes the time, on to Monday
+    EXPECT_EQ(QApplication::focusWidget(), page.StringGrid3->checkBox(0, ClockPage::kMondayColumn));
+    realinput::key(&page, Qt::Key_Space);
+    ASSERT_TRUE(store());
+    EXPECT_EQ(image.u8(taskAt(0)) & 1, 1);
+    EXPECT_EQ(image.u8(taskAt(0) + 4) & 1, 1);
+    EXPECT_EQ(bytes(image, taskAt(0) + 5, 2), QByteArray::fromHex("070F"));
+    // A time refused on Tab keeps the focus in its cell.
+    realinput::key(&page, Qt::Key_Backtab, Qt::ShiftModifier);
+    realinput::type(&page, QStringLiteral("2570"));
+    realinput::key(&page, Qt::Key_Tab);
+    ASSERT_NE(timeEditor(0), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), timeEditor(0));
+    realinput::key(&page, Qt::Key_Escape);
+    // The last row's parameter list is hidden: its action list is the last
+    // stop, and Tab from there leaves the page's grid.
+    page.StringGrid3->list(ClockPage::kTasks - 1, ClockPage::kActionColumn)
+        ->setFocus(Qt::OtherFocusReason);
+    realinput::key(&page, Qt::Key_Tab);
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == nullptr || !page.StringGrid3->isAncestorOf(focus));
+    EXPECT_NE(focus, page.StringGrid3);
 }
 
 TEST_F(ClockPageTest, ClockFieldsShowTheMonitoringUnlessTheUserEdits) {
@@ -375,7 +426,7 @@ TEST_F(ClockPageTest, AWheelTurnOverTheGridEditsNothing) {
         return out;
     }();
     for (QWidget* over : std::initializer_list<QWidget*>{
-             action(3), parameter(3), page.ComboBoxTimeZone, timeCell(3),
+             action(3), parameter(3), page.ComboBoxTimeZone, page.StringGrid3->viewport(),
              page.StringGrid3->checkBox(3, ClockPage::kMondayColumn)}) {
         turnWheel(over, 1);
         turnWheel(over, -2);

@@ -2,9 +2,11 @@
 // the input links, the mode indication bits, the shared touch-key table as
 // each perimeter's page stores and loads it, row moves and key capture.
 #include "monitor/monitor_display.h"
+#include "pages/pending_edits.h"
 #include "pages/perimeter_page.h"
 #include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
+#include "support/real_input.h"
 #include "widgets/control_grid.h"
 #include "widgets/mask_edit.h"
 #include "widgets/select_list.h"
@@ -16,7 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,12 +49,22 @@ protected:
     ConfigImage image = defaultImage();
     int shown = 16;
 
+    void SetUp() override {
+        page.resize(712, 503);
+        page.show();
+        page.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    }
     void enter(int pageIndex) {
         shown = pageIndex;
         page.prepare(pageIndex);
         page.loadPage(image, pageIndex);
     }
-    void store() { page.storePage(image, shown); }
+    // The window's store: open edits first, then the page.
+    void store() {
+        ASSERT_FALSE(pages::commitOpenEdits(&page).has_value());
+        page.storePage(image, shown);
+    }
     ControlGrid* grid() const { return page.StringGridPerimTouch; }
     QString code(int row) const { return grid()->cellText(row, PerimeterPage::kCodeColumn); }
     QString name(int row) const {
@@ -58,14 +72,20 @@ protected:
     }
     QCheckBox* arm(int row) const { return grid()->checkBox(row, PerimeterPage::kArmColumn); }
     QCheckBox* disarm(int row) const { return grid()->checkBox(row, PerimeterPage::kDisarmColumn); }
-    // Types into a grid cell as the user does and leaves it.
+    // Types into a grid cell as the user does: a double-click, Delete for
+    // the whole text, the keys, Enter.
     void typeCell(int row, int column, const QString& text) {
-        MaskEdit* e = grid()->edit(row, column);
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Delete);
-        e->setCursorPosition(0);
-        pagetest::typeText(e, text);
-        grid()->commitEdits();
+        grid()->scrollToItem(grid()->item(row, column));
+        realinput::doubleClickCell(grid(), row, column);
+        ASSERT_NE(grid()->editor(row, column), nullptr);
+        realinput::key(&page, Qt::Key_Delete);
+        realinput::type(&page, text);
+        realinput::key(&page, Qt::Key_Return);
+        ASSERT_EQ(grid()->editor(row, column), nullptr);
+    }
+    std::vector<std::uint8_t> codeBytes(int slot) const {
+        return {image.bytes().begin() + long(key(slot)),
+                image.bytes().begin() + long(key(slot) + 8)};
     }
     void putKey(int slot, std::uint64_t code, const char* name, std::uint8_t rights,
                 std::uint8_t byte26, std::uint8_t fill27) {
@@ -162,13 +182,13 @@ TEST_F(PerimeterPageTest, TicksWriteOnlyThisPerimetersTwoBits) {
     }
 }
 
-TEST_F(PerimeterPageTest, ProfilesOneToEightOthersNone) {
+TEST_F(PerimeterPageTest, ProfilesOneToEightOrNoneAndATypedNineOrZeroIsRefused) {
     struct Case {
         const char* typed;
         unsigned stored;
         const char* shown;
     };
-    const Case cases[] = {{"5", 5, "5"}, {"8", 8, "8"}, {"9", 0, "-"}, {"0", 0, "-"}, {"", 0, "-"}};
+    const Case cases[] = {{"5", 5, "5"}, {"8", 8, "8"}, {"", 0, "-"}, {"1", 1, "1"}};
     putKey(2, 0x42, "Key", 0, 0xF3, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -178,6 +198,22 @@ TEST_F(PerimeterPageTest, ProfilesOneToEightOthersNone) {
         EXPECT_EQ(image.u8(key(2) + 26), 0xF0 | c.stored);
         enter(17);
         EXPECT_EQ(page.profileText(2), QString::fromLatin1(c.shown));
+    }
+    // 9 and 0 would be stored as no profile while the cell showed them: they
+    // stay in the marked editor with the allowed values, and nothing is stored.
+    for (const char* typed : {"9", "0"}) {
+        SCOPED_TRACE(typed);
+        realinput::doubleClickCell(grid(), 2, PerimeterPage::kProfileColumn);
+        realinput::type(&page, QString::fromLatin1(typed));
+        realinput::key(&page, Qt::Key_Return);
+        MaskEdit* editor = grid()->editor(2, PerimeterPage::kProfileColumn);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->toolTip(), PerimeterPage::ProfileRangeText());
+        const std::optional<EditRefusal> refused = pages::commitOpenEdits(&page);
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(refused->reason, PerimeterPage::ProfileRangeText());
+        realinput::key(&page, Qt::Key_Escape);
+        EXPECT_EQ(page.profileText(2), QStringLiteral("1"));
     }
 }
 
@@ -250,13 +286,25 @@ TEST_F(PerimeterPageTest, ACapturedKeyFindsNoRoomWhenAllRowsAreUsed) {
     EXPECT_EQ(image.u8(key(31) + 7), 0x1F);
 }
 
-TEST_F(PerimeterPageTest, ARowWhoseCodeChangesLosesTheOldKeysOtherRights) {
+TEST_F(PerimeterPageTest, ACorrectedCodeKeepsTheKeysRightsOnTheOtherPerimeters) {
     putKey(4, 0x77, "Key", 0xFF, 0x03, 0);
     enter(16);
     typeCell(4, PerimeterPage::kCodeColumn, QStringLiteral("78"));
+    arm(4)->setChecked(false);
     store();
-    EXPECT_EQ(image.u8(key(4) + 25), 0x03) << "a different key keeps only what this page shows";
+    EXPECT_EQ(image.u8(key(4) + 7), 0x78);
+    EXPECT_EQ(image.u8(key(4) + 25), 0xFE) << "perimeters 2..4 keep their rights";
     EXPECT_EQ(image.u8(key(4) + 26), 0x03);
+    // An emptied slot still stores no rights, and a key typed into a slot
+    // that held none starts with this page's rights only.
+    typeCell(4, PerimeterPage::kCodeColumn, QString());
+    store();
+    EXPECT_EQ(image.u8(key(4) + 25), 0x00);
+    enter(17);
+    typeCell(4, PerimeterPage::kCodeColumn, QStringLiteral("79"));
+    arm(4)->setChecked(true);
+    store();
+    EXPECT_EQ(image.u8(key(4) + 25), 0x04);
 }
 
 TEST_F(PerimeterPageTest, LinksGoToTheInputOfTheTagInThisPerimetersBits) {
@@ -406,6 +454,179 @@ TEST_F(PerimeterPageTest, AKeyReadForAnotherPerimetersPageIsNotEntered) {
     display.showKeyPasswordRefused(17);
     EXPECT_EQ(page.LabelPerimetersActionDiscription->text(),
               MonitorDisplay::KeyPasswordRefusedText());
+}
+
+TEST_F(PerimeterPageTest, WhatIsTypedIsStoredWhereverTheClickLanded) {
+    struct Case {
+        int column;
+        double across;                // where the click lands in the cell
+        bool doubleClick;             // else a single click, then typing
+        const char* typed;            // UTF-8
+        const char* shown;            // the cell afterwards
+        const char* loaded = nullptr; // after a store and a load, when not the same
+    };
+    const Case cases[] = {
+        {PerimeterPage::kCodeColumn, 0.05, false, "01A2B3C4D5E6F708", "01A2B3C4D5E6F708"},
+        {PerimeterPage::kCodeColumn, 0.5, false, "0102030405060709", "0102030405060709"},
+        {PerimeterPage::kCodeColumn, 0.95, true, "0102030405060709", "0102030405060709"},
+        // Fewer digits are the number they read, as the load writes it.
+        {PerimeterPage::kCodeColumn, 0.6, true, "ABC", "             ABC", "0000000000000ABC"},
+        {PerimeterPage::kNameColumn, 0.95, false, "PETROVICH", "PETROVICH"},
+        {PerimeterPage::kNameColumn, 0.5, true, "Петров Иван", "Петров Иван"},
+        {PerimeterPage::kNameColumn, 0.05, false, "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP"},
+        {PerimeterPage::kProfileColumn, 0.9, false, "5", "5"},
+        {PerimeterPage::kProfileColumn, 0.1, true, "8", "8"},
+    };
+    putKey(2, 0xFEDCBA9876543210ull, "Old", 0, 0x03, 0);
+    enter(16);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.typed << " at " << c.across);
+        if (c.doubleClick)
+            realinput::doubleClickCell(grid(), 2, c.column, c.across);
+        else
+            realinput::clickCell(grid(), 2, c.column, c.across);
+        realinput::type(&page, QString::fromUtf8(c.typed));
+        realinput::key(&page, Qt::Key_Return);
+        EXPECT_EQ(grid()->cellText(2, c.column), QString::fromUtf8(c.shown));
+        store();
+        enter(16);
+        EXPECT_EQ(grid()->cellText(2, c.column), QString::fromUtf8(c.loaded ? c.loaded : c.shown))
+            << "after a load";
+    }
+    EXPECT_EQ(codeBytes(2), (std::vector<std::uint8_t>{0, 0, 0, 0, 0, 0, 0x0A, 0xBC}));
+    EXPECT_EQ(image.text(key(2) + 8, 17), QStringLiteral("ABCDEFGHIJKLMNOP"));
+    EXPECT_EQ(image.u8(key(2) + 26), 0x08);
+}
+
+TEST_F(PerimeterPageTest, TabRunsThroughARowAndOutOfTheGrid) {
+    enter(16);
+    // From the last linked input Tab enters the grid at row 1's code.
+    page.CheckBoxInputLinkType[15]->setFocus(Qt::OtherFocusReason);
+    realinput::key(&page, Qt::Key_Tab);
+    realinput::type(&page, QStringLiteral("12345678"));
+    realinput::key(&page, Qt::Key_Tab);
+    realinput::type(&page, QStringLiteral("ABBA"));
+    realinput::key(&page, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), arm(0));
+    realinput::key(&page, Qt::Key_Space);
+    realinput::key(&page, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), disarm(0));
+    realinput::key(&page, Qt::Key_Tab);
+    realinput::type(&page, QStringLiteral("3"));
+    realinput::key(&page, Qt::Key_Tab); // on to row 2's code
+    store();
+    EXPECT_EQ(codeBytes(0), (std::vector<std::uint8_t>{0, 0, 0, 0, 0x12, 0x34, 0x56, 0x78}));
+    EXPECT_EQ(image.text(key(0) + 8, 17), QStringLiteral("ABBA"));
+    EXPECT_EQ(image.u8(key(0) + 25), 0x01);
+    EXPECT_EQ(image.u8(key(0) + 26), 0x03);
+    EXPECT_EQ(grid()->currentRow(), 1);
+    EXPECT_EQ(grid()->currentColumn(), PerimeterPage::kCodeColumn);
+    // Shift+Tab from row 1's code leaves the grid backwards.
+    grid()->setCurrentCell(0, PerimeterPage::kCodeColumn);
+    realinput::key(&page, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), page.CheckBoxInputLinkType[15]);
+    // From the last row's profile Tab leaves it forwards.
+    grid()->setCurrentCell(PerimeterPage::kKeys - 1, PerimeterPage::kProfileColumn);
+    grid()->setFocus(Qt::OtherFocusReason);
+    realinput::key(&page, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), page.outputActionList(0, 0));
+}
+
+TEST_F(PerimeterPageTest, LoadedKeysStoreBackByteForByte) {
+    // Names with punctuation and a tab, profiles 10..15, any rights: a visit
+    // changes nothing, on every perimeter's page.
+    putKey(0, 0x1, "A-B.C", 0xA5, 0xFC, 0x11);
+    putKey(1, 0x2, "Петров-1", 0x5A, 0x3F, 0x22);
+    putKey(2, 0x3, "tab\there", 0x0F, 0x0A, 0x33);
+    putKey(3, 0x4, " пробел ", 0xF0, 0x0B, 0x44);
+    putKey(4, 0x5, "1234567890123456", 0xFF, 0xAD, 0x55);
+    const ConfigImage before = image;
+    for (int p : {16, 17, 18, 19}) {
+        SCOPED_TRACE(p);
+        enter(p);
+        EXPECT_EQ(grid()->cellText(0, PerimeterPage::kNameColumn), QStringLiteral("A-B.C"));
+        EXPECT_EQ(grid()->cellText(1, PerimeterPage::kNameColumn), QStringLiteral("Петров-1"));
+        EXPECT_EQ(grid()->cellText(2, PerimeterPage::kNameColumn), QStringLiteral("tab\there"));
+        EXPECT_EQ(page.profileText(0), QStringLiteral("12"));
+        EXPECT_EQ(page.profileText(1), QStringLiteral("15"));
+        EXPECT_EQ(page.profileText(2), QStringLiteral("10"));
+        store();
+        for (int s = 0; s < 5; ++s)
+            for (std::size_t n = 0; n < kKeySize; ++n)
+                ASSERT_EQ(image.u8(key(s) + n), before.u8(key(s) + n))
+                    << "slot " << s << " byte " << n;
+    }
+    // Opening a cell and leaving it untouched changes nothing either.
+    enter(16);
+    realinput::doubleClickCell(grid(), 1, PerimeterPage::kNameColumn);
+    realinput::key(&page, Qt::Key_Return);
+    realinput::doubleClickCell(grid(), 0, PerimeterPage::kProfileColumn);
+    realinput::key(&page, Qt::Key_Tab);
+    store();
+    EXPECT_EQ(image.text(key(1) + 8, 17), QStringLiteral("Петров-1"));
+    EXPECT_EQ(image.u8(key(0) + 26), 0xFC);
+}
+
+TEST_F(PerimeterPageTest, ACapturedKeyPassesARowBeingTypedAndShowsTheRowItFilled) {
+    for (int s = 1; s < 20; ++s)
+        putKey(s, 0x100 + std::uint64_t(s), "Key", 0, 0, 0);
+    enter(16);
+    realinput::clickCell(grid(), 0, PerimeterPage::kCodeColumn, 0.8);
+    realinput::type(&page, QStringLiteral("ABCDEF"));
+    page.AddCapturedKey(QStringLiteral("00000000000000F1"));
+    EXPECT_EQ(code(20), QStringLiteral("00000000000000F1"));
+    const QRect filled = grid()->visualItemRect(grid()->item(20, PerimeterPage::kCodeColumn));
+    EXPECT_TRUE(grid()->viewport()->rect().contains(filled)) << "scrolled to the row it filled";
+    ASSERT_NE(grid()->editor(0, PerimeterPage::kCodeColumn), nullptr) << "the typing goes on";
+    realinput::type(&page, QStringLiteral("01"));
+    store(); // the open edit is taken first
+    EXPECT_EQ(codeBytes(0), (std::vector<std::uint8_t>{0, 0, 0, 0, 0xAB, 0xCD, 0xEF, 0x01}));
+    EXPECT_EQ(codeBytes(20), (std::vector<std::uint8_t>{0, 0, 0, 0, 0, 0, 0, 0xF1}));
+}
+
+TEST_F(PerimeterPageTest, TheKeyGridShowsTwelveRowsAndItsTextsFromTheirStart) {
+    putKey(0, 0x01A2B3C4D5E6F708ull, "ALPHA", 0, 0, 0);
+    putKey(1, 0xFFFFFFFFFFFFFFFFull, "ЖЖЖЖЖЖЖЖЖЖЖЖ", 0, 0, 0);
+    enter(16);
+    EXPECT_EQ(grid()->columnWidth(PerimeterPage::kNameColumn),
+              grid()->columnWidth(PerimeterPage::kCodeColumn));
+    const QFontMetrics fm(grid()->font());
+    for (int row : {0, 1}) {
+        const QRect cell = grid()->visualItemRect(grid()->item(row, PerimeterPage::kCodeColumn));
+        EXPECT_GE(cell.width(), fm.horizontalAdvance(code(row)) + 4) << row;
+    }
+    EXPECT_GE(grid()->viewport()->height(), 12 * grid()->rowHeight(0));
+    // A code being retyped shows whole in its editor too.
+    realinput::doubleClickCell(grid(), 1, PerimeterPage::kCodeColumn, 0.9);
+    MaskEdit* editor = grid()->editor(1, PerimeterPage::kCodeColumn);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_GE(editor->width(), fm.horizontalAdvance(code(1)) + 4);
+    realinput::key(&page, Qt::Key_Escape);
+}
+
+TEST_F(PerimeterPageTest, ATypedArmingDelayAboveItsLimitIsTakenAsTheLimitAndSaysSo) {
+    enter(16);
+    struct Case {
+        const char* typed;
+        int value;
+    };
+    const Case cases[] = {{"300", 240}, {"241", 240}, {"240", 240}, {"999", 240}, {"45", 45}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QLineEdit* edit = page.UpDownPerimDelayARM->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        QToolTip::hideText();
+        realinput::click(edit, edit->rect().center());
+        realinput::key(&page, Qt::Key_A, Qt::ControlModifier);
+        realinput::type(&page, QString::fromLatin1(c.typed));
+        EXPECT_EQ(page.UpDownPerimDelayARM->value(), c.value);
+        EXPECT_EQ(edit->text(), QString::number(c.value));
+        if (QString::fromLatin1(c.typed).toInt() > 240) {
+            EXPECT_EQ(QToolTip::text(), QStringLiteral("Задержка ОХРАНЫ: от 0 до 240 сек."));
+        }
+        store();
+        EXPECT_EQ(image.u8(record(1) + 17), c.value);
+    }
 }
 
 } // namespace

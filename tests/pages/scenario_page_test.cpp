@@ -1,10 +1,12 @@
 // Page 45, the control scenarios, on the real grid: load and store through
 // the cells, the double-click toggles, the editors' limits, scrolling, and
 // the waveform drawn without touching the grid.
+#include "pages/pending_edits.h"
 #include "pages/scenario_grid.h"
 #include "pages/scenario_page.h"
 #include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
+#include "support/real_input.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -12,7 +14,9 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -190,6 +194,97 @@ TEST_F(ScenarioPageTest, ReplacedTextsAreWrittenAndCompared) {
     page.storePage(image, 45);
     EXPECT_EQ(image.u16(word(1, 0)), 0x0000);
     EXPECT_EQ(image.u16(word(1, 1)), 0x8001);
+}
+
+TEST_F(ScenarioPageTest, AValueStillBeingTypedIsStoredAndARefusedOneStopsTheStore) {
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    // Scenario 7: one segment of 5. A click, "77", no Enter.
+    realinput::clickCell(grid, 6, 3, 0.9);
+    realinput::type(&page, QStringLiteral("77"));
+    ASSERT_NE(grid->openEditor(), nullptr);
+    ASSERT_FALSE(pages::commitOpenEdits(&page).has_value());
+    page.storePage(image, 45);
+    EXPECT_EQ(image.u16(word(7, 1)), 0x804D);
+    EXPECT_EQ(grid->rowCells(7)[4], QStringLiteral("77"));
+
+    struct Case {
+        int column, row; // grid column 1..19, row 1..14
+        const char* typed;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {4, 7, "0", "Время импульса: от 1 до 32767"},
+        {5, 7, "32768", "Время импульса: от 1 до 32767"},
+        {2, 1, "65536", "Количество повторений: от 0 до 65535"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const ConfigImage before = image;
+        realinput::doubleClickCell(grid, c.row - 1, c.column - 1);
+        realinput::type(&page, QString::fromLatin1(c.typed));
+        const std::optional<EditRefusal> refused = pages::commitOpenEdits(&page);
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(refused->reason, QString::fromUtf8(c.reason));
+        EXPECT_EQ(QToolTip::text(), QString::fromUtf8(c.reason));
+        EXPECT_EQ(grid->openEditor()->text(), QString::fromLatin1(c.typed)) << "still shown";
+        // Leaving with Tab is held as well.
+        realinput::key(&page, Qt::Key_Tab);
+        ASSERT_NE(grid->openEditor(), nullptr);
+        realinput::key(&page, Qt::Key_Escape);
+        page.storePage(image, 45);
+        EXPECT_EQ(pagetest::differences(before, image), "");
+    }
+    // The hint under the grid gives the limits.
+    EXPECT_TRUE(page.Memo2->text().contains(QStringLiteral("от 1 до 32767")));
+    EXPECT_TRUE(page.Memo2->text().contains(QStringLiteral("от 0 до 65535")));
+}
+
+TEST_F(ScenarioPageTest, TabRunsThroughTheCellsARowLetsTypeInto) {
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    // Scenario 7 is not cyclic: Tab goes from segment to segment; scenario
+    // 1 is, and its count cell is a stop.
+    grid->setCurrentGridCell(18, 6);
+    grid->setFocus(Qt::OtherFocusReason);
+    realinput::key(&page, Qt::Key_Tab);
+    EXPECT_EQ(grid->currentGridColumn(), 19);
+    realinput::key(&page, Qt::Key_Tab);
+    EXPECT_EQ(grid->currentGridRow(), 7);
+    EXPECT_EQ(grid->currentGridColumn(), 4);
+    realinput::type(&page, QStringLiteral("12"));
+    realinput::key(&page, Qt::Key_Tab);
+    EXPECT_EQ(grid->rowCells(7)[4], QStringLiteral("12"));
+    EXPECT_EQ(grid->currentGridColumn(), 5);
+    grid->setCurrentGridCell(4, 1);
+    realinput::key(&page, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(grid->currentGridColumn(), 2) << "the count of a cyclic row";
+}
+
+TEST_F(ScenarioPageTest, TheWaveformLinesUpWithTheCellsAtEveryScrollPosition) {
+    // Scenario 2 with all sixteen segments.
+    QStringList cells = grid->rowCells(2);
+    for (int c = 4; c < 20; ++c)
+        cells[c] = QString::number(c);
+    grid->setRowCells(2, cells);
+    grid->setCurrentGridCell(4, 2);
+    QHeaderView* header = grid->horizontalHeader();
+    for (int value = 0; value <= grid->horizontalScrollBar()->maximum(); ++value) {
+        SCOPED_TRACE(value);
+        grid->horizontalScrollBar()->setValue(value);
+        QApplication::processEvents();
+        const scenario::Waveform wave = grid->currentWaveform();
+        ASSERT_FALSE(wave.levelLine.empty());
+        // The line's x in the header, as it is drawn there.
+        const int shift = -grid->verticalHeader()->width() + grid->firstVisibleColumnOffset();
+        std::set<int> edges;
+        for (int c = 0; c < header->count(); ++c)
+            edges.insert(header->sectionViewportPosition(c) + header->sectionSize(c));
+        for (std::size_t i = 1; i < wave.levelLine.size(); ++i)
+            EXPECT_TRUE(edges.count(wave.levelLine[i].x() + shift))
+                << "point " << i << " at " << wave.levelLine[i].x() + shift;
+    }
+    EXPECT_GT(grid->horizontalScrollBar()->maximum(), 0);
 }
 
 } // namespace

@@ -43,13 +43,17 @@ TEST(KeyCode, BytesAreMostSignificantFirstAndTextIsUpperCase) {
     EXPECT_TRUE(keycode::IsEmpty(keycode::ToBytes(0)));
 }
 
-TEST(KeyCode, ProfileIsOneToEightOrNone) {
-    const std::pair<const char*, unsigned> cases[] = {{"1", 1}, {"8", 8}, {" 5 ", 5}, {"9", 0},
-                                                      {"0", 0}, {"-", 0}, {"", 0},    {" ", 0}};
+TEST(KeyCode, ProfileIsOneToEightOrALoadedTenToFifteenOrNone) {
+    // A person types one digit; 10..15 come only from the four stored bits
+    // and go back as they came.
+    const std::pair<const char*, unsigned> cases[] = {
+        {"1", 1}, {"8", 8}, {" 5 ", 5}, {"9", 0},   {"0", 0},   {"-", 0},
+        {"", 0},  {" ", 0}, {"10", 10}, {"12", 12}, {"15", 15}, {"16", 0}};
     for (const auto& [text, value] : cases)
         EXPECT_EQ(keycode::ParseProfile(QString::fromLatin1(text)), value) << text;
     EXPECT_EQ(keycode::ProfileText(0), QStringLiteral("-"));
     EXPECT_EQ(keycode::ProfileText(7), QStringLiteral("7"));
+    EXPECT_EQ(keycode::ProfileText(12), QStringLiteral("12"));
 }
 
 using Cell = ControlGrid::Cell;

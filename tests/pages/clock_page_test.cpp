@@ -118,6 +118,22 @@ TEST_F(ClockPageTest, TimeZonesAreTheTwentySixOffsetsStoredAsIndexLessTwelve) {
     EXPECT_EQ(page.ComboBoxTimeZone->currentText(), "(GMT+13:00)");
 }
 
+// A time-zone byte that names no offset shows an empty list and stays as it
+// was: 0xFF, which all ones would give, is GMT-1.
+TEST_F(ClockPageTest, ATimeZoneWithoutItemIsKeptUntilTheUserChooses) {
+    for (const std::uint8_t stored : {std::uint8_t(0x20), std::uint8_t(0xF3), std::uint8_t(0x80),
+                                      std::uint8_t(14), std::uint8_t(0x7F)}) {
+        image.setU8(kTimeZone, stored);
+        page.loadPage(image, 14);
+        EXPECT_EQ(page.ComboBoxTimeZone->currentIndex(), -1) << int(stored);
+        page.storePage(image, 14);
+        EXPECT_EQ(image.u8(kTimeZone), stored);
+        pagetest::chooseItem(page.ComboBoxTimeZone, 11);
+        page.storePage(image, 14);
+        EXPECT_EQ(image.u8(kTimeZone), 0xFF) << "GMT-1 chosen";
+    }
+}
+
 TEST_F(ClockPageTest, SummerTimeAndTheInformationMessageOwnTheirBits) {
     // Bits no control owns hold ones: 2673 bits 1-7 and 2674..2675, 2679 are kept.
     putBytes(image, 2673, QByteArray::fromHex("FEAAAA0000FF55"));

@@ -4,6 +4,7 @@
 #include "config/schema/fields_inputs.h"
 #include "config/schema/values.h"
 #include "pages/calibration_dialog.h"
+#include "pages/field_text.h"
 #include "pages/input_controls.h"
 #include "pages/input_page.h"
 #include "pages/input_rules.h"
@@ -236,12 +237,15 @@ TEST_F(InputPageTest, NamesKeepSixteenCharactersAndEndInAZero) {
     page.ComboBoxSensName->lineEdit()->selectAll();
     typeText(page.ComboBoxSensName->lineEdit(), "ДВЕРЬ В ПОДВАЛ ДОМА 2");
     EXPECT_EQ(page.ComboBoxSensName->currentText(), "ДВЕРЬ В ПОДВАЛ Д");
-    page.ComboBoxSensPassSt->setEditText(" НОРМА ");
+    page.ComboBoxSensPassSt->lineEdit()->selectAll();
+    typeText(page.ComboBoxSensPassSt->lineEdit(), "  НОРМА 2 ");
     page.storePage(image, 23);
     EXPECT_EQ(image.text(b, 17), "ДВЕРЬ В ПОДВАЛ Д");
     EXPECT_EQ(image.u8(b + 16), 0);
-    EXPECT_EQ(image.text(b + 34, 17), " НОРМА "); // blanks are part of the name
-    EXPECT_EQ(image.u8(b + 34 + 7), 0);
+    // Blanks around a name are removed, those inside it kept.
+    EXPECT_EQ(image.text(b + 34, 17), "НОРМА 2");
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(image.data() + b + 34 + 7), 10),
+              QByteArray(10, '\0'));
 
     // A name field without its zero: the load writes the zero into the image.
     for (int k = 0; k < 17; ++k)
@@ -516,8 +520,8 @@ TEST_F(InputPageTest, RecoveryTimeEditAndUpDownAgree) {
 }
 
 // The schema's view of a random record before and after a visit: every plain
-// field keeps its value (a list value without an item becomes all ones), the
-// names their first 16 characters, the thresholds their coupled values within
+// field keeps its value (a list value without an item too), the names their
+// first 16 characters without the blanks around them, the thresholds their coupled values within
 // the range, the scale ends their floats; a second visit changes nothing.
 TEST_F(InputPageTest, RandomRecordsRoundTripThroughTheSchema) {
     for (int p = 21; p <= 36; ++p) {
@@ -532,15 +536,11 @@ TEST_F(InputPageTest, RandomRecordsRoundTripThroughTheSchema) {
                     const schema::FieldAt at{f, r, e};
                     const std::string id = at.id().toStdString();
                     if (f->codec == schema::Codec::List) {
-                        const int items = int(f->items().size());
-                        const int v = schema::value(before, at);
-                        const std::uint32_t want = v >= 0 && v < items
-                                                       ? schema::raw(before, at)
-                                                       : (1u << (at.bitHi() - at.bitLo() + 1)) - 1u;
-                        EXPECT_EQ(schema::raw(image, at), want) << id;
+                        EXPECT_EQ(schema::raw(image, at), schema::raw(before, at)) << id;
                     } else if (f->codec == schema::Codec::Text) {
                         ConfigImage want = before;
-                        want.setTextPadded(at.byte(), f->size, before.text(at.byte(), 16));
+                        want.setTextPadded(at.byte(), f->size,
+                                           fieldtext::trim(before.text(at.byte(), 16)));
                         for (std::size_t k = 0; k < f->size; ++k)
                             ASSERT_EQ(image.u8(at.byte() + k), want.u8(at.byte() + k)) << id;
                     } else if (f->codec == schema::Codec::Bit ||

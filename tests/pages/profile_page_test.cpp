@@ -300,8 +300,8 @@ TEST_F(ProfilePageTest, LabelsFollowTheSensorTypeTheInputPagesStored) {
 }
 
 // Random images through load and store on each profile page: the action
-// lists and boxes keep their bits (a list value without an item comes back
-// as all ones); the thresholds come back within the range and in order.
+// lists and boxes keep their bits (a list value without an item too); the thresholds come back
+// within the range and in order.
 TEST_F(ProfilePageTest, RandomImagesRoundTripThroughTheSchema) {
     for (unsigned seed = 1; seed <= 12; ++seed) {
         for (int p = 47; p <= 54; ++p) {
@@ -313,7 +313,7 @@ TEST_F(ProfilePageTest, RandomImagesRoundTripThroughTheSchema) {
             for (int k = 0; k < 7; ++k) {
                 const schema::FieldAt at{&pr::actions, record, k};
                 const unsigned stored = original.u8(at.byte());
-                EXPECT_EQ(image.u8(at.byte()), stored < 17 ? stored : 0xFF) << p << " " << k;
+                EXPECT_EQ(image.u8(at.byte()), stored) << p << " " << k;
             }
             for (int i = 0; i < 16; ++i) {
                 const schema::FieldAt box{&pr::inputEnabled, record, i};

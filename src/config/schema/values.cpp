@@ -99,10 +99,10 @@ int value(const ConfigImage& image, const FieldAt& at) {
 void setValue(ConfigImage& image, const FieldAt& at, int v) {
     const Field& f = *at.field;
     int stored = v;
-    if (f.codec == Codec::List && v < 0) {
-        setRaw(image, at, 0xFFFFFFFFu); // an empty list stores all ones
+    // A list without a selection shows no item because the stored number
+    // names none; nobody chose anything, so the stored number stays.
+    if (f.codec == Codec::List && v < 0)
         return;
-    }
     switch (f.map.kind) {
     case MapKind::Plain:
         break;

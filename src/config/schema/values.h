@@ -16,7 +16,8 @@ void setRaw(ConfigImage& image, const FieldAt& at, std::uint32_t value);
 // The control's value of a List or Unsigned element through the field's map: a
 // list index (-1 when the stored number has no item), a position, a number.
 int value(const ConfigImage& image, const FieldAt& at);
-// Stores a control's value through the map; a list index of -1 stores all ones.
+// Stores a control's value through the map; a list index of -1 (no item
+// selected) leaves the stored number as it is.
 void setValue(ConfigImage& image, const FieldAt& at, int value);
 
 // The element as a user reads it: the item text of a list, the dotted address,

@@ -25,6 +25,7 @@
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -205,6 +206,100 @@ TEST_F(InputPageTest, LoadedScaleEndsAreNeverCutAndStoreBackUnchanged) {
     image.setF32(b + 68, 12345680.0f);
     enter(22);
     EXPECT_EQ(page.MaskEditMinVal->text(), "1,234568E+07"); // 12 characters, whole
+}
+
+// A typed number a float cannot hold is refused with its reason when the
+// field is left, and never stored as an infinity.
+TEST_F(InputPageTest, AScaleEndBeyondTheFloatRangeIsRefusedWithItsReason) {
+    page.show();
+    QApplication::setActiveWindow(&page);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    const std::size_t b = base(21);
+    for (const char* typed : {"1e39", "-4e38", "1E+100"}) {
+        // After a message box the window is made active again (the offscreen
+        // platform does not do it by itself).
+        QApplication::setActiveWindow(&page);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+        image.setF32(b + 68, 2.5f);
+        image.setF32(b + 72, 10.0f);
+        enter(21);
+        TypedLengthEdit* edit = page.MaskEditMinVal;
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        typeText(edit, QString::fromLatin1(typed));
+        QString reason;
+        auto pending = onNextDialog<QMessageBox>([&](QMessageBox* box) {
+            reason = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QTest::mouseClick(page.MaskEditMaxVal, Qt::LeftButton); // leaves the field
+        cancelPending(pending);
+        EXPECT_TRUE(reason.contains(QStringLiteral("3,402823E+38")))
+            << typed << ": " << reason.toStdString();
+        EXPECT_EQ(edit->text(), QString::fromLatin1(typed))
+            << "the refused text stays to be mended";
+        page.storePage(image, 21);
+        EXPECT_EQ(image.f32(b + 68), 2.5f) << typed;
+        EXPECT_EQ(image.f32(b + 72), 10.0f) << typed;
+        // The largest float itself is taken.
+        edit->setFocus();
+        edit->selectAll();
+        typeText(edit, "-3.4e38");
+        page.MaskEditMaxVal->setFocus();
+        page.storePage(image, 21);
+        EXPECT_EQ(image.f32(b + 68), -3.4e38f);
+    }
+}
+
+// Equal ends are spread by one where a float can, and by the smallest step
+// that makes them differ where it cannot (2^25 and above, the float limits).
+TEST_F(InputPageTest, EqualScaleEndsAlwaysEndUpDifferent) {
+    struct Case {
+        const char* both;
+        float storedMin, storedMax;
+    };
+    const float big = 33554432.0f; // 2^25
+    const float most = std::numeric_limits<float>::max();
+    const Case cases[] = {
+        {"5", 4, 6},
+        {"16777216", 16777215.0f, 16777218.0f},
+        {"33554432", std::nextafter(big, 0.0f), std::nextafter(big, 2 * big)},
+        {"1e30", std::nextafter(1e30f, 0.0f), std::nextafter(1e30f, 2e30f)},
+        {"3.4028235e38", std::nextafter(most, 0.0f), most},
+        {"-3.4028235e38", -most, std::nextafter(-most, 0.0f)},
+    };
+    enter(21);
+    const std::size_t b = base(21);
+    for (const Case& c : cases) {
+        page.MaskEditMinVal->setText(QString::fromLatin1(c.both));
+        page.MaskEditMaxVal->setText(QString::fromLatin1(c.both));
+        page.storePage(image, 21);
+        EXPECT_EQ(image.f32(b + 68), c.storedMin) << c.both;
+        EXPECT_EQ(image.f32(b + 72), c.storedMax) << c.both;
+        EXPECT_LT(image.f32(b + 68), image.f32(b + 72)) << c.both;
+    }
+}
+
+// Scale ends a file or a controller brought that are no finite numbers are
+// kept as they are by a visit, bit for bit.
+TEST_F(InputPageTest, ScaleEndsThatAreNoNumbersSurviveAVisit) {
+    const std::size_t b = base(25);
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::uint32_t payload = 0x7FA12345;
+    float signalling;
+    std::memcpy(&signalling, &payload, sizeof signalling);
+    const float pairs[][2] = {{inf, inf}, {-inf, 10}, {0, inf}, {nan, nan}, {signalling, 1}};
+    for (const auto& v : pairs) {
+        image.setF32(b + 68, v[0]);
+        image.setF32(b + 72, v[1]);
+        const ConfigImage before = image;
+        enter(25);
+        page.storePage(image, 25);
+        EXPECT_EQ(pagetest::differences(before, image), "")
+            << page.MaskEditMinVal->text().toStdString() << " / "
+            << page.MaskEditMaxVal->text().toStdString();
+    }
 }
 
 TEST_F(InputPageTest, TheUserTypesAtMostTenCharactersIntoAScaleEnd) {

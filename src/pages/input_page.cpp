@@ -535,13 +535,23 @@ void InputPage::ButtonVoltPercClick() {
         if (const QString refusal = calibrationRefusal(); !refusal.isEmpty()) {
             QMessageBox::warning(this, QStringLiteral("Калибровка входа"), refusal);
         } else {
+            // The wanted value belongs to the reading the user saw when the
+            // dialog opened; the monitoring goes on meanwhile.
+            const int shown = ProgressBarCurrentVal->value();
             TFormCalibration dialog(this);
             if (dialog.exec() == TFormCalibration::kOk) {
-                const Scale s = calibrated(scaleValue(MaskEditMinVal->text()),
-                                           scaleValue(MaskEditMaxVal->text()),
-                                           ProgressBarCurrentVal->value(), dialog.wantedValue());
-                MaskEditMinVal->setText(readout::general(s.min, 7));
-                MaskEditMaxVal->setText(readout::general(s.max, 7));
+                if (!readingValid_) {
+                    QMessageBox::warning(
+                        this, QStringLiteral("Калибровка входа"),
+                        QStringLiteral("Текущее значение входа перестало поступать от "
+                                       "устройства. Калибровка не выполнена."));
+                } else {
+                    const Scale s =
+                        calibrated(scaleValue(MaskEditMinVal->text()),
+                                   scaleValue(MaskEditMaxVal->text()), shown, dialog.wantedValue());
+                    MaskEditMinVal->setText(readout::general(s.min, 7));
+                    MaskEditMaxVal->setText(readout::general(s.max, 7));
+                }
             }
         }
     } else {

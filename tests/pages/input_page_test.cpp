@@ -600,6 +600,49 @@ TEST_F(Calibration, IsRefusedWithoutAValidReadingOfThisInput) {
     EXPECT_EQ(refused(), "TFormCalibration");
 }
 
+// The calibration works on the reading the user saw when the dialog opened,
+// whatever the monitoring delivers while it is open.
+TEST_F(Calibration, UsesTheReadingShownWhenTheDialogOpened) {
+    analogWithReading(2048);
+    QString seen;
+    auto pending = closeNextModal(seen, [this](QWidget* w) {
+        auto* dialog = qobject_cast<TFormCalibration*>(w);
+        ASSERT_NE(dialog, nullptr);
+        page.showInputReading(1000, true); // a new cycle while the user types
+        dialog->MaskEditNeedVal->setText("7");
+        dialog->Button1->click();
+    });
+    page.ButtonVoltPerc->click();
+    EXPECT_EQ(seen, "TFormCalibration");
+    EXPECT_EQ(page.MaskEditMinVal->text(), "1,998779");
+    EXPECT_EQ(page.MaskEditMaxVal->text(), "11,99878");
+}
+
+// A reading that turned invalid while the dialog was open (a failed status
+// read on a flaky line) refuses the calibration at OK instead of shifting
+// the scale by its whole range.
+TEST_F(Calibration, IsRefusedWhenTheReadingTurnedInvalidMeanwhile) {
+    analogWithReading(2048);
+    QString seen, refusal;
+    auto pending = closeNextModal(seen, [this, &refusal](QWidget* w) {
+        auto* dialog = qobject_cast<TFormCalibration*>(w);
+        ASSERT_NE(dialog, nullptr);
+        page.showInputReading(0, false);
+        dialog->MaskEditNeedVal->setText("7");
+        // The refusal comes as a box after the dialog.
+        onNextDialog<QMessageBox>([&refusal](QMessageBox* box) {
+            refusal = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        dialog->Button1->click();
+    });
+    page.ButtonVoltPerc->click();
+    EXPECT_EQ(seen, "TFormCalibration");
+    EXPECT_FALSE(refusal.isEmpty());
+    EXPECT_EQ(page.MaskEditMinVal->text(), "0");
+    EXPECT_EQ(page.MaskEditMaxVal->text(), "10");
+}
+
 TEST_F(InputPageTest, RecoveryTimeEditAndUpDownAgree) {
     enter(21);
     page.EditRecoveryTime->setText("99");

@@ -261,7 +261,8 @@ TEST(FieldBindings, UnterminatedTextLoadsWithinItsField) {
     image.fill(kBase + 5, 6, 'x'); // no zero inside the field
     image.setU8(kBase + 11, 'y');
     p.fields.load(image, 0);
-    EXPECT_EQ(p.padded->maskedText(), QStringLiteral("xxxxxx"));
+    // The edit shows what a store keeps: five characters and the terminator.
+    EXPECT_EQ(p.padded->maskedText(), QStringLiteral("xxxxx"));
     p.fields.store(image, 0);
     EXPECT_EQ(image.text(kBase + 5, 6), QStringLiteral("xxxxx"));
     EXPECT_EQ(image.u8(kBase + 10), 0);

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class ControlGrid;
 class MaskEdit;
@@ -115,5 +116,9 @@ private:
 
     FieldBindings fields_;
     ClockSender sender_;
+    bool timeTyped_ = false; // the user typed into the controller time
+    // A task loaded without an action keeps its parameter byte, which no
+    // list shows, until the user chooses an action for the row.
+    std::array<std::optional<unsigned>, kTasks> hiddenParameter_{};
     std::function<QDateTime()> pcClock_;
 };

@@ -136,6 +136,26 @@ TEST_F(ClockPageTest, ATimeZoneWithoutItemIsKeptUntilTheUserChooses) {
     }
 }
 
+// A task without an action shows no parameter list; its parameter byte stays
+// whatever action the row showed before, until the user chooses an action.
+TEST_F(ClockPageTest, ATaskWithoutActionKeepsItsParameterByte) {
+    for (const std::uint8_t earlier : {std::uint8_t(1 << 2), std::uint8_t(3 << 2)}) {
+        image.setU8(taskAt(0) + 12, earlier); // a perimeter or an output action first
+        image.setU8(taskAt(0) + 13, 0);
+        page.loadPage(image, 14);
+        image.setU8(taskAt(0) + 12, 0); // then no action, with a parameter of 9
+        image.setU8(taskAt(0) + 13, 9);
+        page.loadPage(image, 14);
+        page.storePage(image, 14);
+        EXPECT_EQ(image.u8(taskAt(0) + 13), 9) << int(earlier);
+    }
+    // The user's choice of an action, and back to none: the parameter is 0.
+    pagetest::chooseItem(action(0), 1);
+    pagetest::chooseItem(action(0), 0);
+    page.storePage(image, 14);
+    EXPECT_EQ(image.u8(taskAt(0) + 13), 0);
+}
+
 TEST_F(ClockPageTest, SummerTimeAndTheInformationMessageOwnTheirBits) {
     // Bits no control owns hold ones: 2673 bits 1-7 and 2674..2675, 2679 are kept.
     putBytes(image, 2673, QByteArray::fromHex("FEAAAA0000FF55"));

@@ -190,8 +190,8 @@ TEST(PageFit, PagesStillFitWithTheirOptionalTextsShown) {
     w.show(14);
     auto* clockResult = w.window.findChild<QLabel*>(QStringLiteral("LabelClockResult"));
     ASSERT_NE(clockResult, nullptr);
-    clockResult->setText(QStringLiteral(
-        "Время не установлено: устройство или его версия не поддерживается"));
+    clockResult->setText(
+        QStringLiteral("Время не установлено: устройство или его версия не поддерживается"));
     settle();
     expectFits(w, 14, " with a failed clock command");
     EXPECT_GE(shownRect(clockResult, w.window.page(14)).height(),

@@ -19,6 +19,7 @@
 #include "pages/system_parameters_page.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -163,9 +164,12 @@ void TForm1::connectPage(Page* page) {
     if (auto* clock = qobject_cast<ClockPage*>(page))
         clock->setClockSender([this](const std::function<clocktime::ClockBytes()>& clockAtSending) {
             if (isBusy())
-                return false;
-            const ops::Result r = ops::SetControllerClock(*operations_, clockAtSending);
-            return ops::CommandWasSent(r.outcome);
+                return ClockPage::ClockResult{false, false, QStringLiteral("программа занята")};
+            QString text;
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            const ops::Result r = ops::SetControllerClock(*operations_, clockAtSending, &text);
+            QApplication::restoreOverrideCursor();
+            return ClockPage::ClockResult{ops::CommandWasSent(r.outcome), bool(r), text};
         });
 }
 

@@ -96,11 +96,16 @@ void TMainPanelControl::cycle() {
 
     if (r.outcome == IdentifyOutcome::NoIdentification) {
         // The placeholder is already shown through the sink.
-        post([text](MonitorView& v) {
+        post([text, p = page](MonitorView& v) {
             v.setStatusPanel(3, text);
             v.setStatusPanel(1, QStringLiteral("NC"));
             v.showAction(QString(), StatusColour::Progress);
             v.setIdentified(false);
+            // An input's reading is valid only while the monitoring delivers
+            // it: without a controller there is none, and the last value shown
+            // must not be calibrated on.
+            if (p >= 21 && p <= 36)
+                v.showInputReading(p, 0, false);
         });
         identified.store(false);
         setPriority(QThread::IdlePriority);
@@ -113,9 +118,13 @@ void TMainPanelControl::cycle() {
     });
     identified.store(true);
     setPriority(QThread::NormalPriority);
-    // An unsupported device or version: its red text is shown; nothing more.
-    if (!r.supported())
+    // An unsupported device or version: its red text is shown, and no input
+    // reading is read.
+    if (!r.supported()) {
+        if (page >= 21 && page <= 36)
+            post([p = page](MonitorView& v) { v.showInputReading(p, 0, false); });
         return;
+    }
     pageStep();
 }
 

@@ -4,7 +4,8 @@
 
 namespace ops {
 
-Result SetControllerClock(OperationHost& host, const std::function<ClockBytes()>& clockAtSending) {
+Result SetControllerClock(OperationHost& host, const std::function<ClockBytes()>& clockAtSending,
+                          QString* text) {
     // Busy first, as every operation: stopping monitoring waits in an event
     // loop, and a close request served there must already be refused.
     host.setBusy(true);
@@ -12,12 +13,18 @@ Result SetControllerClock(OperationHost& host, const std::function<ClockBytes()>
     const IdentifyResult id = Identify(host);
     if (!id.supported()) {
         Epilogue(host);
+        if (text)
+            *text = id.outcome == IdentifyOutcome::NoIdentification
+                        ? id.transactionText
+                        : QStringLiteral("устройство или его версия не поддерживается");
         return OutcomeOf(id.outcome);
     }
     ClockBytes clock = clockAtSending();
     const TransactionReport sent = RunCommand(host, TransactionKind::SetClock, clock.data(),
                                               static_cast<int>(clock.size()), Unseen());
     host.showCommandResult(sent.text);
+    if (text)
+        *text = sent.text;
     host.startMonitoring();
     host.setBusy(false);
     return OutcomeOf(sent.outcome);

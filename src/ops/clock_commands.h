@@ -20,8 +20,11 @@ using ClockBytes = std::array<std::uint8_t, 6>;
 // `clockAtSending` is asked for the bytes right before they are sent, after
 // the identification, so a clock taken from the PC is that of the moment of
 // sending. Nothing is sent when the controller is not identified or not
-// supported (the outcome says why).
-Result SetControllerClock(OperationHost& host, const std::function<ClockBytes()>& clockAtSending);
+// supported (the outcome says why). `text`, when given, receives the text
+// that decided the outcome: the command's, or why the controller was not
+// reached.
+Result SetControllerClock(OperationHost& host, const std::function<ClockBytes()>& clockAtSending,
+                          QString* text = nullptr);
 
 // Whether an operation with this outcome reached the sending of its command.
 bool CommandWasSent(Outcome outcome);

@@ -4,6 +4,7 @@
 #include "config/schema/values.h"
 #include "monitor/status_text.h"
 #include "pages/form_builder.h"
+#include "pages/status_colour.h"
 #include "widgets/control_grid.h"
 #include "widgets/mask_edit.h"
 #include "widgets/select_list.h"
@@ -12,6 +13,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -44,6 +46,8 @@ ClockPage::ClockPage(const UiTexts& texts, QWidget* parent)
     MaskEditPCCurTime->setFixedWidth(clockWidth);
     Button2 = make<QPushButton>("Button2", QStringLiteral("Установить"));
     Button3 = make<QPushButton>("Button3", QStringLiteral("Синхро."));
+    LabelClockResult = form::label("LabelClockResult", "");
+    LabelClockResult->setWordWrap(true);
     ComboBoxTimeZone = make<SelectList>("ComboBoxTimeZone", schema::lists::timeZones());
     form::fitToItems(ComboBoxTimeZone);
     CheckBoxDSTEnable = make<QCheckBox>(
@@ -62,6 +66,7 @@ ClockPage::ClockPage(const UiTexts& texts, QWidget* parent)
     zone->addStretch();
     clocks->addLayout(zone, 2, 0, 1, 3);
     clocks->addWidget(CheckBoxDSTEnable, 3, 0, 1, 3);
+    clocks->addWidget(LabelClockResult, 4, 0, 1, 3);
     clocks->setColumnStretch(3, 1);
 
     // What the information message reports: the inputs and then the relays
@@ -115,6 +120,7 @@ ClockPage::ClockPage(const UiTexts& texts, QWidget* parent)
 
     MaskEditContrCurTime->installEventFilter(this);
     connect(MaskEditContrCurTime, &LineEdit::exited, this, &ClockPage::MaskEditContrCurTimeExit);
+    connect(MaskEditContrCurTime, &QLineEdit::textEdited, this, [this] { timeTyped_ = true; });
     // "Установить" acts when pressed: by then the time field has been left
     // and has handed over its text.
     connect(Button2, &QPushButton::pressed, this, &ClockPage::Button2MouseDown);
@@ -189,10 +195,23 @@ bool ClockPage::eventFilter(QObject* watched, QEvent* event) {
 
 void ClockPage::MaskEditContrCurTimeEnter() {
     EditingControllerTime = true;
+    // A time to set is what the user types now; the text the monitoring
+    // put into the field is none.
+    timeTyped_ = false;
+    TimeToSet.clear();
 }
 
 void ClockPage::MaskEditContrCurTimeExit() {
-    TimeToSet = MaskEditContrCurTime->maskedText();
+    if (timeTyped_) {
+        TimeToSet = MaskEditContrCurTime->maskedText();
+        // A day, month or hour typed without its leading zero shows as meant.
+        const clocktime::ControllerTime typed = clocktime::CheckControllerTime(TimeToSet);
+        if (typed.fault == clocktime::TimeFault::None) {
+            TimeToSet = ControllerTimeText(typed.clock);
+            MaskEditContrCurTime->setMaskedText(TimeToSet);
+        }
+    }
+    timeTyped_ = false;
     EditingControllerTime = false;
 }
 
@@ -200,8 +219,11 @@ void ClockPage::Button2MouseDown() {
     // The button acts on the press; what follows (a message box, the wait
     // for the controller) swallows the release, so it is let up here.
     Button2->setDown(false);
-    if (TimeToSet.isEmpty())
+    if (TimeToSet.isEmpty()) {
+        QMessageBox::warning(this, clocktime::SetTimeCaption(), clocktime::NothingTypedMessage(),
+                             QMessageBox::Ok);
         return;
+    }
     // The whole date and time is checked (days of the month, leap years,
     // seconds); an incomplete or impossible time is refused and not sent.
     const clocktime::ControllerTime typed = clocktime::CheckControllerTime(TimeToSet);
@@ -211,17 +233,31 @@ void ClockPage::Button2MouseDown() {
                              clocktime::TimeFaultMessage(typed.fault), QMessageBox::Ok);
         return;
     }
-    if (!sender_)
-        return;
     const clocktime::ClockBytes clock = typed.clock;
-    if (sender_([clock] { return clock; }))
+    if (sendClock([clock] { return clock; }).reached)
         TimeToSet.clear();
 }
 
 void ClockPage::Button3Click() {
-    if (!sender_)
-        return;
     // The PC clock at the moment of sending, not the field's text, which is
     // as old as the last polling cycle (or empty).
-    sender_([this] { return clocktime::ClockBytesOf(pcClock_()); });
+    sendClock([this] { return clocktime::ClockBytesOf(pcClock_()); });
+}
+
+ClockPage::ClockResult
+ClockPage::sendClock(const std::function<clocktime::ClockBytes()>& clockAtSending) {
+    if (!sender_)
+        return {};
+    const ClockResult result = sender_(clockAtSending);
+    showClockResult(result);
+    return result;
+}
+
+void ClockPage::showClockResult(const ClockResult& result) {
+    if (result.done)
+        showStatusText(LabelClockResult, QStringLiteral("Время установлено"),
+                       StatusColour::Success);
+    else
+        showStatusText(LabelClockResult, QStringLiteral("Время не установлено: ") + result.text,
+                       StatusColour::Error);
 }

@@ -10,11 +10,13 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class ControlGrid;
 class MaskEdit;
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class SelectList;
 
@@ -35,11 +37,18 @@ public:
     void showControllerTime(const std::array<std::uint8_t, 6>& clock) override;
     bool editingControllerTime() const override { return EditingControllerTime; }
 
+    // What a clock command came to: whether it reached the controller (the
+    // command was sent), whether the controller took it, and the text that
+    // says why not.
+    struct ClockResult {
+        bool reached = false;
+        bool done = false;
+        QString text;
+    };
     // Sends a clock to the controller as a device operation (the window
     // supplies it): `clockAtSending` gives the bytes at the moment of
-    // sending. Returns true when the command was sent, false when the
-    // controller was not identified or not supported (or the window is busy).
-    using ClockSender = std::function<bool(const std::function<clocktime::ClockBytes()>&)>;
+    // sending.
+    using ClockSender = std::function<ClockResult(const std::function<clocktime::ClockBytes()>&)>;
     void setClockSender(ClockSender sender) { sender_ = std::move(sender); }
     // The PC clock the "Синхро." button sends (tests set a fixed one).
     void setPcClock(std::function<QDateTime()> clock) { pcClock_ = std::move(clock); }
@@ -64,6 +73,9 @@ public:
     MaskEdit* MaskEditPCCurTime;
     QPushButton* Button2;
     QPushButton* Button3;
+    // The outcome of the last clock command, kept until the next one: a
+    // failure must not vanish with the next status text of the monitoring.
+    QLabel* LabelClockResult;
     SelectList* ComboBoxTimeZone;
     QCheckBox* CheckBoxDSTEnable;
 
@@ -74,7 +86,8 @@ public:
     QGroupBox* GroupBox3;
     ControlGrid* StringGrid3;
 
-    // The controller time the user typed, taken when the field is left.
+    // The controller time the user typed, taken when the field is left after
+    // typing; empty when nothing was typed since the field was entered.
     QString TimeToSet;
     // True while the user edits MaskEditContrCurTime: the monitoring leaves
     // the field alone. Read on the UI thread only (the monitoring asks).
@@ -99,8 +112,15 @@ private:
     void buildGrid();
     void storeTask(ConfigImage& image, int row) const;
     void loadTask(const ConfigImage& image, int row);
+    // Sends through the window and shows what came of it.
+    ClockResult sendClock(const std::function<clocktime::ClockBytes()>& clockAtSending);
+    void showClockResult(const ClockResult& result);
 
     FieldBindings fields_;
     ClockSender sender_;
+    bool timeTyped_ = false; // the user typed into the controller time
+    // A task loaded without an action keeps its parameter byte, which no
+    // list shows, until the user chooses an action for the row.
+    std::array<std::optional<unsigned>, kTasks> hiddenParameter_{};
     std::function<QDateTime()> pcClock_;
 };

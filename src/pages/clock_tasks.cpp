@@ -75,6 +75,7 @@ void ClockPage::buildGrid() {
 }
 
 void ClockPage::ComboBoxActionGrChange(int row) {
+    hiddenParameter_[std::size_t(row)].reset();
     const int a = StringGrid3->list(row, kActionColumn)->currentIndex();
     SelectList* parameter = StringGrid3->list(row, kParameterColumn);
     if (a == 1 || a == 2) {
@@ -107,7 +108,7 @@ void ClockPage::storeTask(ConfigImage& image, int row) const {
     const schema::FieldAt param = taskField(c::parameter, row);
     if (a <= kModeKind) {
         schema::setRaw(image, kind, unsigned(a));
-        schema::setRaw(image, param, pByte);
+        schema::setRaw(image, param, hiddenParameter_[std::size_t(row)].value_or(pByte));
     } else if (a < kFirstProfileAction) {
         // +13 bits 0-3 the OutputIndex, bits 4-7 kept; +14 the OutputAction.
         schema::setRaw(image, kind, kOutputKind);
@@ -154,4 +155,9 @@ void ClockPage::loadTask(const ConfigImage& image, int row) {
     action->selectIndex(a);
     ComboBoxActionGrChange(row);
     StringGrid3->list(row, kParameterColumn)->selectIndex(int(p));
+    // Without an action the parameter list is hidden, and what it would
+    // select depends on the items an earlier action left in it: the byte
+    // stays as it is.
+    if (b < 4)
+        hiddenParameter_[std::size_t(row)] = p13;
 }

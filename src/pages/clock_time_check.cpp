@@ -19,6 +19,27 @@ std::optional<int> twoDigits(const QString& text, qsizetype pos) {
     return (a.unicode() - '0') * 10 + (b.unicode() - '0');
 }
 
+bool isDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// A group of the typed controller time: two digits, or one digit with the
+// blank place holder before or after it.
+std::optional<int> typedGroup(const QString& text, qsizetype pos) {
+    if (const std::optional<int> both = twoDigits(text, pos))
+        return both;
+    if (pos + 2 > text.size())
+        return std::nullopt;
+    const QChar a = text[pos];
+    const QChar b = text[pos + 1];
+    const QChar blank = QLatin1Char('-');
+    if (isDigit(a) && b == blank)
+        return a.unicode() - '0';
+    if (a == blank && isDigit(b))
+        return b.unicode() - '0';
+    return std::nullopt;
+}
+
 struct Group {
     TimeFault fault;
     qsizetype pos; // in "dd.mm.yy hh:mm:ss"
@@ -39,7 +60,7 @@ constexpr Group kGroups[] = {
 ControllerTime CheckControllerTime(const QString& text) {
     ControllerTime out;
     for (const Group& g : kGroups) {
-        const std::optional<int> v = twoDigits(text, g.pos);
+        const std::optional<int> v = typedGroup(text, g.pos);
         if (!v || *v < g.lo || *v > g.hi) {
             out.fault = g.fault;
             return out;
@@ -74,6 +95,11 @@ QString TimeFaultMessage(TimeFault fault) {
 
 QString SetTimeCaption() {
     return QStringLiteral("Установка времени и даты");
+}
+
+QString NothingTypedMessage() {
+    return QStringLiteral("Время не введено. Введите дату и время в поле \"По часам "
+                          "контроллера\", затем нажмите \"Установить\".");
 }
 
 ClockBytes ClockBytesOf(const QDateTime& time) {

@@ -26,12 +26,16 @@ struct ControllerTime {
 };
 
 // Checks a controller time in the form "dd.mm.yy hh:mm:ss"; the year is
-// 2000 + yy.
+// 2000 + yy. A group typed with one digit is that number, whichever side of
+// the digit the blank place holder '-' stands ("5-" and "-5" are 05); a group
+// without a digit is missing.
 ControllerTime CheckControllerTime(const QString& text);
 // The message that refuses it ("Не верно установлен месяц"); empty for None.
 QString TimeFaultMessage(TimeFault fault);
 // The caption of those messages.
 QString SetTimeCaption();
+// What "Установить" says when the user typed no time to set.
+QString NothingTypedMessage();
 
 // The PC clock as the clock command carries it.
 ClockBytes ClockBytesOf(const QDateTime& time);

@@ -2,6 +2,7 @@
 
 #include "config/defaults.h"
 #include "config/schema/values.h"
+#include "widgets/mask_edit.h"
 #include "widgets/select_list.h"
 #include "widgets/tri_state_box.h"
 
@@ -59,6 +60,10 @@ void FieldBindings::bind(QCheckBox* box, const schema::Field& field, int element
 void FieldBindings::bind(QLineEdit* edit, const schema::Field& field, IntRule rule) {
     require(field.codec == Codec::Text || field.codec == Codec::Unsigned, field, "an edit");
     require(field.codec == Codec::Text || field.size <= 2, field, "a number edit");
+    // What a page loads is shown as stored, whatever the mask lets a person
+    // type (a PIN holding a letter, a phone number a dash).
+    if (auto* masked = qobject_cast<MaskEdit*>(edit))
+        masked->setKeepsLoadedText(true);
     Binding b{Kind::Edit, &field, edit};
     b.rule = rule;
     add(b);
@@ -147,8 +152,10 @@ void FieldBindings::load(const ConfigImage& image, int record) const {
             break;
         case Kind::Edit: {
             auto* edit = static_cast<QLineEdit*>(b.control);
+            // A text shows what its store keeps: at most N-1 characters,
+            // even where the field holds no terminator.
             if (f.codec == Codec::Text)
-                fieldtext::setControlText(edit, image.text(where.byte(), f.size));
+                fieldtext::setControlText(edit, image.text(where.byte(), f.size - 1));
             else
                 fieldtext::setControlText(edit, QString::number(schema::raw(image, where)));
             break;

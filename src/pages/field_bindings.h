@@ -10,8 +10,8 @@
 // record instead (one box per input record, for example).
 //
 // Rules the generic code follows (the codec comes from the field):
-//   List      item index through the field's map; an empty list (index -1)
-//             stores all ones; a value without an item loads as empty.
+//   List      item index through the field's map; a value without an item
+//             loads as an empty list, which keeps the stored value.
 //   Bit       a check box, 1 = checked; an element of a bit array or one bit
 //             of a bit set.
 //   TriState  16 three-state boxes on a TriStateMask field.

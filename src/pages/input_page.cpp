@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <cmath>
 
 using form::make;
 using namespace inputrules;
@@ -121,6 +122,8 @@ InputPage::InputPage(const UiTexts& texts, QWidget* parent)
     // A user's choice only: loading the type does not run the rule.
     connect(ComboBoxSensType, &QComboBox::activated, this, &InputPage::ComboBoxSensTypeChange);
     connect(ButtonVoltPerc, &QPushButton::clicked, this, &InputPage::ButtonVoltPercClick);
+    for (TypedLengthEdit* edit : {MaskEditMinVal, MaskEditMaxVal})
+        connect(edit, &LineEdit::exited, this, [this, edit] { scaleEndExit(edit); });
 
     setTabChain();
     bindFields();
@@ -411,15 +414,19 @@ void InputPage::storePage(ConfigImage& image, int pageIndex) {
     schema::setRaw(image, {&in::recoveryTime, r}, unsigned(UpDownRecoveryTime->position()));
     image.setU16(recordByte(r, in::highThreshold), std::uint16_t(TrackBarHiBarrier->value()));
     image.setU16(recordByte(r, in::lowThreshold), std::uint16_t(TrackBarLoBarrier->value()));
-    // Equal ends would divide by zero in the controller: they are spread by one.
-    float min = float(scaleValue(MaskEditMinVal->text()));
-    float max = float(scaleValue(MaskEditMaxVal->text()));
-    if (min == max) {
-        min -= 1.0f;
-        max += 1.0f;
+    // A refused end keeps what the image holds. Equal ends would divide by
+    // zero in the controller: they are spread.
+    const std::size_t minAt = recordByte(r, in::scaleMin);
+    const std::size_t maxAt = recordByte(r, in::scaleMax);
+    float min = scaleEndToStore(MaskEditMinVal).value_or(image.f32(minAt));
+    float max = scaleEndToStore(MaskEditMaxVal).value_or(image.f32(maxAt));
+    if (min == max && std::isfinite(min)) {
+        const FloatScale spread = spreadEqualEnds(min);
+        min = spread.min;
+        max = spread.max;
     }
-    image.setF32(recordByte(r, in::scaleMin), min);
-    image.setF32(recordByte(r, in::scaleMax), max);
+    image.setF32(minAt, min);
+    image.setF32(maxAt, max);
 }
 
 void InputPage::loadPage(ConfigImage& image, int pageIndex) {
@@ -439,8 +446,14 @@ void InputPage::loadPage(ConfigImage& image, int pageIndex) {
     TrackBarHiBarrier->setValue(image.u16(recordByte(r, in::highThreshold)));
     TrackBarLoBarrier->setValue(image.u16(recordByte(r, in::lowThreshold)));
     // Every float comes back as the text that reads back to it.
-    MaskEditMinVal->setText(scaleEndText(image.f32(recordByte(r, in::scaleMin))));
-    MaskEditMaxVal->setText(scaleEndText(image.f32(recordByte(r, in::scaleMax))));
+    loadedMin_.value = image.f32(recordByte(r, in::scaleMin));
+    loadedMax_.value = image.f32(recordByte(r, in::scaleMax));
+    loadedMin_.text = scaleEndText(loadedMin_.value);
+    loadedMax_.text = scaleEndText(loadedMax_.value);
+    MaskEditMinVal->setText(loadedMin_.text);
+    MaskEditMaxVal->setText(loadedMax_.text);
+    for (TypedLengthEdit* edit : {MaskEditMinVal, MaskEditMaxVal})
+        edit->setToolTip(QString());
     // Another input's gauge value is no reading of this one: the gauge starts
     // at 0 and calibration waits for this input's first reading.
     if (r != shownRecord_)
@@ -489,6 +502,24 @@ void InputPage::ComboBoxSensTypeChange() {
     UpdateInputReadout();
 }
 
+std::optional<float> InputPage::scaleEndToStore(const TypedLengthEdit* edit) const {
+    const LoadedEnd& loaded = edit == MaskEditMinVal ? loadedMin_ : loadedMax_;
+    if (edit->text() == loaded.text)
+        return loaded.value;
+    return scaleEnd(edit->text());
+}
+
+void InputPage::scaleEndExit(TypedLengthEdit* edit) {
+    const bool refused = !scaleEndToStore(edit);
+    const QString reason = refused ? scaleEndRefusal(edit->text()) : QString();
+    edit->setToolTip(reason);
+    QPalette marked = edit->palette();
+    marked.setColor(QPalette::Text, refused ? activeZoneColour() : palette().color(QPalette::Text));
+    edit->setPalette(marked);
+    if (refused)
+        QMessageBox::warning(this, QStringLiteral("Шкала входа"), reason);
+}
+
 QString InputPage::calibrationRefusal() const {
     if (!readingValid_)
         return QStringLiteral("Нет действительного текущего значения входа. Калибровка "
@@ -504,13 +535,23 @@ void InputPage::ButtonVoltPercClick() {
         if (const QString refusal = calibrationRefusal(); !refusal.isEmpty()) {
             QMessageBox::warning(this, QStringLiteral("Калибровка входа"), refusal);
         } else {
+            // The wanted value belongs to the reading the user saw when the
+            // dialog opened; the monitoring goes on meanwhile.
+            const int shown = ProgressBarCurrentVal->value();
             TFormCalibration dialog(this);
             if (dialog.exec() == TFormCalibration::kOk) {
-                const Scale s = calibrated(scaleValue(MaskEditMinVal->text()),
-                                           scaleValue(MaskEditMaxVal->text()),
-                                           ProgressBarCurrentVal->value(), dialog.wantedValue());
-                MaskEditMinVal->setText(readout::general(s.min, 7));
-                MaskEditMaxVal->setText(readout::general(s.max, 7));
+                if (!readingValid_) {
+                    QMessageBox::warning(
+                        this, QStringLiteral("Калибровка входа"),
+                        QStringLiteral("Текущее значение входа перестало поступать от "
+                                       "устройства. Калибровка не выполнена."));
+                } else {
+                    const Scale s =
+                        calibrated(scaleValue(MaskEditMinVal->text()),
+                                   scaleValue(MaskEditMaxVal->text()), shown, dialog.wantedValue());
+                    MaskEditMinVal->setText(readout::general(s.min, 7));
+                    MaskEditMaxVal->setText(readout::general(s.max, 7));
+                }
             }
         }
     } else {

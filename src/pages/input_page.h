@@ -9,6 +9,7 @@
 #include "views/input_live_view.h"
 
 #include <array>
+#include <optional>
 
 class QGroupBox;
 class QCheckBox;
@@ -115,9 +116,23 @@ private:
     void setCurrentValueColour(const QColor& colour);
     // Why the current position cannot be calibrated, or empty when it can.
     QString calibrationRefusal() const;
+    // A scale end left by the user: a number no float holds is refused with
+    // its reason, and the edit stays marked until it is mended.
+    void scaleEndExit(TypedLengthEdit* edit);
+    // The float a scale end stores: the loaded one while its text is as
+    // loaded, the typed number otherwise; nothing when the typed number is
+    // refused (the stored end then stays as it is).
+    std::optional<float> scaleEndToStore(const TypedLengthEdit* edit) const;
 
     FieldBindings fields_;
     bool zoneColouring_ = false; // set by the first valid reading, for good
     bool readingValid_ = false;  // the gauge holds a valid reading of this input
     int shownRecord_ = -1;       // the input record last loaded
+    // The scale ends as loaded and the texts that showed them: a visit
+    // without an edit stores the very bits it found, numbers or not.
+    struct LoadedEnd {
+        float value = 0;
+        QString text;
+    };
+    LoadedEnd loadedMin_, loadedMax_;
 };

@@ -3,6 +3,7 @@
 #include "pages/sensor_readout.h"
 
 #include <cmath>
+#include <limits>
 
 namespace inputrules {
 
@@ -27,6 +28,37 @@ std::optional<QString> readoutText(int type, const QString& caption, double min,
 
 double scaleValue(const QString& text) {
     return readout::leadingNumber(text);
+}
+
+std::optional<float> scaleEnd(const QString& text) {
+    bool tooLarge = false;
+    const double v = readout::leadingNumber(text, &tooLarge);
+    // Numbers from here on round to an infinity as floats.
+    constexpr double kBeyondFloats = 0x1.ffffffp+127;
+    if (tooLarge || std::abs(v) >= kBeyondFloats)
+        return std::nullopt;
+    return static_cast<float>(v);
+}
+
+QString scaleEndRefusal(const QString& text, const QLocale& locale) {
+    const QString most = readout::general(double(std::numeric_limits<float>::max()), 7, locale);
+    return QStringLiteral("Значение \"%1\" не может быть сохранено: допустимы числа от -%2 до %2.")
+        .arg(text.trimmed(), most);
+}
+
+FloatScale spreadEqualEnds(float v) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    float min = static_cast<float>(double(v) - 1.0);
+    float max = static_cast<float>(double(v) + 1.0);
+    if (min == v)
+        min = std::nextafter(v, -inf);
+    if (max == v)
+        max = std::nextafter(v, inf);
+    if (std::isinf(min))
+        min = v;
+    if (std::isinf(max))
+        max = v;
+    return {min, max};
 }
 
 QString scaleEndText(float value, const QLocale& locale) {

@@ -37,6 +37,21 @@ std::optional<QString> readoutText(int type, const QString& caption, double min,
 // that forms a decimal number, with "," read as ".", an exponent included;
 // 0 when there is none.
 double scaleValue(const QString& text);
+// A scale end as a float: the leading number of the text (see scaleValue),
+// or nothing when that number lies beyond the floats (its float would be an
+// infinity).
+std::optional<float> scaleEnd(const QString& text);
+// Why such a text is refused, in the words of the field.
+QString scaleEndRefusal(const QString& text, const QLocale& locale = QLocale());
+// Equal ends `v`, `v` made different: v - 1 and v + 1 where a float tells
+// them from v, otherwise the next float below or above; an end at the
+// largest float stays there and only the other one moves.
+struct FloatScale {
+    float min;
+    float max;
+};
+FloatScale spreadEqualEnds(float v);
+
 // A stored scale end as the edit shows it: 7 significant digits, more where
 // the float needs them, and "-0" for a negative zero, so that scaleValue
 // gives back the very same float.

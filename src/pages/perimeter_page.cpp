@@ -338,7 +338,9 @@ void PerimeterPage::loadPage(ConfigImage& image, int pageIndex) {
     image.setU8(schema::FieldAt{&pm::name, record}.byte() + 16, 0);
     fields_.load(image, record);
 
-    // A mode byte without a button keeps the button selected before.
+    // A mode byte without a button selects none, so that the store keeps the
+    // byte: the option shown for the previous perimeter is no choice of the
+    // user for this one.
     switch (schema::raw(image, {&pm::armInMode, record})) {
     case kModePulsAD:
         RadioButtonPerimPulsAD->setChecked(true);
@@ -350,6 +352,12 @@ void PerimeterPage::loadPage(ConfigImage& image, int pageIndex) {
         RadioButtonPerimPulsARM->setChecked(true);
         break;
     default:
+        if (QButtonGroup* group = RadioButtonPerimPulsAD->group()) {
+            group->setExclusive(false);
+            for (QAbstractButton* b : group->buttons())
+                b->setChecked(false);
+            group->setExclusive(true);
+        }
         break;
     }
     UpDownPerimDelayARM->setValue(int(schema::raw(image, {&pm::armDelay, record})));

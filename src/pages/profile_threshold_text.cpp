@@ -37,7 +37,8 @@ QString thresholdText(const ConfigImage& image, int input, int raw, const QLocal
     default:
         break;
     }
-    return QString::number(raw);
+    // A bare number would read like a value of the input: a dash cannot.
+    return QStringLiteral("—");
 }
 
 } // namespace profile

@@ -15,10 +15,11 @@ namespace profile {
 //   analog               the input's scale, 4 digits
 //   RTD-02               degrees of the probe, 3 digits, "° C"
 //   RTD-03               the input's scale, 4 digits, "° C"
-//   any other type       the position itself: there is no conversion for it,
-//                        and a text left over from another input would mislead
+//   any other type       "—": there is no conversion for it, a text left
+//                        over from another input would mislead, and a bare
+//                        number would be taken for a reading
 // A scale that gives no finite value (ends that are not numbers) also shows
-// the position.
+// "—".
 QString thresholdText(const ConfigImage& image, int input, int raw,
                       const QLocale& locale = QLocale());
 

@@ -59,7 +59,9 @@ QString scaleText(float value, const QLocale& locale) {
     return general(double(value), 9, locale);
 }
 
-double leadingNumber(const QString& text) {
+double leadingNumber(const QString& text, bool* tooLarge) {
+    if (tooLarge)
+        *tooLarge = false;
     qsizetype i = 0;
     while (i < text.size() && text[i].isSpace())
         ++i;
@@ -97,7 +99,11 @@ double leadingNumber(const QString& text) {
     number.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double v = QLocale::c().toDouble(number, &ok);
-    return ok && std::isfinite(v) ? v : 0;
+    if (ok && std::isfinite(v))
+        return v;
+    if (tooLarge)
+        *tooLarge = !number.isEmpty();
+    return 0;
 }
 
 } // namespace readout

@@ -40,7 +40,8 @@ QString scaleText(float value, const QLocale& locale = QLocale());
 // decimal number (blanks before it skipped, a comma or a point as the
 // separator, an exponent taken when digits follow its "E"); 0 when the text
 // starts with no number or the number is not finite. Reads every text
-// scaleText writes.
-double leadingNumber(const QString& text);
+// scaleText writes. `tooLarge`, when given, is set when the text starts
+// with a number too large for a double.
+double leadingNumber(const QString& text, bool* tooLarge = nullptr);
 
 } // namespace readout

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <algorithm>
 
 MaskEdit::MaskEdit(QWidget* parent) : LineEdit(parent) {}
 
@@ -116,6 +117,7 @@ MaskEdit::ParsedMask MaskEdit::parse(const QString& editMask) {
 }
 
 void MaskEdit::setEditMask(const QString& editMask) {
+    unmasked_ = false;
     editMask_ = editMask;
     parsed_ = parse(editMask);
     setInputMask(parsed_.qtMask);
@@ -145,7 +147,7 @@ QString MaskEdit::alignedDisplay() const {
 }
 
 QString MaskEdit::maskedText() const {
-    if (parsed_.fixed.empty())
+    if (parsed_.fixed.empty() || unmasked_)
         return text();
     const QString shown = alignedDisplay();
     if (parsed_.saveLiterals)
@@ -159,6 +161,10 @@ QString MaskEdit::maskedText() const {
 }
 
 void MaskEdit::setMaskedText(const QString& text) {
+    if (unmasked_) {
+        unmasked_ = false;
+        setInputMask(parsed_.qtMask);
+    }
     setText(text);
     if (!parsed_.fixed.empty() && parsed_.rightAlign) {
         // Show the groups as they are reported: right-aligned.
@@ -166,6 +172,44 @@ void MaskEdit::setMaskedText(const QString& text) {
         if (aligned != displayText())
             setText(aligned);
     }
+    if (keepsLoadedText_ && !parsed_.fixed.empty() && !holdsWhole(text)) {
+        unmasked_ = true;
+        setInputMask(QString());
+        setText(text);
+    }
+}
+
+bool MaskEdit::holdsWhole(const QString& text) const {
+    // Blanks and the mask's fixed characters only lay a text out.
+    const QString layout = displayText();
+    QString literals;
+    for (qsizetype i = 0; i < layout.size() && i < qsizetype(parsed_.fixed.size()); ++i)
+        if (parsed_.fixed[std::size_t(i)])
+            literals += layout[i];
+    const auto significant = [&](const QString& s) {
+        QString out;
+        for (const QChar c : s)
+            if (c != parsed_.blank && c != QLatin1Char(' ') && !literals.contains(c))
+                out += c;
+        return out;
+    };
+    return significant(text) == significant(layout);
+}
+
+void MaskEdit::maskAgain() {
+    if (!unmasked_)
+        return;
+    const QString loaded = text();
+    const bool wholeSelected = hasSelectedText() && selectedText() == loaded;
+    const int cursor = cursorPosition();
+    unmasked_ = false;
+    setInputMask(parsed_.qtMask);
+    setText(loaded);
+    // A selection of the whole text stays: typing then replaces it.
+    if (wholeSelected)
+        selectAll();
+    else
+        setCursorPosition(std::min(cursor, int(parsed_.fixed.size())));
 }
 
 QString MaskEdit::numberInput(const QString& text) const {
@@ -188,6 +232,7 @@ QString MaskEdit::numberInput(const QString& text) const {
 void MaskEdit::pasteNumber(bool selection) {
     if (isReadOnly())
         return;
+    maskAgain();
     const QString clip = QGuiApplication::clipboard()->text(selection ? QClipboard::Selection
                                                                       : QClipboard::Clipboard);
     if (!clip.isEmpty() || hasSelectedText())
@@ -225,6 +270,7 @@ void MaskEdit::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void MaskEdit::dropEvent(QDropEvent* event) {
+    maskAgain();
     if (!parsed_.digitsOnly || !event->mimeData()->hasText()) {
         LineEdit::dropEvent(event);
         return;
@@ -240,6 +286,8 @@ void MaskEdit::dropEvent(QDropEvent* event) {
 }
 
 void MaskEdit::inputMethodEvent(QInputMethodEvent* event) {
+    if (!event->commitString().isEmpty())
+        maskAgain();
     const QString commit = numberInput(event->commitString());
     if (commit == event->commitString()) {
         LineEdit::inputMethodEvent(event);
@@ -252,6 +300,11 @@ void MaskEdit::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void MaskEdit::keyPressEvent(QKeyEvent* event) {
+    if (unmasked_ && !isReadOnly() &&
+        ((!event->text().isEmpty() && event->text()[0].isPrint()) ||
+         event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
+         event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut)))
+        maskAgain();
     if (parsed_.digitsOnly && !isReadOnly()) {
         if (event->matches(QKeySequence::Paste)) {
             pasteNumber(false);

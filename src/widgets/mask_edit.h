@@ -39,6 +39,15 @@ public:
     // accept are dropped. Without a mask the text is taken as it is.
     void setMaskedText(const QString& text);
 
+    // A mask governs what a person types, never what the program loads: with
+    // this set, a text given to setMaskedText that the mask cannot hold
+    // whole (a character it refuses, more characters than it has places) is
+    // shown and reported as it is, without the mask, until the user changes
+    // it; the first change puts the mask back over the text.
+    void setKeepsLoadedText(bool keep) { keepsLoadedText_ = keep; }
+    // Whether the edit shows such a text now.
+    bool showsUnmaskedText() const { return unmasked_; }
+
     struct ParsedMask {
         QString qtMask;           // the same mask in QLineEdit::inputMask form
         std::vector<bool> fixed;  // per position: a fixed character
@@ -73,7 +82,14 @@ private:
 
     // The shown text with the groups right-aligned where the mask asks for it.
     QString alignedDisplay() const;
+    // Whether the masked text holds every character of `text` that is not a
+    // blank or a fixed character, in order.
+    bool holdsWhole(const QString& text) const;
+    // Puts the mask back over an unmasked loaded text before a user change.
+    void maskAgain();
 
     QString editMask_;
     ParsedMask parsed_;
+    bool keepsLoadedText_ = false;
+    bool unmasked_ = false;
 };

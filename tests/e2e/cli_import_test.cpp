@@ -66,6 +66,31 @@ TEST_F(CliImport, ExportThenImportGivesTheSameFileByteForByte) {
     }
 }
 
+// Any file the reader accepts, whatever its settings bytes hold, comes back
+// byte for byte: bytes after texts, values without an item or beyond their
+// range, floats that are no numbers.
+TEST_F(CliImport, ExportThenImportKeepsAnyBytesOfAFile) {
+    std::mt19937 gen(2609);
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        ConfigImage image = DefaultImage();
+        for (std::size_t i = 9; i < 5292; ++i)
+            image.setU8(i, static_cast<std::uint8_t>(gen()));
+        const QString file = write("any.cnt", image);
+        roundTrip(file, path("back.cnt"));
+        const QByteArray want = bytes(file);
+        const QByteArray got = bytes(path("back.cnt"));
+        if (got != want) {
+            ConfigImage a, b;
+            ReadConfigFile(a, file);
+            ReadConfigFile(b, path("back.cnt"));
+            for (const auto& d : schema::differences(a, b))
+                ADD_FAILURE() << d.at.id() << ": " << d.a << " came back as " << d.b;
+        }
+        ASSERT_EQ(got, want);
+    }
+}
+
 TEST_F(CliImport, LinesThatCannotBeUsedAreNamedAndNothingIsWritten) {
     const QString text = writeText(
         "bad.txt", QStringLiteral("common.modbusAddress  Адрес устройства в сети Modbus  17\n"
@@ -126,7 +151,11 @@ TEST_F(CliImport, FieldsTheTextLeavesOutComeFromTheBase) {
         QStringList changed;
         for (const auto& d : schema::differences(from, got))
             changed << d.at.id() + QStringLiteral("=") + d.b;
-        QStringList expected{QStringLiteral("gprs.apn=\"internet\"")};
+        // The access point is a bounded copy: what followed the longer name
+        // of the base stays after the terminator, and shows as bytes.
+        const QString apn = schema::displayText(got, schema::find(QStringLiteral("gprs.apn")));
+        EXPECT_TRUE(apn.startsWith(QStringLiteral("\"internet\""))) << apn;
+        QStringList expected{QStringLiteral("gprs.apn=") + apn};
         if (schema::displayText(from, schema::find(QStringLiteral("common.callPause"))) !=
             QStringLiteral("20"))
             expected.prepend(QStringLiteral("common.callPause=20"));

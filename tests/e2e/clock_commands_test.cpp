@@ -4,6 +4,7 @@
 // log-in, and an impossible or unsent time leaves the controller alone.
 #include "link/frame.h"
 #include "pages/clock_page.h"
+#include "pages/status_colour.h"
 #include "widgets/mask_edit.h"
 
 #include "support/modal_driver.h"
@@ -146,4 +147,33 @@ TEST_F(ClockCommands, AControllerThatDoesNotAnswerGetsNoClock) {
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(clockPayloads().isEmpty());
     EXPECT_EQ(clock->TimeToSet, "15.06.24 08:30:00");
+}
+
+// A clock command the controller does not answer says so on the clock page,
+// in red, and keeps saying it through the monitoring that follows, until the
+// next clock command.
+TEST_F(ClockCommands, AFailedClockCommandStaysShownUntilTheNextOne) {
+    startOnClockPage();
+    ASSERT_FALSE(HasFatalFailure());
+    simCommand("noreply clock");
+    QTest::mouseClick(clock->Button3, Qt::LeftButton);
+    EXPECT_FALSE(window->isBusy());
+    QLabel* result = clock->LabelClockResult;
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->isVisible());
+    EXPECT_TRUE(result->text().contains("Нет ответа от устройства"))
+        << result->text().toStdString();
+    EXPECT_EQ(result->palette().color(QPalette::WindowText),
+              statusColour(StatusColour::Error, result->palette()));
+    // Monitoring goes on and fills the status bar; the mark stays.
+    const QString field = controllerField();
+    ASSERT_TRUE(waitFor([&] { return controllerField() != field; }));
+    EXPECT_TRUE(result->text().contains("Нет ответа от устройства"))
+        << result->text().toStdString();
+
+    simCommand("clear");
+    QTest::mouseClick(clock->Button3, Qt::LeftButton);
+    EXPECT_EQ(result->text(), "Время установлено");
+    EXPECT_NE(result->palette().color(QPalette::WindowText),
+              statusColour(StatusColour::Error, result->palette()));
 }

@@ -6,6 +6,7 @@
 #include "config/defaults.h"
 #include "pages/clock_page.h"
 #include "pages/pending_edits.h"
+#include "pages/status_colour.h"
 #include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
 #include "support/modal_driver.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -127,6 +129,42 @@ TEST_F(ClockPageTest, TimeZonesAreTheTwentySixOffsetsStoredAsIndexLessTwelve) {
     image.setU8(kTimeZone, 13);
     page.loadPage(image, 14);
     EXPECT_EQ(page.ComboBoxTimeZone->currentText(), "(GMT+13:00)");
+}
+
+// A time-zone byte that names no offset shows an empty list and stays as it
+// was: 0xFF, which all ones would give, is GMT-1.
+TEST_F(ClockPageTest, ATimeZoneWithoutItemIsKeptUntilTheUserChooses) {
+    for (const std::uint8_t stored : {std::uint8_t(0x20), std::uint8_t(0xF3), std::uint8_t(0x80),
+                                      std::uint8_t(14), std::uint8_t(0x7F)}) {
+        image.setU8(kTimeZone, stored);
+        page.loadPage(image, 14);
+        EXPECT_EQ(page.ComboBoxTimeZone->currentIndex(), -1) << int(stored);
+        page.storePage(image, 14);
+        EXPECT_EQ(image.u8(kTimeZone), stored);
+        pagetest::chooseItem(page.ComboBoxTimeZone, 11);
+        page.storePage(image, 14);
+        EXPECT_EQ(image.u8(kTimeZone), 0xFF) << "GMT-1 chosen";
+    }
+}
+
+// A task without an action shows no parameter list; its parameter byte stays
+// whatever action the row showed before, until the user chooses an action.
+TEST_F(ClockPageTest, ATaskWithoutActionKeepsItsParameterByte) {
+    for (const std::uint8_t earlier : {std::uint8_t(1 << 2), std::uint8_t(3 << 2)}) {
+        image.setU8(taskAt(0) + 12, earlier); // a perimeter or an output action first
+        image.setU8(taskAt(0) + 13, 0);
+        page.loadPage(image, 14);
+        image.setU8(taskAt(0) + 12, 0); // then no action, with a parameter of 9
+        image.setU8(taskAt(0) + 13, 9);
+        page.loadPage(image, 14);
+        page.storePage(image, 14);
+        EXPECT_EQ(image.u8(taskAt(0) + 13), 9) << int(earlier);
+    }
+    // The user's choice of an action, and back to none: the parameter is 0.
+    pagetest::chooseItem(action(0), 1);
+    pagetest::chooseItem(action(0), 0);
+    page.storePage(image, 14);
+    EXPECT_EQ(image.u8(taskAt(0) + 13), 0);
 }
 
 TEST_F(ClockPageTest, SummerTimeAndTheInformationMessageOwnTheirBits) {
@@ -409,7 +447,7 @@ TEST_F(ClockPageTest, ClockFieldsShowTheMonitoringUnlessTheUserEdits) {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(page.MaskEditContrCurTime, &out);
     EXPECT_FALSE(page.editingControllerTime());
-    EXPECT_EQ(page.TimeToSet, "01.02.25 03:04:05");
+    EXPECT_EQ(page.TimeToSet, "") << "a text put there by the program is not typed";
     page.showControllerTime({16, 3, 9, 14, 5, 2});
     EXPECT_EQ(page.MaskEditContrCurTime->maskedText(), "09.03.16 14:05:02");
 }
@@ -449,13 +487,18 @@ struct RecordingSender {
     bool reachesController = true;
     std::function<void()> beforeSending;
 
+    QString failure; // the text of a command that was sent and failed
     ClockPage::ClockSender sender() {
         return [this](const std::function<clocktime::ClockBytes()>& clockAtSending) {
             if (beforeSending)
                 beforeSending();
-            if (reachesController)
-                sent << clockAtSending();
-            return reachesController;
+            if (!reachesController)
+                return ClockPage::ClockResult{false, false,
+                                              QStringLiteral("Нет ответа от устройства")};
+            sent << clockAtSending();
+            if (!failure.isEmpty())
+                return ClockPage::ClockResult{true, false, failure};
+            return ClockPage::ClockResult{true, true, QStringLiteral("Данные переданы")};
         };
     }
 };
@@ -477,11 +520,11 @@ TEST_F(ClockPageTest, SetChecksTheTypedTimeAndSendsOnlyAWholeOne) {
         {"05.00.24 10:00:00", "Не верно установлен месяц"},
         {"31.02.24 10:00:00", "Не верно установлено число"},
         {"29.02.23 10:00:00", "Не верно установлено число"},
-        {"05.03.-4 10:00:00", "Не верно установлен год"},
+        {"05.03.-- 10:00:00", "Не верно установлен год"},
         {"05.03.24 24:00:00", "Не верно установлены часы"},
         {"05.03.24 10:60:00", "Не верно установлены минуты"},
         {"05.03.24 10:15:99", "Не верно установлены секунды"},
-        {"05.03.24 -7:15:30", "Не верно установлены часы"},
+        {"05.03.24 --:15:30", "Не верно установлены часы"},
     };
     // The button holds the focus: the time field, left before, has handed
     // over its text already.
@@ -510,11 +553,18 @@ TEST_F(ClockPageTest, SetChecksTheTypedTimeAndSendsOnlyAWholeOne) {
         EXPECT_TRUE(page.TimeToSet.isEmpty()) << c.typed;
     }
 
-    // Nothing remembered: nothing at all happens.
+    // Nothing typed: nothing is sent, and the user is told so.
     rec.sent.clear();
     page.TimeToSet.clear();
+    QString told;
+    auto pending = onNextDialog<QMessageBox>([&](QMessageBox* box) {
+        told = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
     page.Button2MouseDown();
+    cancelPending(pending);
     EXPECT_TRUE(rec.sent.isEmpty());
+    EXPECT_EQ(told, clocktime::NothingTypedMessage());
 
     // A controller that was not reached keeps the remembered time.
     rec.reachesController = false;
@@ -542,6 +592,139 @@ TEST_F(ClockPageTest, SynchroSendsThePcClockOfTheMomentOfSending) {
     fresh.Button3->click();
     ASSERT_EQ(rec2.sent.size(), 1);
     EXPECT_EQ(rec2.sent[0], (clocktime::ClockBytes{31, 12, 31, 23, 59, 58}));
+}
+
+// The user clicks into the controller time, types `keys` over its whole
+// text one key event at a time and leaves it for "Установить".
+void typeControllerTime(ClockPage& page, const QString& keys) {
+    // After a message box the page is made active again (the offscreen
+    // platform does not do it by itself).
+    QApplication::setActiveWindow(&page);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    MaskEdit* edit = page.MaskEditContrCurTime;
+    QTest::mouseClick(edit, Qt::LeftButton);
+    EXPECT_TRUE(page.editingControllerTime());
+    edit->selectAll();
+    for (QChar k : keys)
+        QTest::keyClick(edit, k.toLatin1());
+    QTest::mouseClick(page.Button2, Qt::LeftButton);
+}
+
+// Day, month, year and hour typed with or without their leading zero, and
+// the separators typed or skipped, are the time the user means.
+TEST_F(ClockPageTest, ATypedControllerTimeIsReadAsMeant) {
+    page.show();
+    QApplication::setActiveWindow(&page);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    RecordingSender rec;
+    page.setClockSender(rec.sender());
+    struct Typed {
+        const char* keys;
+        clocktime::ClockBytes sent;
+        const char* shown;
+    };
+    const Typed cases[] = {
+        {"5.3.24 9:05:00", {24, 3, 5, 9, 5, 0}, "05.03.24 09:05:00"},
+        {"05.03.24 09:05:00", {24, 3, 5, 9, 5, 0}, "05.03.24 09:05:00"},
+        {"050324090500", {24, 3, 5, 9, 5, 0}, "05.03.24 09:05:00"},
+        {"31.12.99 23:59:59", {99, 12, 31, 23, 59, 59}, "31.12.99 23:59:59"},
+        {"1.1.0 0:0:0", {0, 1, 1, 0, 0, 0}, "01.01.00 00:00:00"},
+        {"15.6.24 8:30:7", {24, 6, 15, 8, 30, 7}, "15.06.24 08:30:07"},
+    };
+    for (const Typed& c : cases) {
+        rec.sent.clear();
+        QString refused;
+        auto pending = onNextDialog<QMessageBox>([&](QMessageBox* box) {
+            refused = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        typeControllerTime(page, QString::fromLatin1(c.keys));
+        cancelPending(pending);
+        EXPECT_TRUE(refused.isEmpty()) << c.keys << ": " << refused.toStdString();
+        ASSERT_EQ(rec.sent.size(), 1) << c.keys;
+        EXPECT_EQ(rec.sent[0], c.sent) << c.keys;
+        EXPECT_EQ(page.MaskEditContrCurTime->maskedText(), c.shown) << c.keys;
+    }
+}
+
+// Only a time the user typed is sent: leaving the field without typing, or a
+// text the monitoring put there, sets nothing, and the user is told.
+TEST_F(ClockPageTest, SetSendsOnlyATimeTheUserTyped) {
+    page.show();
+    QApplication::setActiveWindow(&page);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    RecordingSender rec;
+    page.setClockSender(rec.sender());
+    page.showControllerTime({24, 3, 5, 9, 5, 0});
+    QString told;
+    auto pending = onNextDialog<QMessageBox>([&](QMessageBox* box) {
+        told = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(page.MaskEditContrCurTime, Qt::LeftButton);
+    EXPECT_TRUE(page.editingControllerTime());
+    QTest::mouseClick(page.Button2, Qt::LeftButton);
+    cancelPending(pending);
+    EXPECT_TRUE(rec.sent.isEmpty());
+    EXPECT_EQ(told, clocktime::NothingTypedMessage());
+
+    // Typed, then sent once; the next press has nothing typed to send.
+    typeControllerTime(page, QStringLiteral("150624083000"));
+    ASSERT_EQ(rec.sent.size(), 1);
+    rec.sent.clear();
+    page.showControllerTime({24, 6, 15, 8, 31, 0});
+    told.clear();
+    pending = onNextDialog<QMessageBox>([&](QMessageBox* box) {
+        told = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QApplication::setActiveWindow(&page);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    QTest::mouseClick(page.Button2, Qt::LeftButton);
+    cancelPending(pending);
+    EXPECT_TRUE(rec.sent.isEmpty());
+    EXPECT_EQ(told, clocktime::NothingTypedMessage());
+}
+
+// A clock command that fails says so on the page, in red, until the next
+// clock command.
+TEST_F(ClockPageTest, AFailedClockCommandStaysShownUntilTheNextOne) {
+    page.show();
+    QApplication::setActiveWindow(&page);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    RecordingSender rec;
+    page.setClockSender(rec.sender());
+    QLabel* result = page.LabelClockResult;
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->objectName(), "LabelClockResult");
+    EXPECT_TRUE(result->text().isEmpty());
+
+    rec.failure = QStringLiteral("Нет ответа от устройства");
+    QTest::mouseClick(page.Button3, Qt::LeftButton);
+    EXPECT_TRUE(result->isVisible());
+    EXPECT_TRUE(result->text().contains("Нет ответа от устройства"))
+        << result->text().toStdString();
+    EXPECT_EQ(result->palette().color(QPalette::WindowText),
+              statusColour(StatusColour::Error, result->palette()));
+    // Monitoring and page visits do not take it away.
+    page.showControllerTime({24, 3, 5, 9, 5, 0});
+    page.loadPage(image, 14);
+    EXPECT_TRUE(result->text().contains("Нет ответа от устройства"));
+
+    // Not reached at all: said as well.
+    rec.reachesController = false;
+    typeControllerTime(page, QStringLiteral("150624083000"));
+    EXPECT_TRUE(result->text().contains("Нет ответа от устройства"));
+    EXPECT_EQ(result->palette().color(QPalette::WindowText),
+              statusColour(StatusColour::Error, result->palette()));
+
+    // The next command that succeeds replaces it.
+    rec.reachesController = true;
+    rec.failure.clear();
+    QTest::mouseClick(page.Button3, Qt::LeftButton);
+    EXPECT_EQ(result->text(), "Время установлено");
+    EXPECT_NE(result->palette().color(QPalette::WindowText),
+              statusColour(StatusColour::Error, result->palette()));
 }
 
 } // namespace

@@ -188,8 +188,10 @@ TEST_F(DifferencesDialog, CompareWithAFileListsItsDifferencesWithTheEditsOnScree
         expected << QStringList{QString::fromUtf8(r.page), QString::fromUtf8(r.caption),
                                 QString::fromUtf8(r.working), QString::fromUtf8(r.controller)}
                         .join(QLatin1Char('|'));
-    expected.insert(
-        4, QStringLiteral("Общие параметры GPRS|Имя APN|\"internet.mts.ru\"|\"internet\""));
+    // The access point is a bounded copy: the rest of the longer name it was
+    // typed over stays after its end, and the list shows it.
+    expected.insert(4, QStringLiteral("Общие параметры GPRS|Имя APN|\"internet.mts.ru\"|"
+                                      "\"internet\" [6D 74 73 2E 72 75]"));
     EXPECT_EQ(rows, expected);
     EXPECT_TRUE(w.configImage() == before);
 

@@ -194,7 +194,9 @@ TEST(FieldBindings, ListAndCheckChangeOnlyTheirBits) {
     EXPECT_EQ(image.u8(kBase), 0b1100'0111) << "bits 0, 1, 5, 7 keep their values";
 }
 
-TEST(FieldBindings, ListWithoutMatchingItemStoresTheValueBack) {
+// A list that shows no item because the stored value names none keeps that
+// value: the user did not choose anything.
+TEST(FieldBindings, ListWithoutMatchingItemKeepsTheStoredValue) {
     Panel p;
     for (unsigned v = 3; v <= 7; ++v) {
         ConfigImage image = randomImage(v);
@@ -203,9 +205,11 @@ TEST(FieldBindings, ListWithoutMatchingItemStoresTheValueBack) {
         p.fields.load(image, 0);
         EXPECT_EQ(p.list->currentIndex(), -1);
         p.fields.store(image, 0);
-        // -1 masked to three bits is 7: only value 7 survives unchanged.
-        EXPECT_EQ(image.bits(kBase, 2, 4), 7u);
-        EXPECT_EQ(image.u8(kBase) & 0b1010'0011, before.u8(kBase) & 0b1010'0011);
+        EXPECT_EQ(image.u8(kBase), before.u8(kBase)) << "the whole byte as it was";
+        // A choice of the user is stored.
+        p.list->selectIndex(1);
+        p.fields.store(image, 0);
+        EXPECT_EQ(image.bits(kBase, 2, 4), 1u);
     }
 }
 
@@ -257,7 +261,8 @@ TEST(FieldBindings, UnterminatedTextLoadsWithinItsField) {
     image.fill(kBase + 5, 6, 'x'); // no zero inside the field
     image.setU8(kBase + 11, 'y');
     p.fields.load(image, 0);
-    EXPECT_EQ(p.padded->maskedText(), QStringLiteral("xxxxxx"));
+    // The edit shows what a store keeps: five characters and the terminator.
+    EXPECT_EQ(p.padded->maskedText(), QStringLiteral("xxxxx"));
     p.fields.store(image, 0);
     EXPECT_EQ(image.text(kBase + 5, 6), QStringLiteral("xxxxx"));
     EXPECT_EQ(image.u8(kBase + 10), 0);
@@ -370,15 +375,16 @@ TEST(FieldBindings, ArraysBitSetsAndMappedValues) {
     EXPECT_EQ(image.u8(kBase + 49), 1);
     EXPECT_EQ(image.u8(kBase + 60), 0);
 
-    // A stored value without an item leaves the list empty; empty stores all ones.
+    // A stored value without an item leaves the list empty, and the empty
+    // list keeps the stored value.
     image.setU8(kBase + 47, 1);
     image.setU8(kBase + 48, 7);
     p.fields.load(image, 0);
     EXPECT_EQ(p.mapped->currentIndex(), -1);
     EXPECT_EQ(p.reversed->currentIndex(), -1);
     p.fields.store(image, 0);
-    EXPECT_EQ(image.u8(kBase + 47) & 3, 3);
-    EXPECT_EQ(image.u8(kBase + 48), 0xFF);
+    EXPECT_EQ(image.u8(kBase + 47) & 3, 1);
+    EXPECT_EQ(image.u8(kBase + 48), 7);
 }
 
 TEST(FieldBindings, TheShownRecordDecidesWhereFieldsLie) {

@@ -4,6 +4,7 @@
 #include "config/schema/fields_inputs.h"
 #include "config/schema/values.h"
 #include "pages/calibration_dialog.h"
+#include "pages/field_text.h"
 #include "pages/input_controls.h"
 #include "pages/input_page.h"
 #include "pages/input_rules.h"
@@ -24,6 +25,7 @@
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -206,6 +208,100 @@ TEST_F(InputPageTest, LoadedScaleEndsAreNeverCutAndStoreBackUnchanged) {
     EXPECT_EQ(page.MaskEditMinVal->text(), "1,234568E+07"); // 12 characters, whole
 }
 
+// A typed number a float cannot hold is refused with its reason when the
+// field is left, and never stored as an infinity.
+TEST_F(InputPageTest, AScaleEndBeyondTheFloatRangeIsRefusedWithItsReason) {
+    page.show();
+    QApplication::setActiveWindow(&page);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    const std::size_t b = base(21);
+    for (const char* typed : {"1e39", "-4e38", "1E+100"}) {
+        // After a message box the window is made active again (the offscreen
+        // platform does not do it by itself).
+        QApplication::setActiveWindow(&page);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+        image.setF32(b + 68, 2.5f);
+        image.setF32(b + 72, 10.0f);
+        enter(21);
+        TypedLengthEdit* edit = page.MaskEditMinVal;
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        typeText(edit, QString::fromLatin1(typed));
+        QString reason;
+        auto pending = onNextDialog<QMessageBox>([&](QMessageBox* box) {
+            reason = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QTest::mouseClick(page.MaskEditMaxVal, Qt::LeftButton); // leaves the field
+        cancelPending(pending);
+        EXPECT_TRUE(reason.contains(QStringLiteral("3,402823E+38")))
+            << typed << ": " << reason.toStdString();
+        EXPECT_EQ(edit->text(), QString::fromLatin1(typed))
+            << "the refused text stays to be mended";
+        page.storePage(image, 21);
+        EXPECT_EQ(image.f32(b + 68), 2.5f) << typed;
+        EXPECT_EQ(image.f32(b + 72), 10.0f) << typed;
+        // The largest float itself is taken.
+        edit->setFocus();
+        edit->selectAll();
+        typeText(edit, "-3.4e38");
+        page.MaskEditMaxVal->setFocus();
+        page.storePage(image, 21);
+        EXPECT_EQ(image.f32(b + 68), -3.4e38f);
+    }
+}
+
+// Equal ends are spread by one where a float can, and by the smallest step
+// that makes them differ where it cannot (2^25 and above, the float limits).
+TEST_F(InputPageTest, EqualScaleEndsAlwaysEndUpDifferent) {
+    struct Case {
+        const char* both;
+        float storedMin, storedMax;
+    };
+    const float big = 33554432.0f; // 2^25
+    const float most = std::numeric_limits<float>::max();
+    const Case cases[] = {
+        {"5", 4, 6},
+        {"16777216", 16777215.0f, 16777218.0f},
+        {"33554432", std::nextafter(big, 0.0f), std::nextafter(big, 2 * big)},
+        {"1e30", std::nextafter(1e30f, 0.0f), std::nextafter(1e30f, 2e30f)},
+        {"3.4028235e38", std::nextafter(most, 0.0f), most},
+        {"-3.4028235e38", -most, std::nextafter(-most, 0.0f)},
+    };
+    enter(21);
+    const std::size_t b = base(21);
+    for (const Case& c : cases) {
+        page.MaskEditMinVal->setText(QString::fromLatin1(c.both));
+        page.MaskEditMaxVal->setText(QString::fromLatin1(c.both));
+        page.storePage(image, 21);
+        EXPECT_EQ(image.f32(b + 68), c.storedMin) << c.both;
+        EXPECT_EQ(image.f32(b + 72), c.storedMax) << c.both;
+        EXPECT_LT(image.f32(b + 68), image.f32(b + 72)) << c.both;
+    }
+}
+
+// Scale ends a file or a controller brought that are no finite numbers are
+// kept as they are by a visit, bit for bit.
+TEST_F(InputPageTest, ScaleEndsThatAreNoNumbersSurviveAVisit) {
+    const std::size_t b = base(25);
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::uint32_t payload = 0x7FA12345;
+    float signalling;
+    std::memcpy(&signalling, &payload, sizeof signalling);
+    const float pairs[][2] = {{inf, inf}, {-inf, 10}, {0, inf}, {nan, nan}, {signalling, 1}};
+    for (const auto& v : pairs) {
+        image.setF32(b + 68, v[0]);
+        image.setF32(b + 72, v[1]);
+        const ConfigImage before = image;
+        enter(25);
+        page.storePage(image, 25);
+        EXPECT_EQ(pagetest::differences(before, image), "")
+            << page.MaskEditMinVal->text().toStdString() << " / "
+            << page.MaskEditMaxVal->text().toStdString();
+    }
+}
+
 TEST_F(InputPageTest, TheUserTypesAtMostTenCharactersIntoAScaleEnd) {
     enter(21);
     TypedLengthEdit* edit = page.MaskEditMinVal;
@@ -236,12 +332,15 @@ TEST_F(InputPageTest, NamesKeepSixteenCharactersAndEndInAZero) {
     page.ComboBoxSensName->lineEdit()->selectAll();
     typeText(page.ComboBoxSensName->lineEdit(), "ДВЕРЬ В ПОДВАЛ ДОМА 2");
     EXPECT_EQ(page.ComboBoxSensName->currentText(), "ДВЕРЬ В ПОДВАЛ Д");
-    page.ComboBoxSensPassSt->setEditText(" НОРМА ");
+    page.ComboBoxSensPassSt->lineEdit()->selectAll();
+    typeText(page.ComboBoxSensPassSt->lineEdit(), "  НОРМА 2 ");
     page.storePage(image, 23);
     EXPECT_EQ(image.text(b, 17), "ДВЕРЬ В ПОДВАЛ Д");
     EXPECT_EQ(image.u8(b + 16), 0);
-    EXPECT_EQ(image.text(b + 34, 17), " НОРМА "); // blanks are part of the name
-    EXPECT_EQ(image.u8(b + 34 + 7), 0);
+    // Blanks around a name are removed, those inside it kept.
+    EXPECT_EQ(image.text(b + 34, 17), "НОРМА 2");
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(image.data() + b + 34 + 7), 10),
+              QByteArray(10, '\0'));
 
     // A name field without its zero: the load writes the zero into the image.
     for (int k = 0; k < 17; ++k)
@@ -501,6 +600,49 @@ TEST_F(Calibration, IsRefusedWithoutAValidReadingOfThisInput) {
     EXPECT_EQ(refused(), "TFormCalibration");
 }
 
+// The calibration works on the reading the user saw when the dialog opened,
+// whatever the monitoring delivers while it is open.
+TEST_F(Calibration, UsesTheReadingShownWhenTheDialogOpened) {
+    analogWithReading(2048);
+    QString seen;
+    auto pending = closeNextModal(seen, [this](QWidget* w) {
+        auto* dialog = qobject_cast<TFormCalibration*>(w);
+        ASSERT_NE(dialog, nullptr);
+        page.showInputReading(1000, true); // a new cycle while the user types
+        dialog->MaskEditNeedVal->setText("7");
+        dialog->Button1->click();
+    });
+    page.ButtonVoltPerc->click();
+    EXPECT_EQ(seen, "TFormCalibration");
+    EXPECT_EQ(page.MaskEditMinVal->text(), "1,998779");
+    EXPECT_EQ(page.MaskEditMaxVal->text(), "11,99878");
+}
+
+// A reading that turned invalid while the dialog was open (a failed status
+// read on a flaky line) refuses the calibration at OK instead of shifting
+// the scale by its whole range.
+TEST_F(Calibration, IsRefusedWhenTheReadingTurnedInvalidMeanwhile) {
+    analogWithReading(2048);
+    QString seen, refusal;
+    auto pending = closeNextModal(seen, [this, &refusal](QWidget* w) {
+        auto* dialog = qobject_cast<TFormCalibration*>(w);
+        ASSERT_NE(dialog, nullptr);
+        page.showInputReading(0, false);
+        dialog->MaskEditNeedVal->setText("7");
+        // The refusal comes as a box after the dialog.
+        onNextDialog<QMessageBox>([&refusal](QMessageBox* box) {
+            refusal = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        dialog->Button1->click();
+    });
+    page.ButtonVoltPerc->click();
+    EXPECT_EQ(seen, "TFormCalibration");
+    EXPECT_FALSE(refusal.isEmpty());
+    EXPECT_EQ(page.MaskEditMinVal->text(), "0");
+    EXPECT_EQ(page.MaskEditMaxVal->text(), "10");
+}
+
 TEST_F(InputPageTest, RecoveryTimeEditAndUpDownAgree) {
     enter(21);
     page.EditRecoveryTime->setText("99");
@@ -516,8 +658,8 @@ TEST_F(InputPageTest, RecoveryTimeEditAndUpDownAgree) {
 }
 
 // The schema's view of a random record before and after a visit: every plain
-// field keeps its value (a list value without an item becomes all ones), the
-// names their first 16 characters, the thresholds their coupled values within
+// field keeps its value (a list value without an item too), the names their
+// first 16 characters without the blanks around them, the thresholds their coupled values within
 // the range, the scale ends their floats; a second visit changes nothing.
 TEST_F(InputPageTest, RandomRecordsRoundTripThroughTheSchema) {
     for (int p = 21; p <= 36; ++p) {
@@ -532,15 +674,11 @@ TEST_F(InputPageTest, RandomRecordsRoundTripThroughTheSchema) {
                     const schema::FieldAt at{f, r, e};
                     const std::string id = at.id().toStdString();
                     if (f->codec == schema::Codec::List) {
-                        const int items = int(f->items().size());
-                        const int v = schema::value(before, at);
-                        const std::uint32_t want = v >= 0 && v < items
-                                                       ? schema::raw(before, at)
-                                                       : (1u << (at.bitHi() - at.bitLo() + 1)) - 1u;
-                        EXPECT_EQ(schema::raw(image, at), want) << id;
+                        EXPECT_EQ(schema::raw(image, at), schema::raw(before, at)) << id;
                     } else if (f->codec == schema::Codec::Text) {
                         ConfigImage want = before;
-                        want.setTextPadded(at.byte(), f->size, before.text(at.byte(), 16));
+                        want.setTextPadded(at.byte(), f->size,
+                                           fieldtext::trim(before.text(at.byte(), 16)));
                         for (std::size_t k = 0; k < f->size; ++k)
                             ASSERT_EQ(image.u8(at.byte() + k), want.u8(at.byte() + k)) << id;
                     } else if (f->codec == schema::Codec::Bit ||

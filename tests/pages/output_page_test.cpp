@@ -17,6 +17,7 @@
 #include "widgets/select_list.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,7 +82,9 @@ TEST_F(OutputPageTest, FlagsByteLoadsAndStoresBack) {
             EXPECT_EQ(page.CheckBoxReleInversion->isChecked(), c.inverted);
             EXPECT_EQ(page.CheckBoxRemoteControlEn->isChecked(), c.remote);
             EXPECT_EQ(page.ComboBoxCommType->currentIndex(), c.type);
-            image.setU8(base(p) + 51, 0x00);
+            // The boxes cleared in the image; a kind without an item keeps its
+            // bits, since the empty list stores nothing.
+            image.setU8(base(p) + 51, c.type < 0 ? std::uint8_t(c.flags & 0x1F) : 0x00);
             page.storePage(image, p);
             EXPECT_EQ(image.u8(base(p) + 51), c.flags);
         }
@@ -103,9 +106,9 @@ TEST_F(OutputPageTest, ControlsStoreIntoTheShownRecordOnly) {
     EXPECT_EQ(bytesAt(image, base(41), 17),
               QByteArray("\xcd\xc0\xd1\xce\xd1", 5) + QByteArray(12, 0));
     EXPECT_EQ(bytesAt(image, base(41) + 17, 17), QByteArray("ON") + QByteArray(15, 0));
-    // Blanks are the user's text: kept.
+    // The blanks around a name are removed.
     EXPECT_EQ(bytesAt(image, base(41) + 34, 17),
-              QByteArray(" \xce\xd2\xca\xd0\xdb\xd2 ", 8) + QByteArray(9, 0));
+              QByteArray("\xce\xd2\xca\xd0\xdb\xd2", 6) + QByteArray(11, 0));
     for (std::size_t i = 0; i < image.size(); ++i) {
         if (i < base(41) || i >= base(41) + 52) {
             ASSERT_EQ(image.u8(i), before.u8(i)) << "byte " << i;
@@ -128,6 +131,29 @@ TEST_F(OutputPageTest, NamesEndAtTheirSeventeenthByte) {
     page.ComboBoxReleName->setEditText(QString(20, 'Z'));
     page.storePage(image, 39);
     EXPECT_EQ(bytesAt(image, base(39), 17), QByteArray(16, 'Z') + QByteArray(1, 0));
+}
+
+// The three names typed with blanks around them are stored without those
+// blanks, as every text of the configuration is unless a rule keeps them.
+TEST_F(OutputPageTest, NamesAreStoredWithoutTheBlanksAroundThem) {
+    enter(40);
+    const std::size_t b = base(40);
+    QComboBox* names[] = {page.ComboBoxReleName, page.ComboBoxReleNameAct,
+                          page.ComboBoxReleNameDeact};
+    const char* typed[] = {" НАСОС 2  ", "  ВКЛ", "ВЫКЛ "};
+    const char* stored[] = {"НАСОС 2", "ВКЛ", "ВЫКЛ"};
+    for (int k = 0; k < 3; ++k) {
+        names[k]->lineEdit()->selectAll();
+        pagetest::typeText(names[k]->lineEdit(), QString::fromUtf8(typed[k]));
+    }
+    page.storePage(image, 40);
+    for (int k = 0; k < 3; ++k) {
+        const std::size_t at = b + 17 * std::size_t(k);
+        EXPECT_EQ(image.text(at, 17), QString::fromUtf8(stored[k]));
+        const int length = int(QString::fromUtf8(stored[k]).size());
+        EXPECT_EQ(bytesAt(image, at + std::size_t(length), 17 - length),
+                  QByteArray(17 - length, 0));
+    }
 }
 
 TEST_F(OutputPageTest, DefaultsStoreBackUnchanged) {

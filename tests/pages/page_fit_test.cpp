@@ -186,6 +186,17 @@ TEST(PageFit, PagesStillFitWithTheirOptionalTextsShown) {
               warning->height())
         << "the warning is far from the box that shows it";
 
+    // Page 14 with the longest result of a clock command.
+    w.show(14);
+    auto* clockResult = w.window.findChild<QLabel*>(QStringLiteral("LabelClockResult"));
+    ASSERT_NE(clockResult, nullptr);
+    clockResult->setText(
+        QStringLiteral("Время не установлено: устройство или его версия не поддерживается"));
+    settle();
+    expectFits(w, 14, " with a failed clock command");
+    EXPECT_GE(shownRect(clockResult, w.window.page(14)).height(),
+              clockResult->heightForWidth(clockResult->width()));
+
     // Page 55 without its cover, and its transfer status line in use.
     w.show(55);
     auto* uncover = w.window.findChild<QPushButton*>(QStringLiteral("Button1"));

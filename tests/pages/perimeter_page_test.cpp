@@ -350,7 +350,7 @@ TEST_F(PerimeterPageTest, LinksGoToTheInputOfTheTagInThisPerimetersBits) {
     EXPECT_EQ(image.u8(linkByte(1)), 0x00);
 }
 
-TEST_F(PerimeterPageTest, ModeByteValuesAndAByteWithoutAButtonKeepsThePreviousChoice) {
+TEST_F(PerimeterPageTest, ModeByteValuesAndAByteWithoutAButtonIsKept) {
     struct Case {
         std::uint8_t stored;
         QRadioButton* PerimeterPage::*button;
@@ -366,12 +366,21 @@ TEST_F(PerimeterPageTest, ModeByteValuesAndAByteWithoutAButtonKeepsThePreviousCh
         store();
         EXPECT_EQ(image.u8(record(2) + 18), c.stored);
     }
-    // Perimeter 3 holds 1: the option of perimeter 2 (TouchAD) stays and is stored.
-    image.setU8(record(3) + 18, 1);
-    enter(18);
-    EXPECT_TRUE(page.RadioButtonPerimTouchAD->isChecked());
+    // A byte no option names selects none (not the option shown for the
+    // perimeter before) and is stored back as it was.
+    for (const std::uint8_t stored : {std::uint8_t(1), std::uint8_t(4), std::uint8_t(0xFF)}) {
+        image.setU8(record(3) + 18, stored);
+        enter(18);
+        EXPECT_FALSE(page.RadioButtonPerimPulsAD->isChecked());
+        EXPECT_FALSE(page.RadioButtonPerimPulsARM->isChecked());
+        EXPECT_FALSE(page.RadioButtonPerimTouchAD->isChecked());
+        store();
+        EXPECT_EQ(image.u8(record(3) + 18), stored);
+    }
+    // The user's choice is stored.
+    page.RadioButtonPerimPulsARM->click();
     store();
-    EXPECT_EQ(image.u8(record(3) + 18), 2);
+    EXPECT_EQ(image.u8(record(3) + 18), 3);
 }
 
 TEST_F(PerimeterPageTest, IndicationByteOnlyBitsFourToSixOnPagesSeventeenToNineteen) {

@@ -231,6 +231,22 @@ TEST_F(PowerPageTest, TemperatureBordersLoadLowerThenUpper) {
     }
 }
 
+// A level byte that names no item (a temperature outside 89..-39 °C) shows an
+// empty list and is stored back as it was; all ones would mean -1 °C.
+TEST_F(PowerPageTest, ActionLevelsWithoutItemKeepTheirBytes) {
+    for (const std::uint8_t stored :
+         {std::uint8_t(100), std::uint8_t(0x80), std::uint8_t(90), std::uint8_t(0xD8)}) {
+        image.setU8(2845, stored);
+        image.setU8(2847, stored);
+        const ConfigImage before = image;
+        enter();
+        EXPECT_EQ(page.ComboBoxLoBorderLevel->currentIndex(), -1) << int(stored);
+        EXPECT_EQ(page.ComboBoxHiBorderLevel->currentIndex(), -1) << int(stored);
+        store();
+        EXPECT_EQ(pagetest::differences(before, image), "") << int(stored);
+    }
+}
+
 TEST_F(PowerPageTest, ActionLevelsKeepTheLowerAtOrBelowTheUpperOnUserChoices) {
     enter();
     const auto index = [](int degrees) { return 89 - degrees; };
@@ -245,7 +261,7 @@ TEST_F(PowerPageTest, ActionLevelsKeepTheLowerAtOrBelowTheUpperOnUserChoices) {
     EXPECT_EQ(std::int8_t(image.u8(kLowLevel)), 10);
 
     // The load sets both without the rule, and a level without an item
-    // stays empty and is stored back as all ones.
+    // stays empty and keeps its byte.
     image.setU8(kLowLevel, 40);
     image.setU8(kHighLevel, std::uint8_t(std::int8_t(-50)));
     enter();
@@ -253,7 +269,7 @@ TEST_F(PowerPageTest, ActionLevelsKeepTheLowerAtOrBelowTheUpperOnUserChoices) {
     EXPECT_EQ(page.ComboBoxHiBorderLevel->currentIndex(), -1);
     store();
     EXPECT_EQ(image.u8(kLowLevel), 40);
-    EXPECT_EQ(image.u8(kHighLevel), 0xFF);
+    EXPECT_EQ(std::int8_t(image.u8(kHighLevel)), -50);
 }
 
 TEST_F(PowerPageTest, IndicationByteKeepsThePerimeterBits) {

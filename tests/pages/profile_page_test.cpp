@@ -255,13 +255,13 @@ TEST(ProfileThresholdText, EachSensorTypeReadsItsWay) {
         {3, 0, 10, 1000, comma, "31,4° C"},
         {4, -50, 150, 4095, comma, "150° C"},
         {4, -50, 150, 2048, comma, "50,02° C"},
-        // No conversion for these types: the position itself.
-        {5, 0, 10, 1234, comma, "1234"},
-        {6, 0, 10, 0, comma, "0"},
-        {7, 0, 10, 4095, comma, "4095"},
-        // A scale that is no number: the position as well.
-        {2, nan, 10, 300, comma, "300"},
-        {4, 0, std::numeric_limits<float>::infinity(), 300, comma, "300"},
+        // No conversion for these types: a dash, which no reading looks like.
+        {5, 0, 10, 1234, comma, "—"},
+        {6, 0, 10, 0, comma, "—"},
+        {7, 0, 10, 4095, comma, "—"},
+        // A scale that is no number: the dash as well.
+        {2, nan, 10, 300, comma, "—"},
+        {4, 0, std::numeric_limits<float>::infinity(), 300, comma, "—"},
     };
     for (const Case& c : cases) {
         setSensor(image, 9, c.type, c.min, c.max);
@@ -290,18 +290,18 @@ TEST_F(ProfilePageTest, LabelsFollowTheSensorTypeTheInputPagesStored) {
     upper(5)->setValue(4095);
     EXPECT_EQ(upperText(5), QStringLiteral("100"));
     // The handler reads the image when it runs: a type changed meanwhile
-    // shows at the next move, and a type without conversion shows the
-    // position rather than the old text.
+    // shows at the next move, and a type without conversion shows a dash
+    // rather than the old text or a number that reads like a value.
     setSensor(image, 5, 6);
     lower(5)->setValue(2000);
-    EXPECT_EQ(lowerText(5), QStringLiteral("2000"));
-    EXPECT_EQ(upperText(5), QStringLiteral("4095"));
+    EXPECT_EQ(lowerText(5), QStringLiteral("—"));
+    EXPECT_EQ(upperText(5), QStringLiteral("—"));
     QLocale::setDefault(previous);
 }
 
 // Random images through load and store on each profile page: the action
-// lists and boxes keep their bits (a list value without an item comes back
-// as all ones); the thresholds come back within the range and in order.
+// lists and boxes keep their bits (a list value without an item too); the thresholds come back
+// within the range and in order.
 TEST_F(ProfilePageTest, RandomImagesRoundTripThroughTheSchema) {
     for (unsigned seed = 1; seed <= 12; ++seed) {
         for (int p = 47; p <= 54; ++p) {
@@ -313,7 +313,7 @@ TEST_F(ProfilePageTest, RandomImagesRoundTripThroughTheSchema) {
             for (int k = 0; k < 7; ++k) {
                 const schema::FieldAt at{&pr::actions, record, k};
                 const unsigned stored = original.u8(at.byte());
-                EXPECT_EQ(image.u8(at.byte()), stored < 17 ? stored : 0xFF) << p << " " << k;
+                EXPECT_EQ(image.u8(at.byte()), stored) << p << " " << k;
             }
             for (int i = 0; i < 16; ++i) {
                 const schema::FieldAt box{&pr::inputEnabled, record, i};

@@ -42,13 +42,23 @@ TEST(ClockTimeCheck, ControllerTimesAreCheckedWhole) {
         // The first faulty group decides: day before month before year ...
         {"00.00.24 99:99:99", TimeFault::Day, {}},
         {"05.13.24 99:00:00", TimeFault::Month, {}},
-        // A blank place holder is a missing digit, never a sign.
-        {"-5.03.24 10:15:30", TimeFault::Day, {}},
-        {"05.-3.24 10:15:30", TimeFault::Month, {}},
-        {"05.03.-4 10:15:30", TimeFault::Year, {}},
-        {"05.03.24 -7:15:30", TimeFault::Hour, {}},
-        {"05.03.24 10:-5:30", TimeFault::Minute, {}},
+        // A group typed with one digit is that number, whichever side of it
+        // the blank place holder stays (typing "5." leaves "5-"; the field
+        // reports it right-aligned, "-5").
+        {"-5.03.24 10:15:30", TimeFault::None, {24, 3, 5, 10, 15, 30}},
+        {"5-.3-.24 9-:05:00", TimeFault::None, {24, 3, 5, 9, 5, 0}},
+        {"-5.-3.24 -9:05:00", TimeFault::None, {24, 3, 5, 9, 5, 0}},
+        {"05.03.-4 10:15:30", TimeFault::None, {4, 3, 5, 10, 15, 30}},
+        {"05.03.24 10:15:-7", TimeFault::None, {24, 3, 5, 10, 15, 7}},
+        {"-0.03.24 10:15:30", TimeFault::Day, {}},
+        {"5-.13.24 10:15:30", TimeFault::Month, {}},
+        // A group without any digit is missing; a place holder is never a sign.
+        {"05.--.24 10:15:30", TimeFault::Month, {}},
+        {"05.03.-- 10:15:30", TimeFault::Year, {}},
+        {"05.03.24 --:15:30", TimeFault::Hour, {}},
+        {"05.03.24 10:--:30", TimeFault::Minute, {}},
         {"05.03.24 10:15:--", TimeFault::Second, {}},
+        {"05.03.24 1 :15:30", TimeFault::Hour, {}},
         {"--.--.-- --:--:--", TimeFault::Day, {}},
         {"05.03.24 10:15", TimeFault::Second, {}},
         {"", TimeFault::Day, {}},
@@ -76,6 +86,7 @@ TEST(ClockTimeCheck, EachFaultHasItsMessage) {
         EXPECT_EQ(clocktime::TimeFaultMessage(fault), QString::fromUtf8(text));
     EXPECT_TRUE(clocktime::TimeFaultMessage(TimeFault::None).isEmpty());
     EXPECT_EQ(clocktime::SetTimeCaption(), QStringLiteral("Установка времени и даты"));
+    EXPECT_FALSE(clocktime::NothingTypedMessage().isEmpty());
 }
 
 TEST(ClockTimeCheck, PcClockBytes) {

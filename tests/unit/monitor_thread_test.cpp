@@ -306,6 +306,23 @@ TEST_F(MonitorThread, InputPageShowsTheValueOnlyWhenTheControllerVouchesForIt) {
     EXPECT_EQ(view.pages, QSet<int>{24});
 }
 
+// A reading counts only while the monitoring delivers it: once the
+// controller no longer answers, the input's page is told there is none, so
+// the last value is not calibrated on.
+TEST_F(MonitorThread, ALostControllerLeavesTheInputPageWithoutAReading) {
+    sim.cmd("input 4 value 2345");
+    sim.cmd("inputflags 1");
+    start(24);
+    cycles(2);
+    ASSERT_FALSE(readings(4).isEmpty());
+    view.log.clear();
+    sim.cmd("silent on");
+    cycles(2);
+    stop();
+    EXPECT_TRUE(readings(4).isEmpty());
+    EXPECT_TRUE(view.log.contains("input4=0 invalid")) << view.log.join(", ").toStdString();
+}
+
 TEST_F(MonitorThread, LostControllerShowsThePlaceholderAndNC) {
     start(0);
     cycles(2);

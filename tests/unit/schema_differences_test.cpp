@@ -107,14 +107,14 @@ TEST(SchemaDifferences, AChangedTextIsOneDifferenceWithBothTexts) {
     EXPECT_EQ(diffs[0].a, QStringLiteral("\"rilo\""));
     EXPECT_EQ(diffs[0].b, QStringLiteral("\"пароль\""));
 
-    // A byte after the text's end reads the same: the stored bytes tell the
-    // two apart.
+    // A byte after the text's end shows after the text, up to the last byte
+    // that is not zero.
     changed = base;
     changed.setU8(sms.byte() + 6, 0x41);
     diffs = schema::differences(base, changed);
     ASSERT_EQ(diffs.size(), 1u) << ids(diffs);
-    EXPECT_EQ(diffs[0].a, QStringLiteral("\"rilo\" [72 69 6C 6F 00 00 00 00 00]"));
-    EXPECT_EQ(diffs[0].b, QStringLiteral("\"rilo\" [72 69 6C 6F 00 00 41 00 00]"));
+    EXPECT_EQ(diffs[0].a, QStringLiteral("\"rilo\""));
+    EXPECT_EQ(diffs[0].b, QStringLiteral("\"rilo\" [00 41]"));
 }
 
 TEST(SchemaDifferences, TheAdministrativePasswordIsNeverShown) {

@@ -46,6 +46,61 @@ TEST(SchemaParse, TheTextOfAnyValidImageReadsBackToItsBytes) {
     }
 }
 
+// Any settings block a file can hold, not only what the pages write: bytes
+// after a text's end, numbers beyond their field's range, list values without
+// an item, floats that are no numbers. The text reads back to every byte.
+TEST(SchemaParse, TheTextOfAnyBytesReadsBackToThem) {
+    std::mt19937 gen(4601);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        ConfigImage source = DefaultImage();
+        for (std::size_t i = 9; i < 5292; ++i)
+            source.setU8(i, std::uint8_t(gen()));
+        // Files never carry the password.
+        source.fill(20, 9, 0);
+        ConfigImage image = DefaultImage();
+        const auto errors = schema::importText(textOf(source), image);
+        for (const schema::ImportError& e : errors)
+            ADD_FAILURE() << e.line << ": " << e.message;
+        expectSameSettings(image, source);
+        ASSERT_EQ(std::memcmp(image.data(), source.data(), 5292), 0);
+    }
+}
+
+// What follows a text's terminator comes back too: an empty access point over
+// the standard one, a phone followed by old digits, an address of type IPv4
+// with a name's bytes behind it.
+TEST(SchemaParse, BytesAfterATextsEndAreShownAndReadBack) {
+    ConfigImage source = DefaultImage();
+    const schema::FieldAt apn = at("gprs.apn");
+    source.setU8(apn.byte(), 0); // "" over "internet.mts.ru"
+    const schema::FieldAt phone = at("connection[2].phone");
+    source.setTextPadded(phone.byte(), 16, QStringLiteral("89161234567"));
+    source.setU8(phone.byte() + 3, 0); // "891", then "61234567"
+    const QString shown = schema::displayText(source, apn);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("\"\""))) << shown;
+    EXPECT_NE(shown, QStringLiteral("\"\""));
+    ConfigImage image = DefaultImage();
+    image.fill(apn.byte(), 33, 0);
+    const auto errors = schema::importText(textOf(source), image);
+    ASSERT_TRUE(errors.empty()) << errors.front().message;
+    EXPECT_EQ(std::memcmp(image.data(), source.data(), 5292), 0);
+    // A text without a tail reads as before: padded ones clear the rest.
+    ConfigImage plain = source;
+    EXPECT_EQ(schema::parseInto(plain, phone, QStringLiteral("\"123\"")), "");
+    for (std::size_t i = 3; i < 16; ++i)
+        EXPECT_EQ(plain.u8(phone.byte() + i), 0) << i;
+    // A tail ends at its last byte that is not zero; zeros follow it. One
+    // longer than the field's rest is refused.
+    EXPECT_EQ(schema::parseInto(plain, phone, QStringLiteral("\"123\" [41]")), "");
+    EXPECT_EQ(plain.u8(phone.byte() + 4), 0x41);
+    for (std::size_t i = 5; i < 16; ++i)
+        EXPECT_EQ(plain.u8(phone.byte() + i), 0) << i;
+    EXPECT_NE(schema::parseInto(plain, phone,
+                                QStringLiteral("\"123\" [41 41 41 41 41 41 41 41 41 41 41 41 41]")),
+              "");
+}
+
 TEST(SchemaParse, FloatsReadBackToTheSameBitsInTheFewestDigits) {
     const struct {
         float value;
@@ -189,7 +244,9 @@ TEST(SchemaParse, TextLinesNameTheirErrorsAndLeaveUnnamedFieldsAlone) {
     const auto ok = schema::importText(good, image);
     ASSERT_TRUE(ok.empty()) << ok.front().line << ": " << ok.front().message;
     EXPECT_EQ(schema::displayText(image, at("common.modbusAddress")), QStringLiteral("17"));
-    EXPECT_EQ(schema::displayText(image, at("gprs.apn")), QStringLiteral("\"x\\y\""));
+    // What the shorter name left of the standard one follows it.
+    EXPECT_EQ(schema::displayText(image, at("gprs.apn")),
+              QStringLiteral("\"x\\y\" [72 6E 65 74 2E 6D 74 73 2E 72 75]"));
     EXPECT_EQ(schema::displayText(image, at("server[3].address")),
               QStringLiteral("\"example.org\""));
     const auto differ = schema::differences(DefaultImage(), image);

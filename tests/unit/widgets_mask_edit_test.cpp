@@ -292,3 +292,61 @@ TEST(MaskEdit, ReportsLeavingForAnotherControlOnly) {
 }
 
 } // namespace
+
+namespace {
+
+// A page loads what the image holds; the mask only governs typing. A loaded
+// text the mask cannot hold whole is shown and reported as it is until the
+// user changes it.
+TEST(MaskEdit, ALoadedTextTheMaskCannotHoldIsKeptUntilTheUserTypes) {
+    struct Case {
+        const char* mask;
+        const char* loaded;
+        bool whole; // the mask holds it
+    };
+    const Case cases[] = {
+        {"9999;1; ", "12ab", false},
+        {"9999;1; ", "1234", true},
+        {"9999;1; ", "12", true},
+        {"#99999999999999;1; ", "+7(916)123", false},
+        {"#99999999999999;1; ", "8 916 123", true},
+        {"aaaaaaaa;1; ", "ПАР§'ЛЬ", false},
+        {"aaaaaaaa;1; ", "ABCDEFGHIJ", false},
+        {"!999\\.999\\.999\\.999;1; ", "192.168.1.20", true},
+    };
+    for (const Case& c : cases) {
+        MaskEdit edit(QString::fromUtf8(c.mask));
+        edit.setKeepsLoadedText(true);
+        edit.setMaskedText(QString::fromUtf8(c.loaded));
+        EXPECT_EQ(edit.showsUnmaskedText(), !c.whole) << c.loaded;
+        if (!c.whole) {
+            EXPECT_EQ(edit.maskedText(), QString::fromUtf8(c.loaded));
+            EXPECT_EQ(edit.text(), QString::fromUtf8(c.loaded));
+        }
+        // Without the setting the mask drops what it refuses.
+        MaskEdit plain(QString::fromUtf8(c.mask));
+        plain.setMaskedText(QString::fromUtf8(c.loaded));
+        EXPECT_FALSE(plain.showsUnmaskedText());
+    }
+
+    // The user's first change puts the mask back: typing follows it.
+    MaskEdit edit(QStringLiteral("9999;1; "));
+    edit.setKeepsLoadedText(true);
+    edit.setMaskedText(QStringLiteral("12ab"));
+    edit.selectAll();
+    QTest::keyClicks(&edit, "x5");
+    EXPECT_FALSE(edit.showsUnmaskedText());
+    EXPECT_EQ(edit.maskedText(), "5   ");
+    // Moving the cursor is no change.
+    edit.setMaskedText(QStringLiteral("12ab"));
+    QTest::keyClick(&edit, Qt::Key_Home);
+    QTest::keyClick(&edit, Qt::Key_Right);
+    EXPECT_TRUE(edit.showsUnmaskedText());
+    EXPECT_EQ(edit.maskedText(), "12ab");
+    // A text that fits comes back under the mask.
+    edit.setMaskedText(QStringLiteral("77"));
+    EXPECT_FALSE(edit.showsUnmaskedText());
+    EXPECT_EQ(edit.maskedText(), "77  ");
+}
+
+} // namespace

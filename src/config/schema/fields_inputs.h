@@ -64,28 +64,29 @@ inline constexpr Field unused357{.record = &common,
                                  .lo = 3,
                                  .hi = 7};
 
-// Input record, 92 bytes. The names are stored as typed, blanks included.
+// Input record, 92 bytes. The names lose the blanks around them, as every
+// text does unless a rule keeps them.
 inline constexpr Field name{.record = &input,
                             .name = "name",
                             .offset = 0,
                             .codec = Codec::Text,
                             .size = 17,
                             .caption = "Название входа",
-                            .text = TextRule{TextCopy::Padded, Trim::None}};
+                            .text = TextRule{TextCopy::Padded, Trim::Both}};
 inline constexpr Field activeName{.record = &input,
                                   .name = "activeName",
                                   .offset = 17,
                                   .codec = Codec::Text,
                                   .size = 17,
                                   .caption = "Название активного состояния входа",
-                                  .text = TextRule{TextCopy::Padded, Trim::None}};
+                                  .text = TextRule{TextCopy::Padded, Trim::Both}};
 inline constexpr Field inactiveName{.record = &input,
                                     .name = "inactiveName",
                                     .offset = 34,
                                     .codec = Codec::Text,
                                     .size = 17,
                                     .caption = "Название пассивного состояния входа",
-                                    .text = TextRule{TextCopy::Padded, Trim::None}};
+                                    .text = TextRule{TextCopy::Padded, Trim::Both}};
 inline constexpr Field unused51{
     .record = &input, .name = "unused51", .offset = 51, .codec = Codec::Reserved};
 inline constexpr Field averagingTime{.record = &input,

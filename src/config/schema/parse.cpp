@@ -3,6 +3,7 @@
 #include "config/cp1251.h"
 #include "config/schema/values.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <charconv>
 #include <cmath>
@@ -160,13 +161,34 @@ QString parseTriState(ConfigImage& image, const FieldAt& at, const QString& text
     return {};
 }
 
+// Splits "VALUE [HH HH ...]" into the value and the bytes in brackets, which
+// are what followed a text's terminator. Without brackets the tail is empty.
+bool splitTail(const QString& text, QString& value, QByteArray& tail) {
+    static const QRegularExpression withTail(
+        QStringLiteral("^(.*) \\[((?:[0-9A-Fa-f]{2} )*[0-9A-Fa-f]{2})\\]$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = withTail.match(text);
+    tail.clear();
+    if (!m.hasMatch() || m.captured(1).endsWith(QLatin1Char('"')) != text.startsWith('"')) {
+        value = text;
+        return false;
+    }
+    value = m.captured(1);
+    tail = QByteArray::fromHex(m.captured(2).remove(QLatin1Char(' ')).toLatin1());
+    return true;
+}
+
 // A quoted text into `size` bytes: padded (the rest zero) or bounded (one
 // zero after it, the rest kept). A text of all `size` bytes has no zero, as
-// displayText reads such a field.
-QString parseText(ConfigImage& image, const FieldAt& at, const QString& text) {
+// displayText reads such a field. Bytes in brackets after it fill the field
+// after the terminator; there must be exactly as many as that leaves.
+QString parseText(ConfigImage& image, const FieldAt& at, const QString& whole) {
     const Field& f = *at.field;
+    QString text;
+    QByteArray tail;
+    const bool hasTail = splitTail(whole, text, tail);
     if (text.size() < 2 || !text.startsWith(QLatin1Char('"')) || !text.endsWith(QLatin1Char('"')))
-        return QStringLiteral("a text must be in double quotes: %1").arg(text);
+        return QStringLiteral("a text must be in double quotes: %1").arg(whole);
     const QString inner = text.mid(1, text.size() - 2);
     QByteArray bytes;
     for (const QChar c : inner) {
@@ -178,12 +200,23 @@ QString parseText(ConfigImage& image, const FieldAt& at, const QString& text) {
     }
     if (std::size_t(bytes.size()) > f.size)
         return QStringLiteral("longer than %1 characters: %2").arg(f.size).arg(text);
+    const std::size_t length = std::size_t(bytes.size());
+    if (hasTail && length + 1 + std::size_t(tail.size()) > f.size)
+        return QStringLiteral("at most %1 bytes after the text fit: %2")
+            .arg(f.size > length ? f.size - length - 1 : 0)
+            .arg(whole);
     const std::size_t off = at.byte();
     if (f.text.copy == TextCopy::Padded)
         image.fill(off, f.size, 0);
-    std::memcpy(image.data() + off, bytes.constData(), std::size_t(bytes.size()));
-    if (std::size_t(bytes.size()) < f.size)
-        image.setU8(off + std::size_t(bytes.size()), 0);
+    std::memcpy(image.data() + off, bytes.constData(), length);
+    if (length < f.size)
+        image.setU8(off + length, 0);
+    if (hasTail) {
+        // The bytes after the terminator: the tail, then zeros.
+        const std::size_t rest = off + length + 1;
+        image.fill(rest, f.size - length - 1, 0);
+        std::memcpy(image.data() + rest, tail.constData(), std::size_t(tail.size()));
+    }
     return {};
 }
 
@@ -205,9 +238,24 @@ QString parseHexBytes(ConfigImage& image, std::size_t off, std::size_t size, QSt
 
 } // namespace
 
+QString parseStored(ConfigImage& image, const FieldAt& at, const QString& stored) {
+    const Field& f = *at.field;
+    if (f.isWholeBytes())
+        return parseHexBytes(image, at.byte(), f.size, stored);
+    bool ok = false;
+    const uint n = stored.trimmed().toUInt(&ok, 10);
+    if (!ok || n >= (1u << (f.hi - f.lo + 1)))
+        return notFit(stored);
+    setRaw(image, at, n);
+    return {};
+}
+
 QString parseInto(ConfigImage& image, const FieldAt& at, const QString& text) {
     const Field& f = *at.field;
     const std::size_t off = at.byte();
+    if (!f.secret && text.startsWith(storedPrefix()) && text.endsWith(QLatin1Char(')')))
+        return parseStored(
+            image, at, text.mid(storedPrefix().size(), text.size() - storedPrefix().size() - 1));
     switch (f.codec) {
     case Codec::Unsigned:
     case Codec::Signed:
@@ -236,11 +284,23 @@ QString parseInto(ConfigImage& image, const FieldAt& at, const QString& text) {
             return {};
         }
         if (f.ipv4Unless && raw(image, FieldAt{f.ipv4Unless, at.record}) == 0) {
+            // The bytes after the address, as a name of the other type left them.
+            QString dotted;
+            QByteArray tail;
+            const bool hasTail = splitTail(text, dotted, tail);
             std::uint32_t address = 0;
-            if (!ConfigImage::parseIpv4(text, address))
+            if (!ConfigImage::parseIpv4(dotted, address))
                 return QStringLiteral("an IPv4 address expected for this address type: %1")
                     .arg(text);
+            if (hasTail && std::size_t(tail.size()) > std::size_t(f.size) - 4)
+                return QStringLiteral("at most %1 bytes after the address fit: %2")
+                    .arg(f.size - 4)
+                    .arg(text);
             image.setIpv4(off, address);
+            if (hasTail) {
+                image.fill(off + 4, f.size - 4, 0);
+                std::memcpy(image.data() + off + 4, tail.constData(), std::size_t(tail.size()));
+            }
             return {};
         }
         return parseText(image, at, text);

@@ -99,10 +99,10 @@ int value(const ConfigImage& image, const FieldAt& at) {
 void setValue(ConfigImage& image, const FieldAt& at, int v) {
     const Field& f = *at.field;
     int stored = v;
-    if (f.codec == Codec::List && v < 0) {
-        setRaw(image, at, 0xFFFFFFFFu); // an empty list stores all ones
+    // A list without a selection shows no item because the stored number
+    // names none; nobody chose anything, so the stored number stays.
+    if (f.codec == Codec::List && v < 0)
         return;
-    }
     switch (f.map.kind) {
     case MapKind::Plain:
         break;
@@ -119,7 +119,26 @@ void setValue(ConfigImage& image, const FieldAt& at, int v) {
     setRaw(image, at, static_cast<std::uint32_t>(stored));
 }
 
-QString displayText(const ConfigImage& image, const FieldAt& at) {
+// " [HH HH ...]" for the bytes of a text field that follow its text and its
+// terminator, up to the last that is not zero; empty when all are zero.
+QString textTail(const ConfigImage& image, std::size_t from, std::size_t end) {
+    while (end > from && image.u8(end - 1) == 0)
+        --end;
+    if (end == from)
+        return {};
+    return QStringLiteral(" [%1]").arg(hexBytes(image, from, end - from));
+}
+
+// The bytes after a text's first zero byte (none when the text fills the
+// field).
+QString afterText(const ConfigImage& image, std::size_t off, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i)
+        if (image.u8(off + i) == 0)
+            return textTail(image, off + i + 1, off + size);
+    return {};
+}
+
+QString readableText(const ConfigImage& image, const FieldAt& at) {
     const Field& f = *at.field;
     const std::size_t off = at.byte();
     switch (f.codec) {
@@ -159,8 +178,9 @@ QString displayText(const ConfigImage& image, const FieldAt& at) {
             return image.text(off, f.size).isEmpty() ? QStringLiteral("(пусто)")
                                                      : QStringLiteral("(задан)");
         if (f.ipv4Unless && raw(image, FieldAt{f.ipv4Unless, at.record}) == 0)
-            return image.ipv4Text(off);
-        return QLatin1Char('"') + image.text(off, f.size) + QLatin1Char('"');
+            return image.ipv4Text(off) + textTail(image, off + 4, off + f.size);
+        return QLatin1Char('"') + image.text(off, f.size) + QLatin1Char('"') +
+               afterText(image, off, f.size);
     case Codec::Ipv4:
         return image.ipv4Text(off);
     case Codec::Float:
@@ -174,6 +194,31 @@ QString displayText(const ConfigImage& image, const FieldAt& at) {
         return hexBytes(image, off, f.size);
     }
     return {};
+}
+
+QString storedText(const ConfigImage& image, const FieldAt& at) {
+    const Field& f = *at.field;
+    const QString stored =
+        f.isWholeBytes() ? hexBytes(image, at.byte(), f.size) : QString::number(raw(image, at));
+    return storedPrefix() + stored + QLatin1Char(')');
+}
+
+QString storedPrefix() {
+    return QStringLiteral("(хранится: ");
+}
+
+QString displayText(const ConfigImage& image, const FieldAt& at) {
+    const QString text = readableText(image, at);
+    // A password is never shown, not even as bytes.
+    if (at.field->secret)
+        return text;
+    // What a user reads must read back to the very bits (a number beyond its
+    // field's range, a float that is no number, a character the code page
+    // lacks): when it does not, the stored bits are shown instead.
+    ConfigImage back = image;
+    if (!parseInto(back, at, text).isEmpty() || !sameBits(back, image, at))
+        return storedText(image, at);
+    return text;
 }
 
 bool sameBits(const ConfigImage& a, const ConfigImage& b, const FieldAt& at) {

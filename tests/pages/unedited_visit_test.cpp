@@ -425,8 +425,7 @@ const std::vector<Normalisation>& normalisations() {
              schema::setRaw(e, at, 240);
              return true;
          }},
-        // The key grid, as the current grid does it (it is being rebuilt on
-        // model/view, which will change these rows).
+        // The key grid.
         {"16..19", 16, 19, "touchKey[] of an empty slot",
          [](const Field& f) { return &f == &schema::perimeters::code; },
          "a name, rights or a profile in a slot whose code is zero", "none: zero",
@@ -448,39 +447,14 @@ const std::vector<Normalisation>& normalisations() {
              }
              return changed;
          }},
-        {"16..19", 16, 19, "touchKey[].userName",
-         [](const Field& f) { return &f == &schema::perimeters::userName; },
-         "characters the name cell's mask refuses (\"aaaaaaaaaaaaaaaa\": letters and digits)",
-         "left out", "the current key grid passes a loaded name through its input mask",
-         [](const ConfigImage&, ConfigImage& e, const FieldAt& at) {
-             QString text;
-             for (const char c : textBytes(e, at))
-                 text += cp1251::toUnicode(static_cast<unsigned char>(c));
-             MaskEdit cell(QStringLiteral("aaaaaaaaaaaaaaaa;0; "));
-             cell.setMaskedText(text);
-             QByteArray kept;
-             for (const QChar c : cell.maskedText().trimmed()) {
-                 unsigned char b = 0;
-                 if (cp1251::fromUnicode(c, b))
-                     kept.append(char(b));
-             }
-             if (kept == textBytes(e, at))
-                 return false;
-             rewriteText(e, at, kept);
-             for (std::size_t i = std::size_t(kept.size()); i < at.field->size; ++i)
-                 e.setU8(at.byte() + i, 0);
-             return true;
-         }},
         {"16..19", 16, 19, "touchKey[].profile",
-         [](const Field& f) { return &f == &schema::perimeters::profile; }, "9..15",
-         "0 for 9, 1 for 10..15",
-         "Part 4.7 store step 7.4 (outside 1..8 becomes 0), after the current profile cell's "
-         "one-digit mask kept the first digit",
+         [](const Field& f) { return &f == &schema::perimeters::profile; }, "9", "0 (none)",
+         "Part 4.7 store step 7.4 (outside 1..8 becomes 0); a loaded 10..15 is kept, since "
+         "only a load can bring it",
          [](const ConfigImage&, ConfigImage& e, const FieldAt& at) {
-             const unsigned v = schema::raw(e, at);
-             if (v < 9)
+             if (schema::raw(e, at) != 9)
                  return false;
-             schema::setRaw(e, at, v == 9 ? 0 : 1);
+             schema::setRaw(e, at, 0);
              return true;
          }},
 

@@ -131,7 +131,10 @@ inline constexpr Field userName{.record = &touchKey,
                                 .offset = 8,
                                 .codec = Codec::Text,
                                 .size = 17,
-                                .caption = "Имя пользователя"};
+                                .caption = "Имя пользователя",
+                                // A loaded name is stored as it was; a typed one
+                                // is trimmed as it is typed.
+                                .text = TextRule{TextCopy::Padded, Trim::None}};
 // Two bits per perimeter e + 1: arming at bit 2e, disarming at bit 2e + 1.
 inline constexpr Field mayArm{.record = &touchKey,
                               .name = "mayArm",

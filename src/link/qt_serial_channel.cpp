@@ -117,8 +117,10 @@ bool QtSerialChannel::purge() {
     if (!port_->isOpen())
         return false;
     port_->clearError();
-    port_->clear(QSerialPort::AllDirections);
-    lineFree_ = QDeadlineTimer(); // nothing left to send
+    // Stale input only: write() has handed every byte to the system already,
+    // and clearing the output side would drop what the other end has not
+    // taken yet (on a pseudo-terminal a busy peer may take a while).
+    port_->clear(QSerialPort::Input);
     return !portFailed();
 }
 

@@ -4,13 +4,16 @@
 #include "config/defaults.h"
 #include "link/frame.h"
 #include "link/identification.h"
+#include "link/qt_serial_channel.h"
 #include "link/run_transaction.h"
 #include "link/tread_data.h"
 #include "support/sim_process.h"
 #include "support/transaction_texts.h"
 
 #include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,6 +88,24 @@ TEST_F(PtyLink, IdentifyReadWriteAndReadBackThroughQSerialPort) {
     EXPECT_EQ(frames[42].size(), 172 + 11);
     EXPECT_EQ(frame::u32At(frames[42], 4), 5120u);
     EXPECT_EQ(sim.modeSwitches(), 4);
+}
+
+// The purge before a request drops what arrived, never what was sent: the
+// mode-switch line written just before still reaches a controller that has
+// not taken it yet (here a simulator held stopped, as a loaded machine may).
+TEST_F(PtyLink, PurgeKeepsWhatWasSentButNotYetTaken) {
+    startSim({"--baud", "0"});
+    QtSerialChannel channel;
+    ASSERT_TRUE(channel.open(sim.path()));
+    ASSERT_EQ(::kill(pid_t(sim.processId()), SIGSTOP), 0);
+    const bool written = channel.write(frame::modeSwitchLine());
+    const bool purged = channel.purge();
+    ASSERT_EQ(::kill(pid_t(sim.processId()), SIGCONT), 0);
+    ASSERT_TRUE(written);
+    ASSERT_TRUE(purged);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sim.modeSwitches() == 1; }, 5000))
+        << sim.logLines().join('\n').toStdString();
+    channel.close();
 }
 
 TEST_F(PtyLink, FullBlocksAtLineSpeed) {

@@ -30,6 +30,8 @@ public:
     // The log: all lines, the well-formed frames received (in order), the
     // number of mode switches. clearLog() starts it afresh.
     QStringList logLines() const;
+    // The simulator's process, to stop and continue it as a busy peer.
+    qint64 processId() const { return process_.processId(); }
     std::vector<QByteArray> receivedFrames() const;
     int modeSwitches() const;
     void clearLog();

@@ -4,10 +4,8 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
-#include <QStylePainter>
 
 namespace form {
 
@@ -108,82 +106,6 @@ void denseRow(QWidget* box) {
 void setTabChain(const std::vector<QWidget*>& chain) {
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
-}
-
-namespace {
-
-constexpr int kCaptionFlags =
-    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
-
-} // namespace
-
-WrapCheckBox::WrapCheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) {
-    // A check box keeps its one-line width and height; this one may get
-    // narrower and then takes the height its lines need.
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred, QSizePolicy::CheckBox);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
-}
-
-int WrapCheckBox::lineHeight() const {
-    return QCheckBox::sizeHint().height();
-}
-
-int WrapCheckBox::textLeft() const {
-    QStyleOptionButton opt;
-    initStyleOption(&opt);
-    opt.rect = QRect(QPoint(0, 0), QCheckBox::sizeHint());
-    return style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, this).left();
-}
-
-QSize WrapCheckBox::sizeHint() const {
-    return QCheckBox::sizeHint(); // the caption on one line
-}
-
-QSize WrapCheckBox::minimumSizeHint() const {
-    // Room for the longest word; the rest of the caption wraps.
-    const QFontMetrics fm(font());
-    int word = 0;
-    for (const QString& w : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        word = std::max(word, fm.horizontalAdvance(w));
-    return {textLeft() + word + 2, lineHeight()};
-}
-
-int WrapCheckBox::heightForWidth(int width) const {
-    return memo_.height(width, text(), font(), [this](int w) {
-        const int room = std::max(1, w - textLeft());
-        const QFontMetrics fm(font());
-        const QRect text = fm.boundingRect(QRect(0, 0, room, 100000), kCaptionFlags, this->text());
-        return std::max(lineHeight(), text.height() + lineHeight() - fm.height());
-    });
-}
-
-void WrapCheckBox::paintEvent(QPaintEvent* event) {
-    (void)event;
-    QStylePainter painter(this);
-    QStyleOptionButton opt;
-    initStyleOption(&opt);
-    // The box as a one-line check box without caption, beside the first line.
-    QStyleOptionButton box = opt;
-    box.rect = QRect(0, 0, width(), lineHeight());
-    box.text.clear();
-    box.state &= ~QStyle::State_HasFocus;
-    painter.drawControl(QStyle::CE_CheckBox, box);
-    // The caption, wrapped in the rest of the width.
-    const int top = (lineHeight() - fontMetrics().height()) / 2;
-    const QRect area(textLeft(), top, width() - textLeft(), height() - top);
-    style()->drawItemText(&painter, area, kCaptionFlags, opt.palette, isEnabled(), text(),
-                          QPalette::WindowText);
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = fontMetrics().boundingRect(area, kCaptionFlags, text()).adjusted(-2, 0, 2, 0);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
-}
-
-bool WrapCheckBox::hitButton(const QPoint& pos) const {
-    return rect().contains(pos);
 }
 
 } // namespace form

@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers that create page controls under their names and lay them out,
 // so that the page constructors read as a list of controls.
-#include "widgets/height_memo.h"
+#include "widgets/wrap_button.h"
 #include "widgets/wrapped_label.h"
 
 #include <QCheckBox>
@@ -61,26 +61,7 @@ void denseRow(QWidget* box);
 // reach (hidden for good) are left out by the caller.
 void setTabChain(const std::vector<QWidget*>& chain);
 
-// A check box whose caption wraps onto further lines when the layout gives it
-// less than the caption's width, as a long caption does in a narrow column.
-// The box sits beside the first line.
-class WrapCheckBox : public QCheckBox {
-public:
-    explicit WrapCheckBox(const QString& text, QWidget* parent = nullptr);
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    bool hitButton(const QPoint& pos) const override;
-
-private:
-    int lineHeight() const; // of a one-line check box
-    int textLeft() const;   // where the caption starts
-    HeightMemo memo_;
-};
+// A check box whose caption wraps onto further lines in a narrow column.
+using WrapCheckBox = ::WrapCheckBox;
 
 } // namespace form

@@ -13,7 +13,7 @@
 #include "widgets/select_list.h"
 #include "widgets/spin_box.h"
 #include "widgets/tri_state_box.h"
-#include "widgets/wrap_radio_button.h"
+#include "widgets/wrap_button.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

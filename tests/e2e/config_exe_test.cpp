@@ -212,6 +212,31 @@ TEST_F(ConfigExe, TerminationSignalsCloseLikeTheCloseButton) {
     }
 }
 
+// The port given with --port is for that run only: at close the settings file
+// keeps the port it held and the user's settings get no port, whether the name
+// fits the file or not.
+TEST_F(ConfigExe, ThePortOfTheCommandLineIsNotKept) {
+    const QByteArray kept = QByteArray("[RZNProgCfg]") + QByteArray("COM7\0\0\0\0", 8) +
+                            QByteArray("\x86\x42\xB8\x20", 4);
+    for (const char* port : {"ttyS9", "/dev/pts/4242"}) {
+        {
+            QFile f(path("RZNConfig.cfg"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(kept), kept.size());
+        }
+        const ExeResult r = run({"--port", port, "--screenshot", path("shot.png")});
+        ASSERT_EQ(r.exitCode, 0) << port << r.err.toStdString();
+        EXPECT_TRUE(QFile::exists(path("shot.png"))) << port;
+        EXPECT_EQ(bytes("RZNConfig.cfg"), kept) << port;
+        QFile settings(dir.filePath("config/rzn460/rzn460-config.ini"));
+        if (settings.open(QIODevice::ReadOnly)) {
+            const QByteArray text = settings.readAll();
+            EXPECT_FALSE(text.contains("pts")) << port << text.toStdString();
+            EXPECT_FALSE(text.contains("ttyS9")) << port << text.toStdString();
+        }
+    }
+}
+
 // A usage error is one line and a hint, with the exit status all three
 // programs give bad arguments; nothing starts.
 TEST_F(ConfigExe, BadOptionsAreRefused) {

@@ -243,7 +243,7 @@ QString CliOptions::usage() {
         "     the standard configuration. program --backup: the same, and nothing\n"
         "     is programmed\n"
         "  --each ends on interruption with 0 when every controller was programmed, else 2.\n"
-        "  A first interrupt (Ctrl+C, SIGTERM) lets the current operation finish and\n"
+        "  A first interrupt (Ctrl+C, SIGTERM, SIGHUP) lets the current operation finish and\n"
         "  the status is its own; a second one stops at once with status 2 and a warning\n"
         "  that a write under way leaves the controller incomplete. export, diff and\n"
         "  import stop at once: import writes its file whole or not at all.\n");

@@ -460,3 +460,53 @@ TEST_F(Cli, InterruptLetsTheOperationFinishAndASecondStopsWithAWarning) {
         }
     }
 }
+
+// A closed terminal (SIGHUP) is taken like an interrupt: the write under way
+// finishes with its message and the restart. A reader of the messages that
+// went away (SIGPIPE on the next message) ends nothing: every block is
+// written and the controller restarted, the messages are just not read.
+TEST_F(Cli, HangupAndALostReaderLetTheProgramFinish) {
+    ConfigImage image;
+    SetAllDefaults(image);
+    image.setU8(1000, static_cast<std::uint8_t>(image.u8(1000) ^ 0x01));
+    ASSERT_EQ(WriteConfigFile(image, path("changed.cnt")), FileOk);
+    const std::uint8_t write = *flashWriteCommand(FlashArea::Settings);
+    for (const char* fault : {"SIGHUP", "SIGPIPE"}) {
+        const bool hangup = QByteArray(fault) == "SIGHUP";
+        SimProcess paced;
+        QString error;
+        ASSERT_TRUE(paced.start({"--baud", "19200", "--restart-ms", "100"}, &error))
+            << error.toStdString();
+        QProcess cli;
+        cli.setWorkingDirectory(dir.path());
+        cli.start(QStringLiteral(RZN_CLI_EXE),
+                  {"--port", paced.path(), "program", path("changed.cnt")});
+        ASSERT_TRUE(cli.waitForStarted()) << fault;
+        if (!hangup) {
+            // Both pipes closed on the reading side: any message written raises SIGPIPE.
+            cli.closeReadChannel(QProcess::StandardOutput);
+            cli.closeReadChannel(QProcess::StandardError);
+        }
+        const auto writes = [&] {
+            int n = 0;
+            for (const QByteArray& f : paced.receivedFrames())
+                n += std::uint8_t(f.at(1)) == write;
+            return n;
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return writes() > 0; }, 20000)) << fault;
+        if (hangup)
+            ::kill(pid_t(cli.processId()), SIGHUP);
+        ASSERT_TRUE(cli.waitForFinished(60000)) << fault;
+        EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit) << fault;
+        EXPECT_EQ(cli.exitCode(), 0) << fault;
+        if (hangup) {
+            const QString err = QString::fromUtf8(cli.readAllStandardError());
+            EXPECT_TRUE(err.contains("the current operation finishes first")) << err;
+        }
+        EXPECT_EQ(writes(), 21) << fault;
+        int restarts = 0;
+        for (const QByteArray& f : paced.receivedFrames())
+            restarts += std::uint8_t(f.at(1)) == kRestart;
+        EXPECT_GT(restarts, 0) << fault;
+    }
+}

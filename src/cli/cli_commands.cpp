@@ -212,6 +212,15 @@ int backUpAndProgram(TerminalHost& host, const CliOptions& o, QString& failure) 
                              "program it again."));
         return cli_exit::LinkFailure;
     }
+    if (result.modesNotCleared) {
+        // The settings are whole: a script must not take this for a cut write,
+        // nor for modes that were cleared.
+        error(QStringLiteral("Warning: the settings were written and verified, but the mode "
+                             "memory was not cleared%1: program it again with --clear-modes.")
+                  .arg(o.noRestart ? QString()
+                                   : QStringLiteral(" and the controller was not restarted")));
+        return cli_exit::LinkFailure;
+    }
     return exitStatus(result.outcome);
 }
 

@@ -510,3 +510,47 @@ TEST_F(Cli, HangupAndALostReaderLetTheProgramFinish) {
         EXPECT_GT(restarts, 0) << fault;
     }
 }
+
+// A mode-memory write that gets no answer after the settings were written and
+// verified: the tool says exactly that and fails, with or without the
+// restart, and never claims an incomplete write of the settings (which the
+// controller holds whole).
+TEST_F(Cli, AModeMemoryThatWasNotClearedIsReportedAsSuch) {
+    ConfigImage image;
+    SetAllDefaults(image);
+    image.setU8(1000, 0x5A);
+    ASSERT_EQ(WriteConfigFile(image, path("site.cnt")), FileOk);
+    const int modesWrite = *flashWriteCommand(FlashArea::ModesMemory);
+    const struct {
+        QStringList args;
+        bool restartAsked;
+    } cases[] = {
+        {{"program", "--clear-modes", "--no-restart", path("site.cnt")}, false},
+        {{"program", "--clear-modes", path("site.cnt")}, true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(sim.command("clear"));
+        ASSERT_TRUE(sim.command(QStringLiteral("noreply %1").arg(modesWrite)));
+        sim.clearLog();
+        const CliRun r = run(c.args);
+        const std::string what = c.args.join(' ').toStdString();
+        EXPECT_EQ(r.exitCode, 2) << what << "\n" << r.err;
+        EXPECT_TRUE(r.err.contains("the settings were written and verified, but the mode memory "
+                                   "was not cleared"))
+            << what << "\n"
+            << r.err;
+        EXPECT_FALSE(r.err.contains("the write did not complete")) << what << "\n" << r.err;
+        EXPECT_EQ(r.err.contains("the controller was not restarted"), c.restartAsked)
+            << what << "\n"
+            << r.err;
+        auto counts = commandCounts();
+        EXPECT_EQ(counts[settingsWrite()], 21) << what;
+        EXPECT_GE(counts[modesWrite], 1) << what;
+        // As before: the apply still goes, a restart does not.
+        EXPECT_EQ(counts[kApply], c.restartAsked ? 0 : 1) << what;
+        EXPECT_EQ(counts[kRestart], 0) << what;
+        // The settings are the file's.
+        ASSERT_TRUE(sim.command("clear"));
+        EXPECT_EQ(run({"compare", path("site.cnt")}).exitCode, 0) << what;
+    }
+}

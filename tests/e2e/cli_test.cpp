@@ -201,10 +201,29 @@ TEST_F(Cli, ForeignConfigurationIsNotALinkFailure) {
     const CliRun r = run({"read", path("x.cnt")});
     EXPECT_EQ(r.exitCode, 5) << r.err;
     EXPECT_TRUE(r.err.contains("Контроллер не содержит достоверную конфигурацию.")) << r.err;
-    // The file gets the standard configuration, as the window takes it.
+    // A new file gets the standard configuration, as the window takes it, and
+    // the tool says so.
+    EXPECT_TRUE(r.err.contains(path("x.cnt") + ": written with the standard configuration"))
+        << r.err;
     ConfigImage read;
     ASSERT_EQ(ReadConfigFile(read, path("x.cnt")), FileOk);
     EXPECT_TRUE(std::equal(read.data(), read.data() + 5292, DefaultImage().data()));
+
+    // An existing file is not replaced by it: it keeps its bytes, and the tool
+    // says that it was left.
+    ConfigImage site;
+    SetAllDefaults(site);
+    site.setU8(1000, 0x5A);
+    ASSERT_EQ(WriteConfigFile(site, path("site.cnt")), FileOk);
+    QFile before(path("site.cnt"));
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray kept = before.readAll();
+    const CliRun again = run({"read", path("site.cnt")});
+    EXPECT_EQ(again.exitCode, 5) << again.err;
+    EXPECT_TRUE(again.err.contains(path("site.cnt") + ": left as it was")) << again.err;
+    QFile after(path("site.cnt"));
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), kept);
 }
 
 // Every outcome of an operation the tool can meet, and the exit status it gives.

@@ -144,14 +144,15 @@ Result ProgramConfiguration(OperationHost& host) {
     // Nothing is restarted after a failure: the controller keeps running what it had.
     if (written != LinkOutcome::Success)
         return endWithIncompleteWrite(host, written);
-    if (host.clearModesMemory())
-        if (const LinkOutcome cleared = clearModesMemory(host); cleared != LinkOutcome::Success) {
-            // The settings are whole and verified; only the mode memory is not
-            // what was asked, so nothing is restarted either.
-            Result r = endWith(host, OutcomeOf(cleared));
-            r.modesNotCleared = true;
-            return r;
-        }
+    const LinkOutcome cleared =
+        host.clearModesMemory() ? clearModesMemory(host) : LinkOutcome::Success;
+    if (cleared != LinkOutcome::Success) {
+        // The settings are whole and verified; only the mode memory is not
+        // what was asked, so nothing is restarted either.
+        Result r = endWith(host, OutcomeOf(cleared));
+        r.modesNotCleared = true;
+        return r;
+    }
     // The text of the restart is shown; the course is the same either way, but
     // a refused restart leaves the new settings unused: the operation failed.
     const LinkOutcome restarted = sendZeroCommand(host, TransactionKind::Restart, HostStatus(host));

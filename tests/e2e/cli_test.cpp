@@ -498,14 +498,19 @@ TEST_F(Cli, HangupAndALostReaderLetTheProgramFinish) {
             << error.toStdString();
         QProcess cli;
         cli.setWorkingDirectory(dir.path());
-        cli.start(QStringLiteral(RZN_CLI_EXE),
-                  {"--port", paced.path(), "program", path("changed.cnt")});
-        ASSERT_TRUE(cli.waitForStarted()) << fault;
-        if (!hangup) {
-            // Both pipes closed on the reading side: any message written raises SIGPIPE.
-            cli.closeReadChannel(QProcess::StandardOutput);
-            cli.closeReadChannel(QProcess::StandardError);
+        const QStringList args{"--port", paced.path(), "program", path("changed.cnt")};
+        if (hangup) {
+            cli.start(QStringLiteral(RZN_CLI_EXE), args);
+        } else {
+            // `program ... 2>&1 | head -c 0`: the reader is gone before the
+            // first message, so every message written raises SIGPIPE. The
+            // pipeline's status is the tool's (a death by SIGPIPE is 141).
+            cli.start(QStringLiteral("/bin/bash"),
+                      QStringList{"-c", "set -o pipefail; \"$0\" \"$@\" 2>&1 | head -c 0",
+                                  QStringLiteral(RZN_CLI_EXE)} +
+                          args);
         }
+        ASSERT_TRUE(cli.waitForStarted()) << fault;
         const auto writes = [&] {
             int n = 0;
             for (const QByteArray& f : paced.receivedFrames())

@@ -57,8 +57,9 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    TerminationSignals terminationSignals;
-
+    // Until the window exists a termination signal takes its default action:
+    // the program ends at once, whatever the start-up or the "already running"
+    // box is waiting for, and nothing has been edited that a close would save.
     SingleInstance instance;
     if (!instance.acquired()) {
         const QString text = QStringLiteral("Программа уже запущена");
@@ -74,8 +75,9 @@ int main(int argc, char** argv) {
     }
 
     TForm1 window(cl->port);
-    // A termination signal closes the window as its close button would (one
-    // that came during the start-up is served once the event loop runs).
+    // From here a termination signal closes the window as its close button
+    // would (one that comes before the event loop runs is served by it).
+    TerminationSignals terminationSignals;
     QObject::connect(&terminationSignals, &TerminationSignals::closeRequested, &window,
                      &TForm1::closeWhenFree);
     // A broken display connection ends the process without a close: save then too.

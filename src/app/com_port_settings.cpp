@@ -13,7 +13,7 @@ int TForm1::ReadSettingsFile() {
 }
 
 int TForm1::WriteSettingsFile() {
-    return port_memory::write(StartDirectory + settings_file::fileName(), portName_);
+    return port_memory::write(StartDirectory + settings_file::fileName(), storedPortName_);
 }
 
 void TForm1::ComPortConfigExecute() {
@@ -21,14 +21,19 @@ void TForm1::ComPortConfigExecute() {
         return;
     // No transaction may use the port while it is being changed.
     stopMonitoring();
+    const QString before = portName_;
     {
         TFormCOMPortConfig dialog(portName_, this);
         dialog.setWindowTitle(texts_.ComPortDialogTitle);
         dialog.ErrorText = texts_.ComPortOpenErrorText;
         connect(&dialog, &TFormCOMPortConfig::portStateChanged, this,
                 [this](const QString& text) { setStatusPanelText(1, text); });
-        dialog.exec();
+        const bool accepted = dialog.exec() == QDialog::Accepted;
         portName_ = dialog.portName();
+        // A port chosen here is the user's and kept, even one that is the
+        // command line's; a dialog cancelled untouched keeps what was kept.
+        if (accepted || portName_ != before)
+            storedPortName_ = portName_;
     }
     startMonitoring();
 }

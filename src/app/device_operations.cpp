@@ -188,7 +188,9 @@ void TForm1::reportWrite(const ops::Result& result, const char* caption) {
         QMessageBox box(QMessageBox::Warning, QString::fromUtf8(caption),
                         ops::IncompleteWriteText(), QMessageBox::Ok, this);
         box.exec();
-    } else if (result) {
+    } else if (result || result.modesNotCleared) {
+        // The settings were written whole (a mode memory that was not
+        // cleared is on the status line).
         showIncompleteWrite(false);
     }
 }

@@ -398,9 +398,10 @@ void TForm1::FormCreate() {
         root->prepare(pages::kRoot);
 
     // The port: the settings file's, COM1 when it cannot be read; the command
-    // line overrides both for this run.
+    // line overrides both for this run and is not kept.
     if (ReadSettingsFile() != 0)
         portName_ = QStringLiteral("COM1");
+    storedPortName_ = portName_;
     if (!portOverride_.isEmpty())
         portName_ = portOverride_;
 

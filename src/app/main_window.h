@@ -128,8 +128,8 @@ public:
     QFileDialog* OpenDialog1 = nullptr;
     QFileDialog* SaveDialog1 = nullptr;
 
-    // The port for every transaction; kept at close.
-    void setPortName(const QString& name) { portName_ = name; }
+    // The port for every transaction, chosen as in the port dialog: kept at close.
+    void setPortName(const QString& name) { portName_ = storedPortName_ = name; }
     // The PageIndex as published for the monitoring thread.
     int publishedPageIndex() const { return publishedPageIndex_.load(); }
 
@@ -238,6 +238,9 @@ private:
     UiTexts texts_;
     QString StartDirectory;
     QString portName_;
+    // The port kept at close: the one read at start or chosen in the port
+    // dialog, never the command line's, which is for one run only.
+    QString storedPortName_;
     QString portOverride_;
     int ShownPage = -1;
     std::atomic<int> publishedPageIndex_{-1};

@@ -116,7 +116,9 @@ bool loadFile(TerminalHost& host, const QString& file) {
 }
 
 // Settings of another format are replaced by the standard configuration, as
-// the window does: the file gets that, and the status tells the difference.
+// the window does: a new file gets that, and the status tells the difference.
+// An existing file is never replaced by it: it may be the only copy of a
+// configuration, and the standard one is no reading of the controller.
 int runRead(TerminalHost& host, const QString& file) {
     // The file is checked before the controller is read: a read takes seconds.
     const QFileInfo target(file);
@@ -128,10 +130,21 @@ int runRead(TerminalHost& host, const QString& file) {
     const Outcome outcome = ops::ReadConfiguration(host).outcome;
     if (outcome != Outcome::Done && outcome != Outcome::ForeignConfiguration)
         return exitStatus(outcome);
+    const QString shown = QDir::toNativeSeparators(file);
+    if (outcome == Outcome::ForeignConfiguration && QFileInfo::exists(file)) {
+        error(QStringLiteral("%1: left as it was: the controller holds settings of another "
+                             "format, which no configuration file keeps")
+                  .arg(shown));
+        return exitStatus(outcome);
+    }
     if (WriteConfigFile(host.image(), file) != FileOk) {
         error(QStringLiteral("%1: %2").arg(file, ConfigFileSaveErrorText()));
         return cli_exit::BadInput;
     }
+    if (outcome == Outcome::ForeignConfiguration)
+        error(QStringLiteral("%1: written with the standard configuration: the controller holds "
+                             "settings of another format")
+                  .arg(shown));
     return exitStatus(outcome);
 }
 
@@ -210,6 +223,15 @@ int backUpAndProgram(TerminalHost& host, const CliOptions& o, QString& failure) 
         error(QStringLiteral("Warning: the write did not complete. The controller may hold a mix "
                              "of new and old settings, which takes effect at its next restart: "
                              "program it again."));
+        return cli_exit::LinkFailure;
+    }
+    if (result.modesNotCleared) {
+        // The settings are whole: a script must not take this for a cut write,
+        // nor for modes that were cleared.
+        error(QStringLiteral("Warning: the settings were written and verified, but the mode "
+                             "memory was not cleared%1: program it again with --clear-modes.")
+                  .arg(o.noRestart ? QString()
+                                   : QStringLiteral(" and the controller was not restarted")));
         return cli_exit::LinkFailure;
     }
     return exitStatus(result.outcome);

@@ -56,14 +56,19 @@ void onInterrupt(int signal) {
     ::_exit(2);
 }
 
-// SIGINT and SIGTERM are blocked in every thread and taken by one thread of
-// their own, so no signal lands in the middle of a port read or write on a
-// transfer thread. Called first in main, before any other thread exists.
+// SIGINT, SIGTERM and SIGHUP (a dropped ssh session, a closed terminal) are
+// blocked in every thread and taken by one thread of their own, so no signal
+// lands in the middle of a port read or write on a transfer thread. SIGPIPE
+// is ignored: a reader of the messages that went away (`program ... | head`)
+// must not end the work, which goes on with its messages unread. Called first
+// in main, before any other thread exists.
 void takeInterruptsOnTheirOwnThread() {
+    std::signal(SIGPIPE, SIG_IGN);
     sigset_t set;
     sigemptyset(&set);
     sigaddset(&set, SIGINT);
     sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
     std::thread([set] {
         for (;;) {

@@ -1,6 +1,7 @@
 #include "config/language_file.h"
 
 #include "config/cp1251.h"
+#include "config/regular_file.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -25,6 +26,8 @@ std::optional<QStringList> parse(const QByteArray& bytes) {
         qsizetype textEnd = end;
         if (end < bytes.size() && textEnd > start && bytes.at(textEnd - 1) == '\r')
             --textEnd; // CR LF
+        if (textEnd - start > kMaxLineBytes)
+            return std::nullopt;
         lines << cp1251::decode(bytes.constData() + start, textEnd - start);
         if (lines.size() > kLineCount)
             return std::nullopt;
@@ -48,8 +51,8 @@ QByteArray build(const QStringList& lines) {
 }
 
 std::optional<QStringList> read(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!regular_file::openForReading(file, path))
         return std::nullopt;
     // A valid file is a few tens of kilobytes; a huge one is not a language file.
     constexpr qint64 kMaxBytes = 4 * 1024 * 1024;

@@ -140,12 +140,19 @@ Outcome prepareWrite(OperationHost& host) {
 Result ProgramConfiguration(OperationHost& host) {
     if (const Outcome o = prepareWrite(host); o != Outcome::Done)
         return endWith(host, o);
-    LinkOutcome written = writeSettings(host);
-    if (written == LinkOutcome::Success && host.clearModesMemory())
-        written = clearModesMemory(host);
+    const LinkOutcome written = writeSettings(host);
     // Nothing is restarted after a failure: the controller keeps running what it had.
     if (written != LinkOutcome::Success)
         return endWithIncompleteWrite(host, written);
+    const LinkOutcome cleared =
+        host.clearModesMemory() ? clearModesMemory(host) : LinkOutcome::Success;
+    if (cleared != LinkOutcome::Success) {
+        // The settings are whole and verified; only the mode memory is not
+        // what was asked, so nothing is restarted either.
+        Result r = endWith(host, OutcomeOf(cleared));
+        r.modesNotCleared = true;
+        return r;
+    }
     // The text of the restart is shown; the course is the same either way, but
     // a refused restart leaves the new settings unused: the operation failed.
     const LinkOutcome restarted = sendZeroCommand(host, TransactionKind::Restart, HostStatus(host));
@@ -162,9 +169,16 @@ Result Reconfigure(OperationHost& host) {
     // apply command is not sent.
     if (written != LinkOutcome::Success)
         return endWithIncompleteWrite(host, written);
-    if (host.clearModesMemory())
-        clearModesMemory(host); // its outcome does not stop the apply
-    return endWith(host, OutcomeOf(applySettings(host)));
+    // A failed mode-memory write does not stop the apply, but the operation
+    // did not do all it was asked: it fails, naming what is missing.
+    const bool modesCleared =
+        !host.clearModesMemory() || clearModesMemory(host) == LinkOutcome::Success;
+    const LinkOutcome applied = applySettings(host);
+    Result r = endWith(host, applied != LinkOutcome::Success ? OutcomeOf(applied)
+                             : modesCleared                  ? Outcome::Done
+                                                             : Outcome::TransferFailed);
+    r.modesNotCleared = !modesCleared;
+    return r;
 }
 
 Result RestartController(OperationHost& host) {

@@ -28,6 +28,9 @@ struct Result {
     // A write to the controller began and did not complete: its flash may hold
     // a mix of new and old settings, which take effect at its next restart.
     bool writeIncomplete = false;
+    // The settings were written and verified, and the mode memory the user
+    // asked to clear was not: its write failed.
+    bool modesNotCleared = false;
 
     Result(Outcome o = Outcome::Done) : outcome(o) {}
     operator bool() const { return outcome == Outcome::Done; }

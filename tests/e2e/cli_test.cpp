@@ -201,10 +201,29 @@ TEST_F(Cli, ForeignConfigurationIsNotALinkFailure) {
     const CliRun r = run({"read", path("x.cnt")});
     EXPECT_EQ(r.exitCode, 5) << r.err;
     EXPECT_TRUE(r.err.contains("Контроллер не содержит достоверную конфигурацию.")) << r.err;
-    // The file gets the standard configuration, as the window takes it.
+    // A new file gets the standard configuration, as the window takes it, and
+    // the tool says so.
+    EXPECT_TRUE(r.err.contains(path("x.cnt") + ": written with the standard configuration"))
+        << r.err;
     ConfigImage read;
     ASSERT_EQ(ReadConfigFile(read, path("x.cnt")), FileOk);
     EXPECT_TRUE(std::equal(read.data(), read.data() + 5292, DefaultImage().data()));
+
+    // An existing file is not replaced by it: it keeps its bytes, and the tool
+    // says that it was left.
+    ConfigImage site;
+    SetAllDefaults(site);
+    site.setU8(1000, 0x5A);
+    ASSERT_EQ(WriteConfigFile(site, path("site.cnt")), FileOk);
+    QFile before(path("site.cnt"));
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray kept = before.readAll();
+    const CliRun again = run({"read", path("site.cnt")});
+    EXPECT_EQ(again.exitCode, 5) << again.err;
+    EXPECT_TRUE(again.err.contains(path("site.cnt") + ": left as it was")) << again.err;
+    QFile after(path("site.cnt"));
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), kept);
 }
 
 // Every outcome of an operation the tool can meet, and the exit status it gives.
@@ -458,5 +477,104 @@ TEST_F(Cli, InterruptLetsTheOperationFinishAndASecondStopsWithAWarning) {
             EXPECT_TRUE(err.contains("program it again")) << err;
             EXPECT_FALSE(restarted);
         }
+    }
+}
+
+// A closed terminal (SIGHUP) is taken like an interrupt: the write under way
+// finishes with its message and the restart. A reader of the messages that
+// went away (SIGPIPE on the next message) ends nothing: every block is
+// written and the controller restarted, the messages are just not read.
+TEST_F(Cli, HangupAndALostReaderLetTheProgramFinish) {
+    ConfigImage image;
+    SetAllDefaults(image);
+    image.setU8(1000, static_cast<std::uint8_t>(image.u8(1000) ^ 0x01));
+    ASSERT_EQ(WriteConfigFile(image, path("changed.cnt")), FileOk);
+    const std::uint8_t write = *flashWriteCommand(FlashArea::Settings);
+    for (const char* fault : {"SIGHUP", "SIGPIPE"}) {
+        const bool hangup = QByteArray(fault) == "SIGHUP";
+        SimProcess paced;
+        QString error;
+        ASSERT_TRUE(paced.start({"--baud", "19200", "--restart-ms", "100"}, &error))
+            << error.toStdString();
+        QProcess cli;
+        cli.setWorkingDirectory(dir.path());
+        const QStringList args{"--port", paced.path(), "program", path("changed.cnt")};
+        if (hangup) {
+            cli.start(QStringLiteral(RZN_CLI_EXE), args);
+        } else {
+            // `program ... 2>&1 | head -c 0`: the reader is gone before the
+            // first message, so every message written raises SIGPIPE. The
+            // pipeline's status is the tool's (a death by SIGPIPE is 141).
+            cli.start(QStringLiteral("/bin/bash"),
+                      QStringList{"-c", "set -o pipefail; \"$0\" \"$@\" 2>&1 | head -c 0",
+                                  QStringLiteral(RZN_CLI_EXE)} +
+                          args);
+        }
+        ASSERT_TRUE(cli.waitForStarted()) << fault;
+        const auto writes = [&] {
+            int n = 0;
+            for (const QByteArray& f : paced.receivedFrames())
+                n += std::uint8_t(f.at(1)) == write;
+            return n;
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return writes() > 0; }, 20000)) << fault;
+        if (hangup)
+            ::kill(pid_t(cli.processId()), SIGHUP);
+        ASSERT_TRUE(cli.waitForFinished(60000)) << fault;
+        EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit) << fault;
+        EXPECT_EQ(cli.exitCode(), 0) << fault;
+        if (hangup) {
+            const QString err = QString::fromUtf8(cli.readAllStandardError());
+            EXPECT_TRUE(err.contains("the current operation finishes first")) << err;
+        }
+        EXPECT_EQ(writes(), 21) << fault;
+        int restarts = 0;
+        for (const QByteArray& f : paced.receivedFrames())
+            restarts += std::uint8_t(f.at(1)) == kRestart;
+        EXPECT_GT(restarts, 0) << fault;
+    }
+}
+
+// A mode-memory write that gets no answer after the settings were written and
+// verified: the tool says exactly that and fails, with or without the
+// restart, and never claims an incomplete write of the settings (which the
+// controller holds whole).
+TEST_F(Cli, AModeMemoryThatWasNotClearedIsReportedAsSuch) {
+    ConfigImage image;
+    SetAllDefaults(image);
+    image.setU8(1000, 0x5A);
+    ASSERT_EQ(WriteConfigFile(image, path("site.cnt")), FileOk);
+    const int modesWrite = *flashWriteCommand(FlashArea::ModesMemory);
+    const struct {
+        QStringList args;
+        bool restartAsked;
+    } cases[] = {
+        {{"program", "--clear-modes", "--no-restart", path("site.cnt")}, false},
+        {{"program", "--clear-modes", path("site.cnt")}, true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(sim.command("clear"));
+        ASSERT_TRUE(sim.command(QStringLiteral("noreply %1").arg(modesWrite)));
+        sim.clearLog();
+        const CliRun r = run(c.args);
+        const std::string what = c.args.join(' ').toStdString();
+        EXPECT_EQ(r.exitCode, 2) << what << "\n" << r.err;
+        EXPECT_TRUE(r.err.contains("the settings were written and verified, but the mode memory "
+                                   "was not cleared"))
+            << what << "\n"
+            << r.err;
+        EXPECT_FALSE(r.err.contains("the write did not complete")) << what << "\n" << r.err;
+        EXPECT_EQ(r.err.contains("the controller was not restarted"), c.restartAsked)
+            << what << "\n"
+            << r.err;
+        auto counts = commandCounts();
+        EXPECT_EQ(counts[settingsWrite()], 21) << what;
+        EXPECT_GE(counts[modesWrite], 1) << what;
+        // As before: the apply still goes, a restart does not.
+        EXPECT_EQ(counts[kApply], c.restartAsked ? 0 : 1) << what;
+        EXPECT_EQ(counts[kRestart], 0) << what;
+        // The settings are the file's.
+        ASSERT_TRUE(sim.command("clear"));
+        EXPECT_EQ(run({"compare", path("site.cnt")}).exitCode, 0) << what;
     }
 }

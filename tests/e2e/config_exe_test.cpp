@@ -189,6 +189,89 @@ TEST_F(ConfigExe, AFifoAsWorkingFileIsNeitherReadNorReplaced) {
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
+// A FIFO named "lng.txt" is not a language file: it is never opened (that
+// would wait for a writer), the start goes on in Russian and the FIFO stays.
+TEST_F(ConfigExe, AFifoAsLanguageFileDoesNotHoldTheStart) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("lng.txt")).constData(), 0600), 0);
+    std::unique_ptr<QProcess> p(start({"--screenshot", path("root.png")}));
+    ASSERT_TRUE(p->waitForFinished(30000)) << "the start waits on the FIFO";
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+    EXPECT_TRUE(QFile::exists(path("root.png")));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path("lng.txt")).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// A language file with one line of 2 MB is refused like any malformed file,
+// without first spending minutes on it: the start ends well within the
+// deadline, and the window keeps its own texts.
+TEST_F(ConfigExe, ALanguageFileWithAHugeLineIsRefusedAtOnce) {
+    const ExeResult written = run({"--write-language-file", path("template.txt")});
+    ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
+    QList<QByteArray> lines = bytes("template.txt").split('\n');
+    ASSERT_GT(lines.size(), 354);
+    lines[20] = "Controller\r"; // the root node's caption, when the file is taken
+    lines[354] = QByteArray(2 << 20, 'x') + '\r';
+    {
+        QFile f(path("lng.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(lines.join('\n'));
+    }
+    std::unique_ptr<QProcess> p(start({"--write-language-file", path("after.txt")}));
+    ASSERT_TRUE(p->waitForFinished(30000)) << "the 2 MB line holds the start";
+    ASSERT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+    // The texts are the window's own, as without a language file.
+    EXPECT_EQ(bytes("after.txt"), bytes("template.txt"));
+}
+
+// Before the window exists, and while the second start shows "Программа уже
+// запущена", a termination signal ends the program at once (the default
+// action): nothing is open that a close would have to save.
+TEST_F(ConfigExe, ASignalEndsTheAlreadyRunningBox) {
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    if (xvfb.isEmpty())
+        GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it)";
+    std::unique_ptr<QProcess> first(start({}));
+    const QString lock = QDir(runtimeDir()).filePath("rzn460-config.lock");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(lock); }, 20000));
+
+    QDir(dir.path()).mkdir("screen");
+    QProcess server;
+    server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-br", "-screen", "0", "640x480x24",
+                        "-fbdir", path("screen")});
+    ASSERT_TRUE(server.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.canReadLine(); }, 20000));
+    const QString display = QStringLiteral(":") + QString::fromLatin1(server.readLine()).trimmed();
+    std::unique_ptr<QProcess> second(start({}, display));
+    // The black root window is all zero bytes past the image header: the box
+    // is on screen once any other byte is there.
+    const auto painted = [&] {
+        QFile f(path("screen/Xvfb_screen0"));
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray screen = f.readAll();
+        for (qsizetype i = 4096; i < screen.size(); ++i)
+            if (screen.at(i) != 0)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(painted, 30000)) << second->readAllStandardError().toStdString();
+    ASSERT_EQ(second->state(), QProcess::Running);
+    ::kill(pid_t(second->processId()), SIGTERM);
+    EXPECT_TRUE(second->waitForFinished(10000)) << "the box outlives SIGTERM";
+    EXPECT_EQ(second->exitStatus(), QProcess::CrashExit);
+    server.terminate();
+    server.waitForFinished(20000);
+
+    // The first instance was left alone and still closes normally.
+    EXPECT_EQ(first->state(), QProcess::Running);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return catches(first->processId(), SIGTERM); }, 20000));
+    ::kill(pid_t(first->processId()), SIGTERM);
+    ASSERT_TRUE(first->waitForFinished(30000));
+    EXPECT_EQ(first->exitCode(), 0);
+}
+
 // SIGTERM, SIGINT and SIGHUP close the window as its close button does: the
 // program ends normally and "default.cnt" and the settings file are written.
 TEST_F(ConfigExe, TerminationSignalsCloseLikeTheCloseButton) {
@@ -209,6 +292,31 @@ TEST_F(ConfigExe, TerminationSignalsCloseLikeTheCloseButton) {
         EXPECT_EQ(ReadConfigFile(written, path("default.cnt")), FileOk) << signalNumber;
         EXPECT_TRUE(written == standard) << signalNumber;
         EXPECT_TRUE(QFile::exists(path("RZNConfig.cfg"))) << signalNumber;
+    }
+}
+
+// The port given with --port is for that run only: at close the settings file
+// keeps the port it held and the user's settings get no port, whether the name
+// fits the file or not.
+TEST_F(ConfigExe, ThePortOfTheCommandLineIsNotKept) {
+    const QByteArray kept = QByteArray("[RZNProgCfg]") + QByteArray("COM7\0\0\0\0", 8) +
+                            QByteArray("\x86\x42\xB8\x20", 4);
+    for (const char* port : {"ttyS9", "/dev/pts/4242"}) {
+        {
+            QFile f(path("RZNConfig.cfg"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(kept), kept.size());
+        }
+        const ExeResult r = run({"--port", port, "--screenshot", path("shot.png")});
+        ASSERT_EQ(r.exitCode, 0) << port << r.err.toStdString();
+        EXPECT_TRUE(QFile::exists(path("shot.png"))) << port;
+        EXPECT_EQ(bytes("RZNConfig.cfg"), kept) << port;
+        QFile settings(dir.filePath("config/rzn460/rzn460-config.ini"));
+        if (settings.open(QIODevice::ReadOnly)) {
+            const QByteArray text = settings.readAll();
+            EXPECT_FALSE(text.contains("pts")) << port << text.toStdString();
+            EXPECT_FALSE(text.contains("ttyS9")) << port << text.toStdString();
+        }
     }
 }
 

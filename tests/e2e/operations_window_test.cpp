@@ -9,6 +9,7 @@
 #include "config/image_layout.h"
 #include "config/schema/fields_connections.h"
 #include "config/schema/values.h"
+#include "link/transaction_kind.h"
 #include "link/transaction_messages.h"
 #include "ops/clear_config_dialog.h"
 #include "ops/configuration_transfers.h"
@@ -191,6 +192,38 @@ TEST_F(OperationsWindow, FailedWriteSaysTheControllerIsIncompleteUntilAProgramCo
     ASSERT_TRUE(waitUntilFree());
     EXPECT_EQ(actionColour(), QColor(Qt::blue));
     EXPECT_FALSE(w->showsIncompleteWrite());
+}
+
+// Settings written and verified, and then a mode memory that is not cleared
+// (its write unanswered): not an incomplete write. No box says so, and the
+// red mark of an earlier cut write goes, since the settings are now whole;
+// the status line keeps the failure in red and nothing is restarted.
+TEST_F(OperationsWindow, AModeMemoryThatWasNotClearedIsNoIncompleteWrite) {
+    open({"--cmd", "writes ignore"});
+    w->configImage().setU8(1000, w->configImage().u8(1000) ^ 0x10);
+    onNextDialog<QMessageBox>([](QMessageBox* box) { box->accept(); }, w.get());
+    w->Programm->trigger();
+    ASSERT_TRUE(w->showsIncompleteWrite());
+
+    quiet();
+    sim.command(QStringLiteral("writes normal"));
+    sim.command(QStringLiteral("noreply %1").arg(*flashWriteCommand(FlashArea::ModesMemory)));
+    clearSaveArea()->setChecked(true);
+    QString boxText;
+    const QPointer<QTimer> pending = onNextDialog<QMessageBox>(
+        [&](QMessageBox* box) {
+            boxText = box->text();
+            box->accept();
+        },
+        w.get());
+    w->Programm->trigger();
+    ASSERT_TRUE(waitUntilFree());
+    cancelPending(pending);
+    EXPECT_TRUE(boxText.isEmpty()) << boxText.toStdString();
+    EXPECT_FALSE(w->showsIncompleteWrite());
+    EXPECT_EQ(actionName()->text(), msg(T::NoReply));
+    EXPECT_EQ(actionColour(), QColor(Qt::red));
+    EXPECT_FALSE(trace().contains(QStringLiteral("restart")));
 }
 
 TEST_F(OperationsWindow, ReadWithAForeignTagFallsBackToTheDefaultsAndSaysSo) {

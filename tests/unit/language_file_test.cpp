@@ -35,6 +35,17 @@ TEST(LanguageFileParse, TakesExactly413LinesAfterTheMarker) {
          false},
         {"marker with a trailing blank", file(413).replace("line!\r\n", "line! \r\n"), false},
         {"lines ended by CR alone", file(413, "\r"), false},
+        {"a line of the longest length taken",
+         file(413).replace("line 7\r\n", QByteArray(language_file::kMaxLineBytes, 'x') + "\r\n"),
+         true},
+        {"a line one byte longer",
+         file(413).replace("line 7\r\n",
+                           QByteArray(language_file::kMaxLineBytes + 1, 'x') + "\r\n"),
+         false},
+        {"the last line too long, without a line break",
+         file(413).chopped(2) + QByteArray(language_file::kMaxLineBytes, 'x'), false},
+        {"a line of 2 MB", file(413).replace("line 354\r\n", QByteArray(2 << 20, 'x') + "\r\n"),
+         false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(language_file::parse(c.bytes).has_value(), c.valid) << c.what;

@@ -362,11 +362,35 @@ TEST_F(OpsSequences, AFailedApplyOrRestartFailsTheOperation) {
     EXPECT_EQ(host.statusColour, StatusColour::Error);
 }
 
-TEST_F(OpsSequences, ReconfigureAppliesEvenWhenOnlyTheModeMemoryFailed) {
+// The mode memory that was asked to be cleared and was not: the settings were
+// written and verified, so no incomplete write is claimed, but the operation
+// fails and says what is missing. Reconfigure still applies the settings;
+// Program restarts nothing, as after any failed write.
+TEST_F(OpsSequences, AModeMemoryThatWasNotClearedFailsTheWriteButLeavesTheSettingsWhole) {
     host.clearModes = true;
-    sim("ackstatus 8 status=3");
-    EXPECT_TRUE(ops::Reconfigure(host));
-    EXPECT_EQ(host.trace().last(), QStringLiteral("apply"));
+    host.image().setU8(100, 0x5A);
+    for (const char* fault : {"ackstatus 8 status=3", "noreply 8"}) {
+        sim("clear");
+        sim(fault);
+        const ops::Result reconfigured = ops::Reconfigure(host);
+        EXPECT_EQ(reconfigured.outcome, Outcome::TransferFailed) << fault;
+        EXPECT_TRUE(reconfigured.modesNotCleared) << fault;
+        EXPECT_FALSE(reconfigured.writeIncomplete) << fault;
+        EXPECT_EQ(host.trace().last(), QStringLiteral("apply")) << fault;
+        EXPECT_EQ(deviceArea(1).at(100), 0x5A) << fault;
+
+        host.events.clear();
+        const ops::Result programmed = ops::ProgramConfiguration(host);
+        EXPECT_EQ(programmed.outcome, Outcome::TransferFailed) << fault;
+        EXPECT_TRUE(programmed.modesNotCleared) << fault;
+        EXPECT_FALSE(programmed.writeIncomplete) << fault;
+        EXPECT_FALSE(host.trace().contains(QStringLiteral("restart"))) << fault;
+    }
+    // Without a fault neither is claimed.
+    sim("clear");
+    const ops::Result done = ops::Reconfigure(host);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(done.modesNotCleared);
 }
 
 TEST_F(OpsSequences, RestartLogsInRestartsAndResumesLater) {

@@ -117,10 +117,10 @@ FieldAt lowerOf(const FieldAt& upper) {
 
 const std::vector<Normalisation>& normalisations() {
     static const std::vector<Normalisation> table = {
-        // Texts (Part 2.1, rule 6, and the text rules of the page Parts).
+        // Texts: the common text rules and the pages' own.
         {"all", 0, 55, "every text", isText, "no zero byte within the field",
          "the last byte zero: N-1 characters and the terminator",
-         "Part 2.1 rule 6: a text of N bytes holds at most N-1 characters and a zero byte",
+         "a text of N bytes holds at most N-1 characters and a zero byte",
          [](const ConfigImage&, ConfigImage& e, const FieldAt& at) {
              if (!holdsText(e, at) || textLength(e, at) < at.field->size)
                  return false;
@@ -130,7 +130,7 @@ const std::vector<Normalisation>& normalisations() {
         {"all", 0, 55, "every text its page trims",
          [](const Field& f) { return isText(f) && f.text.trim != schema::Trim::None; },
          "blanks or control characters before or after the text", "the text without them",
-         "Part 2.1 rule 6: leading and trailing blanks are removed unless a Part keeps them "
+         "leading and trailing blanks are removed unless the page keeps them "
          "(the key word of page 1 keeps its trailing ones)",
          [](const ConfigImage&, ConfigImage& e, const FieldAt& at) {
              QByteArray t = textBytes(e, at);
@@ -145,7 +145,7 @@ const std::vector<Normalisation>& normalisations() {
         {"all", 0, 55, "every padded text",
          [](const Field& f) { return isText(f) && f.text.copy == schema::TextCopy::Padded; },
          "bytes after the terminator that are not zero", "zero",
-         "Part 2.1 rule 6: the padded copy fills the rest of the field with zero bytes",
+         "the padded copy fills the rest of the field with zero bytes",
          [](const ConfigImage&, ConfigImage& e, const FieldAt& at) {
              bool changed = false;
              for (std::size_t i = textLength(e, at); i < at.field->size; ++i) {
@@ -157,7 +157,7 @@ const std::vector<Normalisation>& normalisations() {
         {"1..9", 1, 9, "phone numbers",
          [](const Field& f) { return isText(f) && f.text.removeBlanks; },
          "blanks inside the number", "the number without them",
-         "Part 2.1 RemoveSpaces, run by the stores of pages 1..9 (Parts 4.1, 4.2)",
+         "the stores of pages 1..9 remove the blanks of a phone number",
          [](const ConfigImage&, ConfigImage& e, const FieldAt& at) {
              QByteArray t = textBytes(e, at);
              t.replace(' ', QByteArray());
@@ -170,7 +170,8 @@ const std::vector<Normalisation>& normalisations() {
         // Bits no control shows, written as 0 by every store.
         {"14, 16..19", 14, 19, "cleared bits",
          [](const Field& f) { return f.codec == Codec::Cleared; }, "any bit set", "0",
-         "Part 4.4 (task +0 bits 1-7, 2678 bit 7) and Part 4.7 (B+50): written as 0 by every store",
+         "page 14 (task +0 bits 1-7, 2678 bit 7) and pages 16..19 (B+50): written as 0 by every "
+         "store",
          [](const ConfigImage&, ConfigImage& e, const FieldAt& at) {
              if (schema::raw(e, at) == 0)
                  return false;
@@ -178,11 +179,11 @@ const std::vector<Normalisation>& normalisations() {
              return true;
          }},
 
-        // Three-state boxes (Part 2.1 rule 8).
+        // Three-state boxes.
         {"all", 0, 55, "three-state input boxes",
          [](const Field& f) { return f.codec == Codec::TriStateMask; },
          "a full bit without its selected bit", "both bits: the box checked",
-         "Part 2.1 rule 8: a full bit without its selected bit loads as checked",
+         "a full bit without its selected bit loads as checked",
          [](const ConfigImage&, ConfigImage& e, const FieldAt& at) {
              const std::uint16_t selected = e.u16(at.byte());
              const std::uint16_t full = e.u16(at.byte() + 2);
@@ -192,10 +193,10 @@ const std::vector<Normalisation>& normalisations() {
              return true;
          }},
 
-        // Thresholds of the inputs (Part 4.8) and the profiles (Part 4.11).
+        // Thresholds of the inputs and the profiles.
         {"21..36, 47..54", 21, 54, "thresholds",
          [](const Field& f) { return inputThreshold(f) || profileThreshold(f); }, "above 4095",
-         "4095", "Parts 4.8 and 4.11: a track bar keeps its position within 0..4095",
+         "4095", "a track bar keeps its position within 0..4095",
          [](const ConfigImage&, ConfigImage& e, const FieldAt& at) {
              if (e.u16(at.byte()) <= 4095)
                  return false;
@@ -207,7 +208,7 @@ const std::vector<Normalisation>& normalisations() {
              return &f == &schema::inputs::highThreshold || &f == &schema::profiles::upperThreshold;
          },
          "below the lower threshold", "the lower threshold",
-         "Parts 4.8 and 4.11: the load sets the upper, then the lower track bar, which "
+         "the load sets the upper, then the lower track bar, which "
          "pushes the upper one up",
          [](const ConfigImage&, ConfigImage& e, const FieldAt& at) {
              const std::uint16_t lower = e.u16(lowerOf(at).byte());
@@ -217,11 +218,11 @@ const std::vector<Normalisation>& normalisations() {
              return true;
          }},
 
-        // Scale ends (Part 4.8, store step 4).
+        // Scale ends.
         {"21..36", 21, 36, "input[].scaleMin",
          [](const Field& f) { return &f == &schema::inputs::scaleMin; }, "equal finite ends v, v",
          "v-1 and v+1, or the nearest floats that differ where a float cannot hold those",
-         "Part 4.8 store step 4: equal ends are stored as min-1 and max+1",
+         "equal ends are stored as min-1 and max+1",
          [](const ConfigImage&, ConfigImage& e, const FieldAt& at) {
              const std::size_t maxAt = FieldAt{&schema::inputs::scaleMax, at.record}.byte();
              const float min = e.f32(at.byte());
@@ -237,11 +238,11 @@ const std::vector<Normalisation>& normalisations() {
              return true;
          }},
 
-        // Page 1 (Part 4.1).
+        // Page 1.
         {"1", 1, 1, "common.systemPassword",
          [](const Field& f) { return &f == &schema::connections::systemPassword; }, "a password",
          "empty",
-         "Part 4.1 store step 1: without \"Использовать административный пароль\" ticked "
+         "without \"Использовать административный пароль\" ticked "
          "(a box no byte holds, clear until the user ticks it) the password is discarded",
          [](const ConfigImage&, ConfigImage& e, const FieldAt& at) {
              bool changed = false;
@@ -253,7 +254,7 @@ const std::vector<Normalisation>& normalisations() {
          }},
         {"1", 1, 1, "common.modbusAddress",
          [](const Field& f) { return &f == &schema::connections::modbusAddress; },
-         "0, or above 247", "1, or 247", "Part 4.1 store step 8: the address is kept within 1..247",
+         "0, or above 247", "1, or 247", "the address is kept within 1..247",
          [](const ConfigImage&, ConfigImage& e, const FieldAt& at) {
              const unsigned v = schema::raw(e, at);
              if (v >= 1 && v <= 247)
@@ -262,11 +263,11 @@ const std::vector<Normalisation>& normalisations() {
              return true;
          }},
 
-        // Page 10 (Part 4.3).
+        // Page 10.
         {"10", 10, 10, "gprs.strategy",
          [](const Field& f) { return &f == &schema::connections::strategy; },
          "a period of 253 or 254 (5-minute steps)", "252",
-         "Part 4.3: the period is shown in minutes and read back as q = m div 5, 252 if q >= 253",
+         "the period is shown in minutes and read back as q = m div 5, 252 if q >= 253",
          [](const ConfigImage&, ConfigImage& e, const FieldAt& at) {
              const unsigned v = schema::raw(e, at);
              if (v != 253 && v != 254)
@@ -277,7 +278,7 @@ const std::vector<Normalisation>& normalisations() {
         {"10", 10, 10, "gprs.blockTime",
          [](const Field& f) { return &f == &schema::connections::blockTime; },
          "0, or above 252 (5-minute steps)", "1, or 252",
-         "Part 4.3: minutes read back as q = m div 5, then 252 if q >= 253, 1 if q = 0",
+         "minutes read back as q = m div 5, then 252 if q >= 253, 1 if q = 0",
          [](const ConfigImage&, ConfigImage& e, const FieldAt& at) {
              const unsigned v = schema::raw(e, at);
              if (v >= 1 && v <= 252)
@@ -291,7 +292,7 @@ const std::vector<Normalisation>& normalisations() {
                     &f == &schema::connections::pingPeriod;
          },
          "0", "1",
-         "Part 4.3 load step 4: the index is the value - 1, or 0 when the value is 0; the store "
+         "the index is the value - 1, or 0 when the value is 0; the store "
          "writes index + 1",
          [](const ConfigImage&, ConfigImage& e, const FieldAt& at) {
              if (schema::raw(e, at) != 0)
@@ -302,7 +303,7 @@ const std::vector<Normalisation>& normalisations() {
         {"10", 10, 10, "gprs.onlineTime",
          [](const Field& f) { return &f == &schema::connections::onlineTime; },
          "any duration while the strategy is \"Всегда подключен к серверу\" (255)", "30",
-         "Part 4.3: the duration is 30 whenever the strategy is always connected",
+         "the duration is 30 whenever the strategy is always connected",
          [](const ConfigImage&, ConfigImage& e, const FieldAt& at) {
              if (schema::raw(e, FieldAt{&schema::connections::strategy}) != 255 ||
                  schema::raw(e, at) == 30)
@@ -313,7 +314,7 @@ const std::vector<Normalisation>& normalisations() {
         {"10", 10, 10, "server[2..3].deliveryTime",
          [](const Field& f) { return &f == &schema::connections::deliveryTime; },
          "a time other than server 1's", "server 1's",
-         "Part 4.3: page 10 shows server 1's time and writes it into all three server records",
+         "page 10 shows server 1's time and writes it into all three server records",
          [](const ConfigImage&, ConfigImage& e, const FieldAt& at) {
              const unsigned first = schema::raw(e, FieldAt{at.field, 0});
              if (schema::raw(e, at) == first)
@@ -322,14 +323,15 @@ const std::vector<Normalisation>& normalisations() {
              return true;
          }},
 
-        // Page 14 (Part 4.4): the task's action as its lists show it.
+        // Page 14: the task's action as its lists show it.
         {"14", 14, 14, "task[].action, parameter, outputAction",
          [](const Field& f) { return &f == &schema::clock::action; },
          "a kind above 4; a kind 3 naming a profile (bits 0-3 of +13 at 7..14) or nothing "
          "(15); a kind 4 naming no profile; a perimeter choice above 6; an output action above 16",
          "kind 0 with +13 = 0; kind 4 with +13 = the profile; kind 0; kind 0 with +13 = 0; "
          "0xFF (an empty list)",
-         "Part 4.4 load step 1.4 and store step 1.6; a kind-0 task keeps the parameter no list "
+         "the lists show only the parameters of the task's kind; a kind-0 task keeps the parameter "
+         "no list "
          "shows",
          [](const ConfigImage&, ConfigImage& e, const FieldAt& at) {
              const FieldAt param{&schema::clock::parameter, at.record};
@@ -362,12 +364,12 @@ const std::vector<Normalisation>& normalisations() {
              return true;
          }},
 
-        // Page 15 (Part 4.5): the borders as their track bars keep them.
+        // Page 15: the borders as their track bars keep them.
         {"15", 15, 15, "battery.firstBorder, secondBorder",
          [](const Field& f) { return &f == &schema::power::firstBorder; },
          "a first border above 90 %, a second one above the first, a border above 100 %",
          "90 %; the first border; the borders their track bars can show",
-         "Part 4.5: the first border is at most 90 %, the second never above the first; the "
+         "the first border is at most 90 %, the second never above the first; the "
          "load runs these rules (95 loads as 90 and is stored back as 90)",
          [](const ConfigImage&, ConfigImage& e, const FieldAt& at) {
              const FieldAt second{&schema::power::secondBorder};
@@ -391,7 +393,7 @@ const std::vector<Normalisation>& normalisations() {
          "a lower border outside -32..80 °C or less than 2 °C below the upper; an upper one "
          "outside -30..82 °C",
          "the nearer limit; 2 °C below the upper border",
-         "Part 4.5: the temperature rules keep the lower border within -32..80, the upper within "
+         "the temperature rules keep the lower border within -32..80, the upper within "
          "-30..82 and the lower at least 2 °C below the upper; the load runs them",
          [](const ConfigImage&, ConfigImage& e, const FieldAt& at) {
              const FieldAt lowAt{&schema::power::lowBorder};
@@ -406,10 +408,10 @@ const std::vector<Normalisation>& normalisations() {
              return true;
          }},
 
-        // Pages 16..19 (Part 4.7).
+        // Pages 16..19.
         {"16..19", 16, 19, "input[].perimeterLink[]",
          [](const Field& f) { return &f == &schema::inputs::perimeterLink; }, "3", "0",
-         "Part 4.7 load step 5: the values 0 and 3 load as a clear box",
+         "the values 0 and 3 load as a clear box",
          [](const ConfigImage&, ConfigImage& e, const FieldAt& at) {
              if (schema::raw(e, at) != 3)
                  return false;
@@ -418,7 +420,7 @@ const std::vector<Normalisation>& normalisations() {
          }},
         {"16..19", 16, 19, "perimeter[].armDelay",
          [](const Field& f) { return &f == &schema::perimeters::armDelay; }, "above 240 s", "240 s",
-         "Part 4.7: the up-down control of the delay ranges over 0..240",
+         "the up-down control of the delay ranges over 0..240",
          [](const ConfigImage&, ConfigImage& e, const FieldAt& at) {
              if (schema::raw(e, at) <= 240)
                  return false;
@@ -429,8 +431,8 @@ const std::vector<Normalisation>& normalisations() {
         {"16..19", 16, 19, "touchKey[] of an empty slot",
          [](const Field& f) { return &f == &schema::perimeters::code; },
          "a name, rights or a profile in a slot whose code is zero", "none: zero",
-         "Part 4.7 load step 7 (an empty slot shows no name, no rights, no profile) and the "
-         "mend of empty slots stored without rights",
+         "an empty slot shows no name, no rights, no profile, and is stored without "
+         "rights",
          [](const ConfigImage&, ConfigImage& e, const FieldAt& at) {
              for (std::size_t i = 0; i < 8; ++i)
                  if (e.u8(at.byte() + i) != 0)
@@ -449,7 +451,7 @@ const std::vector<Normalisation>& normalisations() {
          }},
         {"16..19", 16, 19, "touchKey[].profile",
          [](const Field& f) { return &f == &schema::perimeters::profile; }, "9", "0 (none)",
-         "Part 4.7 store step 7.4 (outside 1..8 becomes 0); a loaded 10..15 is kept, since "
+         "a profile outside 1..8 is stored as none; a loaded 10..15 is kept, since "
          "only a load can bring it",
          [](const ConfigImage&, ConfigImage& e, const FieldAt& at) {
              if (schema::raw(e, at) != 9)
@@ -458,13 +460,13 @@ const std::vector<Normalisation>& normalisations() {
              return true;
          }},
 
-        // Page 45 (Part 4.10): the segments as the grid shows them.
+        // Page 45: the segments as the grid shows them.
         {"45", 45, 45, "scenario[].segment[]",
          [](const Field& f) { return &f == &schema::scenarios::segment; },
          "level bits that do not alternate from the first segment's, an end word whose level "
          "is not the one that follows",
          "the alternating levels; the end word's level by the cycle rule",
-         "Part 4.10: only the start level is shown, the others follow from the alternation; "
+         "only the start level is shown, the others follow from the alternation; "
          "the store writes the end word's level by the scenario's cycle",
          [](const ConfigImage&, ConfigImage& e, const FieldAt& at) {
              if (at.element != 0)

@@ -30,6 +30,19 @@ protected:
         return f.readAll();
     }
     // export FILE > TEXT, then import TEXT into OUT; expects both to succeed.
+    // `back` holds exactly the bytes of `file`; a difference is named field by field.
+    void expectSameFile(const QString& file, const QString& back) {
+        const QByteArray want = bytes(file);
+        const QByteArray got = bytes(back);
+        if (got != want) {
+            ConfigImage a, b;
+            ReadConfigFile(a, file);
+            ReadConfigFile(b, back);
+            for (const auto& d : schema::differences(a, b))
+                ADD_FAILURE() << d.at.id() << ": " << d.a << " came back as " << d.b;
+        }
+        ASSERT_EQ(got, want);
+    }
     void roundTrip(const QString& file, const QString& out) {
         const CliRun exported = run({"export", file});
         ASSERT_EQ(exported.exitCode, 0) << exported.err;
@@ -53,16 +66,9 @@ TEST_F(CliImport, ExportThenImportGivesTheSameFileByteForByte) {
         SCOPED_TRACE(round);
         const QString file = write("random.cnt", RandomValidImage(gen));
         roundTrip(file, path("back.cnt"));
-        const QByteArray want = bytes(file);
-        const QByteArray got = bytes(path("back.cnt"));
-        if (got != want) {
-            ConfigImage a, b;
-            ReadConfigFile(a, file);
-            ReadConfigFile(b, path("back.cnt"));
-            for (const auto& d : schema::differences(a, b))
-                ADD_FAILURE() << d.at.id() << ": " << d.a << " came back as " << d.b;
-        }
-        ASSERT_EQ(got, want);
+        expectSameFile(file, path("back.cnt"));
+        if (HasFatalFailure())
+            return;
     }
 }
 
@@ -78,16 +84,9 @@ TEST_F(CliImport, ExportThenImportKeepsAnyBytesOfAFile) {
             image.setU8(i, static_cast<std::uint8_t>(gen()));
         const QString file = write("any.cnt", image);
         roundTrip(file, path("back.cnt"));
-        const QByteArray want = bytes(file);
-        const QByteArray got = bytes(path("back.cnt"));
-        if (got != want) {
-            ConfigImage a, b;
-            ReadConfigFile(a, file);
-            ReadConfigFile(b, path("back.cnt"));
-            for (const auto& d : schema::differences(a, b))
-                ADD_FAILURE() << d.at.id() << ": " << d.a << " came back as " << d.b;
-        }
-        ASSERT_EQ(got, want);
+        expectSameFile(file, path("back.cnt"));
+        if (HasFatalFailure())
+            return;
     }
 }
 

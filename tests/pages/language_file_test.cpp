@@ -61,7 +61,7 @@ QMap<QString, QString> startedWith(const QByteArray& lng) {
     return windowtexts::snapshot(w);
 }
 
-// The lines the Part leaves unused.
+// The lines of the language file that no text of the window uses.
 QSet<int> unusedLines() {
     QSet<int> s{2,   19,  36,  64,  112, 137, 148, 192, 225, 255, 256, 257, 258, 262,
                 268, 278, 287, 337, 348, 355, 369, 372, 375, 388, 409, 410, 411, 412};

@@ -80,7 +80,12 @@ for s in "${stages[@]}"; do
         configure build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRZN_TSAN=ON -DRZN_BENCH=OFF
         # Only what the threaded tests need: their executables and the simulator.
         cmake --build build-tsan -j"$cores" --target unit_tests e2e_tests rzn460-sim
-        run_tests build-tsan
+        # The simulator has one thread, so ThreadSanitizer has nothing to check
+        # in it; an uninstrumented one answers within the line's time limits
+        # while the instrumented programs under test run slower.
+        configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        cmake --build build -j"$cores" --target rzn460-sim
+        RZN_SIM_EXE="$PWD/build/sim/rzn460-sim" run_tests build-tsan
         ;;
     esac
 done

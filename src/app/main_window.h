@@ -157,6 +157,8 @@ public slots:
     // stop it by request-then-wait without blocking the UI thread.
     void startMonitoring();
     void stopMonitoring();
+    // Monitoring cycles the running thread has completed; -1 while none runs.
+    int monitoringCycles() const;
 
     // Program settings file and COM port dialog (com_port_settings.cpp).
     int ReadSettingsFile();  // 0: read, port name set; 1: failure

@@ -63,6 +63,12 @@ void TForm1::startMonitoring() {
     monitoring_->thread = std::move(thread);
 }
 
+int TForm1::monitoringCycles() const {
+    if (!monitoring_ || !monitoring_->thread)
+        return -1;
+    return monitoring_->thread->cycles();
+}
+
 void TForm1::stopMonitoring() {
     // Whoever stops monitoring uses the port next and restarts monitoring when
     // done: a pending first start or resume must not fire in the middle.

@@ -101,14 +101,14 @@ TEST_F(Monitoring, PagesWithoutLiveFieldsOnlyIdentify) {
     start();
     for (int page : {1, 20, 37, 55}) {
         window->selectPage(page);
-        QTest::qWait(400); // the cycle that began on the old page ends
+        waitForCycleEnd(); // the cycle that began on the old page
         sim.clearLog();
         ASSERT_TRUE(waitFor([&] { return commands().size() >= 3; })) << page;
         const QList<int> sent = commands();
         EXPECT_EQ(sent, QList<int>(sent.size(), 5)) << "page " << page;
     }
     window->selectPage(0);
-    QTest::qWait(400);
+    waitForCycleEnd();
     sim.clearLog();
     ASSERT_TRUE(waitFor([&] { return commands().count(12) >= 2; }));
 }
@@ -124,7 +124,7 @@ TEST_F(Monitoring, LivePagesArePolledBeforeTheirViewsExist) {
     const Case cases[] = {{14, {12}}, {15, {12}}, {16, {17}}, {24, {12}}, {36, {12}}};
     for (const Case& c : cases) {
         window->selectPage(c.page);
-        QTest::qWait(400);
+        waitForCycleEnd();
         sim.clearLog();
         ASSERT_TRUE(waitFor([&] { return commands().count(5) >= 3; })) << c.page;
         for (int command : c.needed)

@@ -33,6 +33,13 @@ protected:
     template <typename F> static bool waitFor(F condition, int ms = 10000) {
         return QTest::qWaitFor(condition, ms);
     }
+    // Waits until the monitoring cycle under way has ended, so every cycle
+    // after it starts from what the window shows now (its page, its state).
+    void waitForCycleEnd() {
+        const int now = window->monitoringCycles();
+        ASSERT_GE(now, 0) << "monitoring is not running";
+        ASSERT_TRUE(waitFor([&] { return window->monitoringCycles() > now; }));
+    }
     void simCommand(const QString& line) {
         QString out;
         ASSERT_TRUE(sim.command(line, &out)) << line.toStdString() << ": " << out.toStdString();

@@ -4,6 +4,11 @@
 #include <QFile>
 
 SimProcess::SimProcess(const QString& executable) : executable_(executable) {
+    // A test run may name another build of the simulator: the sanitizer stage
+    // of the threaded tests runs an uninstrumented one, since the simulator
+    // has one thread and must answer within the line's time limits.
+    if (executable_.isEmpty())
+        executable_ = qEnvironmentVariable("RZN_SIM_EXE");
 #ifdef RZN_SIM_EXE
     if (executable_.isEmpty())
         executable_ = QStringLiteral(RZN_SIM_EXE);

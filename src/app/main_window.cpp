@@ -533,7 +533,13 @@ bool TForm1::commitEdits() {
     if (!refused)
         return true;
     setStatusPanelText(3, refused->reason);
+    refusedEditor_ = refused->where;
     return false;
+}
+
+bool TForm1::showsEditRefusal() const {
+    // A closed editor is hidden at once and deleted later.
+    return refusedEditor_ && refusedEditor_->isVisible();
 }
 
 void TForm1::StorePage(int pageIndex) {

@@ -337,6 +337,10 @@ void TForm1::createCentralArea() {
         auto* frame = new QScrollArea(pageArea_);
         frame->setWidgetResizable(true);
         frame->setFrameShape(QFrame::NoFrame);
+        // The frame only holds its page: Tab passes it by, so Shift+Tab from
+        // a page's first control does not stop on something that shows no
+        // focus.
+        frame->setFocusPolicy(Qt::NoFocus);
         pageArea_->addWidget(frame);
         for (int p = spec.firstPage; p <= spec.lastPage; ++p)
             frames_[p] = frame;

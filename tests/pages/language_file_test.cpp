@@ -10,6 +10,7 @@
 #include "config/language_file.h"
 #include "pages/page.h"
 #include "support/app_fixture.h"
+#include "support/grid_input.h"
 #include "support/qt_print.h"
 #include "support/window_texts.h"
 #include "widgets/control_grid.h"
@@ -27,6 +28,7 @@
 #include <QSet>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -428,9 +430,11 @@ TEST(LanguageFile, EnglishLeavesRussianOnlyWhereTheMapKeepsIt) {
     EXPECT_EQ(zones->itemText(12), QStringLiteral("(GMT+0:00)"));
     EXPECT_EQ(zones->itemText(15), QStringLiteral("(GMT+3:00)"));
     EXPECT_TRUE(w.findChild<QWidget*>(QStringLiteral("GroupBoxRsOutsStimulus"))->isHidden());
-    // A task whose action changes gets the translated output actions again.
+    // A task whose action the user changes gets the translated output
+    // actions again.
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.selectPage(14);
-    taskGrid->setListIndex(0, 12, 4);
-    emit taskGrid->listActivated(0, 12, 4);
+    ASSERT_TRUE(gridinput::chooseByMouse(taskGrid, 0, 12, 4));
     EXPECT_EQ(taskGrid->listItems(0, 13).value(1), QStringLiteral("Switch on"));
 }

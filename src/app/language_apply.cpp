@@ -14,7 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -78,21 +78,25 @@ QString unwrapped(QString caption) {
     return caption;
 }
 
-QTableWidgetItem* header(QWidget* form, const QString& grid, int column) {
-    auto* g = targetAs<QTableWidget>(form, grid);
-    if (!g || column >= g->columnCount())
+// The header model of a grid's column; nullptr when there is no such column.
+QAbstractItemModel* headerModel(QWidget* form, const QString& grid, int column) {
+    auto* g = targetAs<QTableView>(form, grid);
+    if (!g || !g->model() || column >= g->model()->columnCount())
         return nullptr;
-    if (!g->horizontalHeaderItem(column))
-        g->setHorizontalHeaderItem(column, new QTableWidgetItem);
-    return g->horizontalHeaderItem(column);
+    return g->model();
+}
+
+QString headerText(QWidget* form, const QString& grid, int column) {
+    QAbstractItemModel* m = headerModel(form, grid, column);
+    return m ? m->headerData(column, Qt::Horizontal).toString() : QString();
 }
 
 // A header cut to its column shows itself whole in its tooltip.
 void setHeader(QWidget* form, const QString& grid, int column, const QString& text) {
-    if (QTableWidgetItem* h = header(form, grid, column)) {
-        h->setText(text);
-        if (!h->toolTip().isEmpty())
-            h->setToolTip(text.trimmed());
+    if (QAbstractItemModel* m = headerModel(form, grid, column)) {
+        m->setHeaderData(column, Qt::Horizontal, text);
+        if (!m->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty())
+            m->setHeaderData(column, Qt::Horizontal, text.trimmed(), Qt::ToolTipRole);
     }
 }
 
@@ -107,6 +111,14 @@ void refill(QComboBox* list, int from, const QStringList& entries, int first) {
         return;
     for (int i = from; i < list->count() && first + i - from < entries.size(); ++i)
         list->setItemText(i, entries.at(first + i - from));
+}
+
+// The same for the items of a grid's list cell.
+void refill(ControlGrid* grid, int row, int column, const QStringList& entries) {
+    QStringList items = grid->listItems(row, column);
+    for (int i = 0; i < items.size() && i < entries.size(); ++i)
+        items[i] = entries.at(i);
+    grid->renameListItems(row, column, items);
 }
 
 // The toolbar's buttons stop showing hints.
@@ -251,9 +263,8 @@ void applyRule(const WindowTexts& w, const Entry& e) {
         w.texts.TaskOutputActions = w.texts.OutputActionNames;
         if (auto* grid = targetAs<ControlGrid>(w.form, ns.value(0)))
             for (int row = 0; row < grid->rows(); ++row) {
-                refill(grid->list(row, kTaskActionColumn), 0,
-                       w.texts.SchedulerActionNames.mid(0, 10), 0);
-                refill(grid->list(row, kTaskParameterColumn), 0, w.texts.OutputActionNames, 0);
+                refill(grid, row, kTaskActionColumn, w.texts.SchedulerActionNames.mid(0, 10));
+                refill(grid, row, kTaskParameterColumn, w.texts.OutputActionNames);
             }
         break;
     default:
@@ -378,8 +389,8 @@ QStringList currentLines(const WindowTexts& w) {
                 break;
             case Kind::GridHeader:
             case Kind::SpacedHeader:
-                if (QTableWidgetItem* h = header(w.form, ns.value(0), e.first + i)) {
-                    line = h->text();
+                if (headerModel(w.form, ns.value(0), e.first + i)) {
+                    line = headerText(w.form, ns.value(0), e.first + i);
                     if (e.kind == Kind::SpacedHeader && line.startsWith(QLatin1Char(' ')))
                         line.remove(0, 1);
                 }

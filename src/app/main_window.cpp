@@ -337,6 +337,10 @@ void TForm1::createCentralArea() {
         auto* frame = new QScrollArea(pageArea_);
         frame->setWidgetResizable(true);
         frame->setFrameShape(QFrame::NoFrame);
+        // The frame only holds its page: Tab passes it by, so Shift+Tab from
+        // a page's first control does not stop on something that shows no
+        // focus.
+        frame->setFocusPolicy(Qt::NoFocus);
         pageArea_->addWidget(frame);
         for (int p = spec.firstPage; p <= spec.lastPage; ++p)
             frames_[p] = frame;
@@ -533,7 +537,13 @@ bool TForm1::commitEdits() {
     if (!refused)
         return true;
     setStatusPanelText(3, refused->reason);
+    refusedEditor_ = refused->where;
     return false;
+}
+
+bool TForm1::showsEditRefusal() const {
+    // A closed editor is hidden at once and deleted later.
+    return refusedEditor_ && refusedEditor_->isVisible();
 }
 
 void TForm1::StorePage(int pageIndex) {

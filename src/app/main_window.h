@@ -9,6 +9,7 @@
 #include "pages/ui_texts.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <atomic>
 
@@ -86,6 +87,9 @@ public:
 
     QString statusPanelText(int panel) const;
     void setStatusPanelText(int panel, const QString& text);
+    // Whether panel 3 shows why a cell edit was refused: until that edit is
+    // taken or dropped the monitoring leaves the panel alone.
+    bool showsEditRefusal() const;
 
     // The ten actions device operations disable while they run.
     QList<QAction*> busyActions() const;
@@ -254,4 +258,6 @@ private:
     std::array<QScrollArea*, 56> frames_{};
     std::array<QLabel*, 4> statusPanels_{};
     std::array<QString, 4> statusTexts_{};
+    // The editor whose refused text panel 3 explains.
+    QPointer<QWidget> refusedEditor_;
 };

@@ -20,8 +20,10 @@ void TForm1::initMonitoring() {
     monitoring_ = new MonitoringState;
     auto* statusPage = qobject_cast<MainStatusPage*>(page(0));
     MonitorWindowHooks hooks;
+    // Why a cell edit was refused stays in panel 3 while the edit is open.
     hooks.setStatusPanel = [this](int panel, const QString& text) {
-        setStatusPanelText(panel, text);
+        if (panel != 3 || !showsEditRefusal())
+            setStatusPanelText(panel, text);
     };
     // The live pages register by returning their view from Page::liveView();
     // pages without live fields return nullptr. A reading is only shown on

@@ -133,11 +133,11 @@ ClockPage::ClockPage(const UiTexts& texts, QWidget* parent)
     fields_.bindEach(CheckBoxInfoR, c::infoOutputs);
     fields_.custom(c::infoCleared);
     for (int row = 0; row < kTasks; ++row) {
-        fields_.bind(StringGrid3->checkBox(row, kEnabledColumn), c::enabled, 0, row);
+        fields_.bindTick(StringGrid3, row, kEnabledColumn, c::enabled, 0, row);
         for (int day = 0; day < 7; ++day)
-            fields_.bind(StringGrid3->checkBox(row, kMondayColumn + day), c::weekdays, day, row);
-        fields_.bind(StringGrid3->checkBox(row, kTestColumn), c::test, 0, row);
-        fields_.bind(StringGrid3->checkBox(row, kInfoColumn), c::info, 0, row);
+            fields_.bindTick(StringGrid3, row, kMondayColumn + day, c::weekdays, day, row);
+        fields_.bindTick(StringGrid3, row, kTestColumn, c::test, 0, row);
+        fields_.bindTick(StringGrid3, row, kInfoColumn, c::info, 0, row);
     }
     // The page's own rules (clock_tasks.cpp): the time cell, the action and
     // its parameters, and the bits a store clears.

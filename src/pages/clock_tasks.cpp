@@ -5,7 +5,6 @@
 #include "pages/clock_page.h"
 #include "pages/ui_texts.h"
 #include "widgets/control_grid.h"
-#include "widgets/select_list.h"
 
 namespace {
 
@@ -67,7 +66,7 @@ void ClockPage::buildGrid() {
         return clocktime::ParseTaskTime(text) ? QString() : TaskTimeRangeText();
     });
     for (int row = 0; row < kTasks; ++row)
-        StringGrid3->list(row, kParameterColumn)->hide();
+        StringGrid3->setListShown(row, kParameterColumn, false);
     connect(StringGrid3, &ControlGrid::listActivated, this, [this](int row, int column, int) {
         if (column == kActionColumn)
             ComboBoxActionGrChange(row);
@@ -76,18 +75,18 @@ void ClockPage::buildGrid() {
 
 void ClockPage::ComboBoxActionGrChange(int row) {
     hiddenParameter_[std::size_t(row)].reset();
-    const int a = StringGrid3->list(row, kActionColumn)->currentIndex();
-    SelectList* parameter = StringGrid3->list(row, kParameterColumn);
+    const int a = StringGrid3->listIndex(row, kActionColumn);
+    ControlGrid* grid = StringGrid3;
     if (a == 1 || a == 2) {
-        parameter->setItems(schema::lists::taskPerimeters());
-        parameter->show();
+        grid->setListItems(row, kParameterColumn, schema::lists::taskPerimeters());
+        grid->setListShown(row, kParameterColumn, true);
     } else if (a >= kFirstOutputAction && a < kFirstProfileAction) {
-        parameter->setItems(texts_.TaskOutputActions);
-        parameter->show();
+        grid->setListItems(row, kParameterColumn, texts_.TaskOutputActions);
+        grid->setListShown(row, kParameterColumn, true);
     } else {
-        parameter->hide();
+        grid->setListShown(row, kParameterColumn, false);
     }
-    parameter->selectIndex(0);
+    grid->setListIndex(row, kParameterColumn, 0);
 }
 
 void ClockPage::storeTask(ConfigImage& image, int row) const {
@@ -101,8 +100,8 @@ void ClockPage::storeTask(ConfigImage& image, int row) const {
 
     // The action: a kind, and parameters by kind. A parameter list without a
     // selection stores 0xFF.
-    const int a = std::max(0, StringGrid3->list(row, kActionColumn)->currentIndex());
-    const int p = StringGrid3->list(row, kParameterColumn)->currentIndex();
+    const int a = std::max(0, StringGrid3->listIndex(row, kActionColumn));
+    const int p = StringGrid3->listIndex(row, kParameterColumn);
     const unsigned pByte = p < 0 ? 0xFFu : unsigned(p);
     const schema::FieldAt kind = taskField(c::action, row);
     const schema::FieldAt param = taskField(c::parameter, row);
@@ -147,14 +146,13 @@ void ClockPage::loadTask(const ConfigImage& image, int row) {
     }
     // Kinds above 4, and parameters that name no item of the action list,
     // load as "Нет действия".
-    SelectList* action = StringGrid3->list(row, kActionColumn);
-    if (a >= action->count()) {
+    if (a >= StringGrid3->listItems(row, kActionColumn).size()) {
         a = 0;
         p = 0;
     }
-    action->selectIndex(a);
+    StringGrid3->setListIndex(row, kActionColumn, a);
     ComboBoxActionGrChange(row);
-    StringGrid3->list(row, kParameterColumn)->selectIndex(int(p));
+    StringGrid3->setListIndex(row, kParameterColumn, int(p));
     // Without an action the parameter list is hidden, and what it would
     // select depends on the items an earlier action left in it: the byte
     // stays as it is.

@@ -2,6 +2,7 @@
 
 #include "config/defaults.h"
 #include "config/schema/values.h"
+#include "widgets/control_grid.h"
 #include "widgets/mask_edit.h"
 #include "widgets/select_list.h"
 #include "widgets/tri_state_box.h"
@@ -57,6 +58,28 @@ void FieldBindings::bind(QCheckBox* box, const schema::Field& field, int element
     add({Kind::Check, &field, box, element, record});
 }
 
+void FieldBindings::bindTick(ControlGrid* grid, int row, int column, const schema::Field& field,
+                             int element, int record) {
+    require(field.codec == Codec::Bit || field.codec == Codec::BitSet, field, "a tick cell");
+    Binding b{Kind::GridTick, &field, grid, element, record};
+    b.row = row;
+    b.column = column;
+    add(b);
+}
+
+bool FieldBindings::checked(const Binding& b) const {
+    if (b.kind == Kind::GridTick)
+        return static_cast<ControlGrid*>(b.control)->isChecked(b.row, b.column);
+    return static_cast<QCheckBox*>(b.control)->isChecked();
+}
+
+void FieldBindings::setChecked(const Binding& b, bool on) const {
+    if (b.kind == Kind::GridTick)
+        static_cast<ControlGrid*>(b.control)->setChecked(b.row, b.column, on);
+    else
+        static_cast<QCheckBox*>(b.control)->setChecked(on);
+}
+
 void FieldBindings::bind(QLineEdit* edit, const schema::Field& field, IntRule rule) {
     require(field.codec == Codec::Text || field.codec == Codec::Unsigned, field, "an edit");
     require(field.codec == Codec::Text || field.size <= 2, field, "a number edit");
@@ -95,8 +118,9 @@ void FieldBindings::store(ConfigImage& image, int record) const {
         case Kind::List:
             schema::setValue(image, where, static_cast<SelectList*>(b.control)->currentIndex());
             break;
-        case Kind::Check: {
-            const bool on = static_cast<QCheckBox*>(b.control)->isChecked();
+        case Kind::Check:
+        case Kind::GridTick: {
+            const bool on = checked(b);
             if (f.codec == Codec::BitSet)
                 setBitSetBit(image, where, b.element, on);
             else
@@ -146,9 +170,9 @@ void FieldBindings::load(const ConfigImage& image, int record) const {
             static_cast<SelectList*>(b.control)->selectIndex(schema::value(image, where));
             break;
         case Kind::Check:
-            static_cast<QCheckBox*>(b.control)->setChecked(f.codec == Codec::BitSet
-                                                               ? bitSetBit(image, where, b.element)
-                                                               : schema::raw(image, where) != 0);
+        case Kind::GridTick:
+            setChecked(b, f.codec == Codec::BitSet ? bitSetBit(image, where, b.element)
+                                                   : schema::raw(image, where) != 0);
             break;
         case Kind::Edit: {
             auto* edit = static_cast<QLineEdit*>(b.control);

@@ -12,8 +12,8 @@
 // Rules the generic code follows (the codec comes from the field):
 //   List      item index through the field's map; a value without an item
 //             loads as an empty list, which keeps the stored value.
-//   Bit       a check box, 1 = checked; an element of a bit array or one bit
-//             of a bit set.
+//   Bit       a check box or a grid's tick cell, 1 = checked; an element of a
+//             bit array or one bit of a bit set.
 //   TriState  16 three-state boxes on a TriStateMask field.
 //   Text      the field's copy and trim rules, blanks inside removed on request.
 //   Unsigned  decimal text of an edit, converted by the binding's IntRule.
@@ -24,6 +24,7 @@
 #include <array>
 #include <vector>
 
+class ControlGrid;
 class QCheckBox;
 class QLineEdit;
 class SelectList;
@@ -48,6 +49,9 @@ public:
               int record = kShownRecord);
     void bind(QCheckBox* box, const schema::Field& field, int element = 0,
               int record = kShownRecord);
+    // The tick cell (`row`, `column`) of a grid.
+    void bindTick(ControlGrid* grid, int row, int column, const schema::Field& field,
+                  int element = 0, int record = kShownRecord);
     // Text fields, and Unsigned fields shown as decimal text.
     void bind(QLineEdit* edit, const schema::Field& field, IntRule rule = IntRule::CapHighWrapLow);
     void bind(const std::array<TriStateBox*, 16>& boxes, const schema::Field& field);
@@ -67,7 +71,7 @@ public:
     std::vector<const schema::Field*> fields() const;
 
 private:
-    enum class Kind : std::uint8_t { List, Check, Edit, TriState, Custom };
+    enum class Kind : std::uint8_t { List, Check, GridTick, Edit, TriState, Custom };
     struct Binding {
         Kind kind;
         const schema::Field* field;
@@ -76,7 +80,10 @@ private:
         int record = kShownRecord;
         IntRule rule = IntRule::CapHighWrapLow;
         std::array<TriStateBox*, 16> boxes{};
+        int row = 0, column = 0; // GridTick: the cell
     };
+    bool checked(const Binding& b) const;
+    void setChecked(const Binding& b, bool on) const;
     schema::FieldAt at(const Binding& b, int shownRecord) const;
     void add(Binding b);
 

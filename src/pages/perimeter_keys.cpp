@@ -9,7 +9,6 @@
 #include "widgets/control_grid.h"
 #include "widgets/mask_edit.h"
 
-#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
@@ -89,12 +88,9 @@ void PerimeterPage::buildKeyGrid() {
                                 .qtMask.replace(QLatin1Char('n'), QLatin1Char('h'));
     grid->setEditorSetup(kCodeColumn,
                          [hexMask](MaskEdit* editor) { editor->setInputMask(hexMask); });
-    grid->setEditorSetup(kProfileColumn, [](MaskEdit* editor) {
-        editor->setPlaceholderText(QStringLiteral("-"));
-        editor->setAlignment(Qt::AlignCenter);
-    });
-    for (int row = 0; row < kKeys; ++row)
-        grid->item(row, kProfileColumn)->setTextAlignment(Qt::AlignCenter);
+    grid->setEditorSetup(kProfileColumn,
+                         [](MaskEdit* editor) { editor->setPlaceholderText(QStringLiteral("-")); });
+    grid->setColumnAlignment(kProfileColumn, Qt::AlignCenter);
     // A typed profile is one of the eight or none: 0 and 9 would be stored
     // as none while the cell showed them.
     grid->setTextCheck(kProfileColumn, [](const QString& text) {
@@ -110,19 +106,19 @@ void PerimeterPage::buildKeyGrid() {
         else if (column == kProfileColumn && grid->cellText(row, column).trimmed().isEmpty())
             grid->setCellText(row, column, QStringLiteral("-"));
     });
-    // The code shows its 16 digits whole and the name as much room. The
-    // number, the two ticks and the profile keep their designed widths,
-    // their headers cut where they must and whole in the tooltip.
+    // The code shows its 16 digits whole and the name as much room, the
+    // numbers whole too. The two ticks keep their designed widths, their
+    // headers cut where they must and whole in the tooltip; the profile's
+    // header shows whole.
     grid->fitTextColumn(kCodeColumn, 16);
     grid->setColumnWidth(kNameColumn, grid->columnWidth(kCodeColumn));
     const struct {
         int column;
         int width;
-    } narrow[] = {{kNumberColumn, 20}, {kArmColumn, 18}, {kDisarmColumn, 18}, {kProfileColumn, 30}};
+    } narrow[] = {{kArmColumn, 18}, {kDisarmColumn, 18}};
     for (const auto& n : narrow) {
         grid->setColumnWidth(n.column, n.width);
-        if (QTableWidgetItem* header = grid->horizontalHeaderItem(n.column))
-            header->setToolTip(header->text().trimmed());
+        grid->setHeaderToolTip(n.column, grid->spec(n.column).header.trimmed());
     }
     // Wide enough for the grid's columns and its scroll bar: only the rows
     // scroll.
@@ -151,8 +147,8 @@ QString PerimeterPage::profileText(int row) const {
 void PerimeterPage::clearKeyRow(int row) {
     StringGridPerimTouch->setCellText(row, kCodeColumn, emptyCode());
     StringGridPerimTouch->setCellText(row, kNameColumn, QString());
-    StringGridPerimTouch->checkBox(row, kArmColumn)->setChecked(false);
-    StringGridPerimTouch->checkBox(row, kDisarmColumn)->setChecked(false);
+    StringGridPerimTouch->setChecked(row, kArmColumn, false);
+    StringGridPerimTouch->setChecked(row, kDisarmColumn, false);
     StringGridPerimTouch->setCellText(row, kProfileColumn, QStringLiteral("-"));
 }
 
@@ -196,9 +192,9 @@ void PerimeterPage::storeKeys(ConfigImage& image, int perimeter) {
             std::all_of(old.begin(), old.begin() + 8, [](std::uint8_t b) { return b == 0; });
         unsigned bits = wasEmpty ? 0u : image.u8(rights.byte());
         bits &= ~(3u << armBit);
-        if (grid->checkBox(row, kArmColumn)->isChecked())
+        if (grid->isChecked(row, kArmColumn))
             bits |= 1u << armBit;
-        if (grid->checkBox(row, kDisarmColumn)->isChecked())
+        if (grid->isChecked(row, kDisarmColumn))
             bits |= 2u << armBit;
         image.setU8(rights.byte(), std::uint8_t(bits));
         schema::setRaw(image, profile, keycode::ParseProfile(grid->cellText(row, kProfileColumn)));
@@ -222,8 +218,8 @@ void PerimeterPage::loadKeys(ConfigImage& image, int perimeter) {
         image.setU8(nameByte(row) + kNameSize - 1, 0); // the name's terminator
         grid->setCellText(row, kNameColumn, image.text(nameByte(row), kNameSize));
         const unsigned rights = image.u8(schema::FieldAt{&pm::mayArm, row, 0}.byte());
-        grid->checkBox(row, kArmColumn)->setChecked((rights >> armBit) & 1u);
-        grid->checkBox(row, kDisarmColumn)->setChecked((rights >> (armBit + 1)) & 1u);
+        grid->setChecked(row, kArmColumn, (rights >> armBit) & 1u);
+        grid->setChecked(row, kDisarmColumn, (rights >> (armBit + 1)) & 1u);
         grid->setCellText(row, kProfileColumn,
                           keycode::ProfileText(schema::raw(image, {&pm::profile, row})));
     }
@@ -246,10 +242,10 @@ void PerimeterPage::AddCapturedKey(const QString& code) {
             continue;
         grid->setCellText(row, kCodeColumn, code);
         grid->setCellText(row, kNameColumn, QStringLiteral("KEY%1").arg(row + 1));
-        grid->checkBox(row, kArmColumn)->setChecked(true);
-        grid->checkBox(row, kDisarmColumn)->setChecked(true);
+        grid->setChecked(row, kArmColumn, true);
+        grid->setChecked(row, kDisarmColumn, true);
         grid->setCellText(row, kProfileColumn, QStringLiteral("-"));
-        grid->scrollToItem(grid->item(row, kCodeColumn));
+        grid->scrollToCell(row, kCodeColumn);
         LabelPerimetersActionDiscription->clear();
         return;
     }

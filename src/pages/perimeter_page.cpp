@@ -241,7 +241,7 @@ void PerimeterPage::buildControls() {
     lower->addWidget(GroupBox48);
     lower->addLayout(settings, 1);
     auto* columns = new QVBoxLayout;
-    columns->setSpacing(4);
+    columns->setSpacing(2);
     columns->addLayout(upper, 1);
     columns->addLayout(lower, 0);
 
@@ -254,10 +254,10 @@ void PerimeterPage::buildControls() {
     title_->setAutoFillBackground(true);
 
     auto* top = form::pageLayout(this);
-    // The fullest page: no side margins, less room between the rows.
+    // The fullest page: no side margins, little room between the rows.
     const QMargins margins = top->contentsMargins();
     top->setContentsMargins(0, margins.top(), 0, margins.bottom());
-    top->setSpacing(4);
+    top->setSpacing(2);
     top->addLayout(titleRow);
     top->addLayout(columns, 1);
 
@@ -376,8 +376,7 @@ void PerimeterPage::loadPage(ConfigImage& image, int pageIndex) {
 
 void PerimeterPage::aligned(int pageIndex) {
     (void)pageIndex;
-    // The grid's check boxes are carried by their cells, so the grid places
-    // them itself whenever it scrolls or is laid out.
+    // The grid draws its ticks in their cells: nothing to place.
 }
 
 void PerimeterPage::showKeyPresented(bool presented) {

@@ -1,6 +1,7 @@
 #include "pages/scenario_grid.h"
 
 #include "pages/ui_texts.h"
+#include "widgets/grid_model.h"
 
 #include <QAbstractButton>
 #include <QHeaderView>
@@ -51,8 +52,12 @@ private:
 } // namespace
 
 ScenarioGrid::ScenarioGrid(const UiTexts& texts, QWidget* parent)
-    : EditingTable(scenario::kScenarios, scenario::kColumns - 1, parent), texts_(texts) {
+    : EditingTable(parent), texts_(texts),
+      model_(new GridModel(std::vector<GridModel::Column>(scenario::kColumns - 1,
+                                                          {QString(), GridModel::Kind::Masked}),
+                           scenario::kScenarios, this)) {
     setObjectName(QStringLiteral("StringGrid2"));
+    setModel(model_);
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
@@ -68,29 +73,25 @@ ScenarioGrid::ScenarioGrid(const UiTexts& texts, QWidget* parent)
     verticalHeader()->setFixedWidth(kFirstColumnWidth);
     verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     verticalHeader()->setHighlightSections(false);
-    setHorizontalHeaderLabels(QStringList(scenario::kColumns - 1, QString()));
     setCornerButtonEnabled(false);
     setHorizontalScrollMode(ScrollPerItem);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(SingleSelection);
-    for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c) {
-            auto* item = new QTableWidgetItem;
-            item->setTextAlignment(Qt::AlignCenter);
-            setItem(r, c, item);
-        }
+    for (int c = 0; c < model_->columnCount(); ++c)
+        model_->setAlignment(c, Qt::AlignCenter);
     corner_ = new QLabel(this);
     corner_->setObjectName(QStringLiteral("StringGrid2Corner"));
     corner_->setFont(bold);
     corner_->setAlignment(Qt::AlignCenter);
 
-    connect(this, &QTableWidget::cellDoubleClicked, this,
-            [this](int row, int column) { StringGrid2DblClick(row + 1, column + 1); });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        StringGrid2DblClick(index.row() + 1, index.column() + 1);
+    });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &ScenarioGrid::StringGrid2TopLeftChanged);
-    connect(this, &QTableWidget::currentCellChanged, this, &ScenarioGrid::StringGrid2DrawDiagram);
-    connect(this, &QTableWidget::itemChanged, this, &ScenarioGrid::StringGrid2SetEditText);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &ScenarioGrid::StringGrid2DrawDiagram);
     // Once the editor closes the waveform reads the cell again.
     connect(this, &EditingTable::editClosed, this, &ScenarioGrid::StringGrid2DrawDiagram);
     // The grid is as wide as the page lets it be; its height is its rows.
@@ -102,19 +103,16 @@ ScenarioGrid::ScenarioGrid(const UiTexts& texts, QWidget* parent)
 
 QStringList ScenarioGrid::rowCells(int row) const {
     QStringList cells;
-    const QTableWidgetItem* head = verticalHeaderItem(row - 1);
-    cells << (head ? head->text() : QString());
-    for (int c = 0; c < columnCount(); ++c)
-        cells << item(row - 1, c)->text();
+    cells << model_->headerData(row - 1, Qt::Vertical).toString();
+    for (int c = 0; c < model_->columnCount(); ++c)
+        cells << model_->text(row - 1, c);
     return cells;
 }
 
 void ScenarioGrid::setRowCells(int row, const QStringList& cells) {
-    loading_ = true;
-    setVerticalHeaderItem(row - 1, new QTableWidgetItem(cells.value(0)));
-    for (int c = 0; c < columnCount(); ++c)
-        item(row - 1, c)->setText(cells.value(c + 1));
-    loading_ = false;
+    model_->setHeaderData(row - 1, Qt::Vertical, cells.value(0));
+    for (int c = 0; c < model_->columnCount(); ++c)
+        model_->setText(row - 1, c, cells.value(c + 1));
     StringGrid2DrawDiagram();
 }
 
@@ -153,8 +151,8 @@ scenario::Waveform ScenarioGrid::currentWaveform() const {
     return scenario::waveform(cells, firstVisibleColumn(), geometry(), texts_);
 }
 
-QLineEdit* ScenarioGrid::createCellEditor(QWidget* parent, const QModelIndex& index) {
-    QLineEdit* edit = EditingTable::createCellEditor(parent, index);
+QWidget* ScenarioGrid::createCellEditor(QWidget* parent, const QModelIndex& index) {
+    auto* edit = static_cast<QLineEdit*>(EditingTable::createCellEditor(parent, index));
     edit->setObjectName(QStringLiteral("StringGrid2Editor"));
     // Digits only, at most five; whether the number fits is the refusal's
     // to say, so a number out of range stays visible with its reason.
@@ -222,10 +220,11 @@ void ScenarioGrid::StringGrid2TopLeftChanged() {
     StringGrid2DrawDiagram();
 }
 
-void ScenarioGrid::StringGrid2SetEditText(QTableWidgetItem* changed) {
-    if (loading_ || !changed)
-        return;
-    const int row = changed->row() + 1;
+void ScenarioGrid::textTaken(const QModelIndex& index) {
+    StringGrid2SetEditText(index.row() + 1);
+}
+
+void ScenarioGrid::StringGrid2SetEditText(int row) {
     QStringList cells = rowCells(row);
     scenario::afterEdit(cells, texts_);
     if (cells != rowCells(row))

@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 
+class GridModel;
 class QLabel;
 struct UiTexts;
 
@@ -45,8 +46,10 @@ public:
 protected:
     // While an editor is open the waveform reads the text being typed (when
     // the cell would take it) in place of the cell's.
-    QLineEdit* createCellEditor(QWidget* parent, const QModelIndex& index) override;
+    QWidget* createCellEditor(QWidget* parent, const QModelIndex& index) override;
     QString refusal(const QModelIndex& index, const QString& text) const override;
+    // A typed text went into a cell: the row's rules follow.
+    void textTaken(const QModelIndex& index) override;
     bool isTabStop(const QModelIndex& index) const override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void updateGeometries() override;
@@ -54,9 +57,9 @@ protected:
 private:
     void StringGrid2DblClick(int row, int column);
     void StringGrid2TopLeftChanged();
-    void StringGrid2SetEditText(QTableWidgetItem* item);
+    void StringGrid2SetEditText(int row);
 
     const UiTexts& texts_;
+    GridModel* model_;
     QLabel* corner_ = nullptr;
-    bool loading_ = false;
 };

@@ -4,37 +4,62 @@
 #include "widgets/select_list.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QFocusEvent>
-#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScrollBar>
+#include <QPainter>
 #include <QStyle>
+#include <QToolTip>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-// A list that reports the width of its longest item as the least it needs,
-// so a cell narrower than an item is seen as too narrow (and no wider: no
-// room is kept for a number of characters).
-void fitToLongestItem(SelectList* list) {
-    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    list->setMinimumContentsLength(0);
-}
+// The list over a list cell while it is edited. It never takes the wheel
+// (the grid scrolls instead), and it remembers that its drop-down has just
+// closed: a choice that follows came from the drop-down.
+class GridListEditor final : public SelectList {
+public:
+    explicit GridListEditor(QWidget* parent) : SelectList(parent) {
+        setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        setMinimumContentsLength(0);
+    }
+    bool droppedDownChoice() const { return closedDropDown_; }
+    void showPopup() override {
+        closedDropDown_ = false;
+        SelectList::showPopup();
+    }
+    void hidePopup() override {
+        SelectList::hidePopup();
+        closedDropDown_ = true;
+    }
 
-const char* const kRowProperty = "gridRow";
-const char* const kColumnProperty = "gridColumn";
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress)
+            closedDropDown_ = false;
+        return SelectList::event(e);
+    }
+    void wheelEvent(QWheelEvent* e) override { e->ignore(); }
 
-// The room a frameless line edit keeps around its text, and for its cursor.
-constexpr int kEditorMargins = 8;
+private:
+    bool closedDropDown_ = false;
+};
 
 } // namespace
 
 ControlGrid::ControlGrid(std::vector<Column> columns, int rows, int rowHeight, QWidget* parent)
-    : EditingTable(rows, int(columns.size()), parent), columns_(std::move(columns)),
-      checks_(columns_.size()), setups_(columns_.size()),
-      controls_(std::size_t(rows) * columns_.size()), rowHeight_(rowHeight) {
+    : EditingTable(parent), columns_(std::move(columns)), checks_(columns_.size()),
+      setups_(columns_.size()), alignments_(columns_.size(), Qt::AlignLeft | Qt::AlignVCenter),
+      rowHeight_(rowHeight) {
+    std::vector<GridModel::Column> declared;
+    for (const Column& c : columns_)
+        declared.push_back({c.header, c.cell, c.items});
+    model_ = new GridModel(std::move(declared), rows, this);
+    setModel(model_);
+
     setFocusPolicy(Qt::StrongFocus);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -43,85 +68,34 @@ ControlGrid::ControlGrid(std::vector<Column> columns, int rows, int rowHeight, Q
     verticalHeader()->hide();
     QHeaderView* header = horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
+    // A column may be narrower than the style's least section (a tick).
+    header->setMinimumSectionSize(1);
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
     // The headers carry their own leading blanks, which place them over
     // their cells: the texts start at the left.
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    const int count = columnCount();
-    for (int c = 0; c < count; ++c)
-        setHorizontalHeaderItem(c, new QTableWidgetItem(columns_[std::size_t(c)].header));
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < count; ++c) {
-            const Column& col = columns_[std::size_t(c)];
-            switch (col.cell) {
-            case Cell::Number: {
-                auto* item = new QTableWidgetItem(QStringLiteral(" %1").arg(r + 1));
-                item->setFlags(Qt::ItemIsEnabled);
-                item->setBackground(palette().button());
-                item->setForeground(palette().buttonText());
-                setItem(r, c, item);
-                break;
-            }
-            case Cell::Text: {
-                auto* item = new QTableWidgetItem;
-                item->setFlags(Qt::ItemIsEnabled);
-                setItem(r, c, item);
-                break;
-            }
-            case Cell::Masked: {
-                auto* item = new QTableWidgetItem;
-                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
-                setItem(r, c, item);
-                break;
-            }
-            case Cell::Check: {
-                // The box sits in the middle of its cell, on the grid's colour,
-                // no wider than its indicator (it has no caption).
-                auto* box = new QCheckBox;
-                box->setFixedSize(style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) + 2,
-                                  style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box) +
-                                      2);
-                place(r, c, box, Qt::AlignCenter, 0);
-                break;
-            }
-            case Cell::List: {
-                auto* list = new SelectList(col.items);
-                fitToLongestItem(list);
-                connect(list, &QComboBox::activated, this,
-                        [this, r, c](int index) { emit listActivated(r, c, index); });
-                place(r, c, list, {}, 1);
-                break;
-            }
-            }
-        }
-    }
-
-    // Every row as high as its tallest control needs, every column as wide.
+    // Every column as wide as its designed width, its header, and its ticks
+    // or items need.
     widths_.resize(columns_.size());
-    // A header needs its text and the style's margins on either side.
-    const QFontMetrics headerFont(header->font());
-    const int headerMargins =
-        2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
-    for (int c = 0; c < count; ++c) {
-        const Column& col = columns_[std::size_t(c)];
-        widths_[std::size_t(c)] =
-            std::max(col.width, headerFont.horizontalAdvance(col.header) + headerMargins);
-    }
-    // A cell shows its control in the column's width less the grid line.
+    fitHeaders();
     const int line = showGrid() ? 1 : 0;
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < count; ++c)
-            if (QWidget* w = cellWidget(r, c)) {
-                const QSize least = w->minimumSizeHint();
-                rowHeight_ = std::max(rowHeight_, least.height() + line);
-                widths_[std::size_t(c)] = std::max(widths_[std::size_t(c)], least.width() + line);
-            }
-    // A masked cell's editor, without a frame, needs its text's height.
-    for (const Column& col : columns_)
-        if (col.cell == Cell::Masked)
-            rowHeight_ = std::max(rowHeight_, fontMetrics().height() + 3 + line);
+    const int indicatorWidth = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this);
+    const int indicatorHeight = style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, this);
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        if (columns_[c].cell == Cell::Check)
+            widths_[c] = std::max(widths_[c], indicatorWidth + 2 + line);
+        // The numbers show whole, the last one too.
+        if (columns_[c].cell == Cell::Number)
+            widths_[c] = std::max(widths_[c], textWidth(QStringLiteral(" %1").arg(rows), font()) +
+                                                  textMargins() + line);
+        if (columns_[c].cell == Cell::List)
+            fitListColumn(int(c), {columns_[c].items});
+    }
+    // Every row as high as a tick and a text with its editor need.
+    rowHeight_ =
+        std::max({rowHeight_, indicatorHeight + 2 + line, fontMetrics().height() + 3 + line});
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(rowHeight_);
@@ -133,43 +107,88 @@ void ControlGrid::applyWidths() {
         setColumnWidth(int(c), widths_[c]);
 }
 
-void ControlGrid::place(int row, int column, QWidget* control, Qt::Alignment alignment,
-                        int margin) {
-    // The view shows every cell widget it places, so the control lies in a
-    // holder of its own: hiding the control (a list a row does not use) then
-    // lasts. Tab reaches it through the grid, not the window's focus chain.
-    auto* holder = new QWidget;
-    holder->setFocusPolicy(Qt::NoFocus);
-    auto* layout = new QHBoxLayout(holder);
-    layout->setContentsMargins(margin, margin, margin, margin);
-    layout->addWidget(control, 0, alignment);
-    control->setFocusPolicy(Qt::ClickFocus);
-    control->setProperty(kRowProperty, row);
-    control->setProperty(kColumnProperty, column);
-    control->installEventFilter(this);
-    controls_[std::size_t(row) * columns_.size() + std::size_t(column)] = control;
-    setCellWidget(row, column, holder);
+int ControlGrid::textWidth(const QString& text, const QFont& font) {
+    // Whole pixels enough for the characters' fractions too: the view cuts
+    // a text that is a fraction wider than its room.
+    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
 }
 
-QWidget* ControlGrid::cellControl(int row, int column) const {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
-        return nullptr;
-    return controls_[std::size_t(row) * columns_.size() + std::size_t(column)];
+int ControlGrid::textMargins() const {
+    // The item delegate keeps the focus frame's margin and one pixel on
+    // either side of a cell's text.
+    return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
 }
 
-QCheckBox* ControlGrid::checkBox(int row, int column) const {
-    return qobject_cast<QCheckBox*>(cellControl(row, column));
+int ControlGrid::arrowRoom() const {
+    return fontMetrics().height();
 }
 
-SelectList* ControlGrid::list(int row, int column) const {
-    return qobject_cast<SelectList*>(cellControl(row, column));
+void ControlGrid::fitHeaders() {
+    // A header needs its text and the style's margins on either side.
+    const int margins =
+        2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        const QString text = model_->headerData(int(c), Qt::Horizontal).toString();
+        widths_[c] = std::max(
+            {widths_[c], columns_[c].width, textWidth(text, horizontalHeader()->font()) + margins});
+    }
+    applyWidths();
+}
+
+bool ControlGrid::isChecked(int row, int column) const {
+    return model_->isChecked(row, column);
+}
+
+void ControlGrid::setChecked(int row, int column, bool checked) {
+    model_->setChecked(row, column, checked);
+}
+
+QStringList ControlGrid::listItems(int row, int column) const {
+    return model_->items(row, column);
+}
+
+void ControlGrid::setListItems(int row, int column, const QStringList& items) {
+    model_->setItems(row, column, items);
+}
+
+void ControlGrid::renameListItems(int row, int column, const QStringList& items) {
+    const int choice = model_->choice(row, column);
+    model_->setItems(row, column, items);
+    model_->setChoice(row, column, choice);
+}
+
+int ControlGrid::listIndex(int row, int column) const {
+    return model_->choice(row, column);
+}
+
+void ControlGrid::setListIndex(int row, int column, int index) {
+    model_->setChoice(row, column, index);
+}
+
+bool ControlGrid::isListShown(int row, int column) const {
+    return model_->isShown(row, column);
+}
+
+void ControlGrid::setListShown(int row, int column, bool shown) {
+    // A list edited when it goes out of sight closes first.
+    const QModelIndex edited = editedIndex();
+    if (!shown && edited.isValid() && edited.row() == row && edited.column() == column)
+        takeEdit();
+    model_->setShown(row, column, shown);
 }
 
 MaskEdit* ControlGrid::editor(int row, int column) const {
     const QModelIndex index = editedIndex();
     if (!index.isValid() || index.row() != row || index.column() != column)
         return nullptr;
-    return qobject_cast<MaskEdit*>(openEditor());
+    return qobject_cast<MaskEdit*>(openEditorWidget());
+}
+
+SelectList* ControlGrid::listEditor(int row, int column) const {
+    const QModelIndex index = editedIndex();
+    if (!index.isValid() || index.row() != row || index.column() != column)
+        return nullptr;
+    return qobject_cast<SelectList*>(openEditorWidget());
 }
 
 bool ControlGrid::isEditingRow(int row) const {
@@ -178,13 +197,11 @@ bool ControlGrid::isEditingRow(int row) const {
 }
 
 QString ControlGrid::cellText(int row, int column) const {
-    const QTableWidgetItem* it = item(row, column);
-    return it ? it->text() : QString();
+    return model_->text(row, column);
 }
 
 void ControlGrid::setCellText(int row, int column, const QString& text) {
-    if (QTableWidgetItem* it = item(row, column))
-        it->setText(text);
+    model_->setText(row, column, text);
 }
 
 void ControlGrid::setTextCheck(int column, TextCheck check) {
@@ -195,25 +212,60 @@ void ControlGrid::setEditorSetup(int column, EditorSetup setup) {
     setups_.at(std::size_t(column)) = std::move(setup);
 }
 
-QLineEdit* ControlGrid::createCellEditor(QWidget* parent, const QModelIndex& index) {
-    auto* editor = new MaskEdit(columns_.at(std::size_t(index.column())).editMask, parent);
+void ControlGrid::setColumnAlignment(int column, Qt::Alignment alignment) {
+    alignments_.at(std::size_t(column)) = alignment;
+    model_->setAlignment(column, alignment);
+}
+
+void ControlGrid::setHeaderToolTip(int column, const QString& tip) {
+    model_->setHeaderData(column, Qt::Horizontal, tip, Qt::ToolTipRole);
+}
+
+QWidget* ControlGrid::createCellEditor(QWidget* parent, const QModelIndex& index) {
+    const std::size_t c = std::size_t(index.column());
+    if (columns_.at(c).cell == Cell::List) {
+        auto* list = new GridListEditor(parent);
+        list->setObjectName(QStringLiteral("%1List").arg(objectName()));
+        const QPersistentModelIndex cell(index);
+        connect(list, &QComboBox::activated, this, [this, list, cell](int choice) {
+            if (cell.isValid())
+                chooseFromList(cell, choice, list->droppedDownChoice());
+        });
+        return list;
+    }
+    auto* editor = new MaskEdit(columns_.at(c).editMask, parent);
     editor->setObjectName(QStringLiteral("%1Editor").arg(objectName()));
     editor->setFrame(false);
-    if (const EditorSetup& setup = setups_.at(std::size_t(index.column())))
+    editor->setAlignment(alignments_.at(c));
+    if (const EditorSetup& setup = setups_.at(c))
         setup(editor);
     return editor;
 }
 
-QString ControlGrid::editorText(const QLineEdit* editor) const {
-    const auto* masked = qobject_cast<const MaskEdit*>(editor);
-    return masked ? masked->maskedText() : editor->text();
-}
-
-void ControlGrid::fillEditor(QLineEdit* editor, const QModelIndex& index) {
+void ControlGrid::fillEditor(QWidget* editor, const QModelIndex& index) {
+    if (auto* list = qobject_cast<SelectList*>(editor)) {
+        list->setItems(model_->items(index.row(), index.column()));
+        list->selectIndex(model_->choice(index.row(), index.column()));
+        return;
+    }
     auto* masked = static_cast<MaskEdit*>(editor);
     masked->setMaskedText(index.data(Qt::EditRole).toString());
     masked->selectAll();
     masked->setModified(false);
+}
+
+void ControlGrid::chooseFromList(const QModelIndex& index, int choice, bool fromDropDown) {
+    // A choice is taken as it is made; the one from the drop-down ends the
+    // edit.
+    model_->setChoice(index.row(), index.column(), choice);
+    emit listActivated(index.row(), index.column(), choice);
+    if (fromDropDown)
+        takeEdit();
+}
+
+QString ControlGrid::editorText(const QLineEdit* editor) const {
+    const auto* masked = qobject_cast<const MaskEdit*>(editor);
+    return masked ? masked->maskedText() : EditingTable::editorText(editor);
 }
 
 QString ControlGrid::refusal(const QModelIndex& index, const QString& text) const {
@@ -235,75 +287,120 @@ bool ControlGrid::isTabStop(const QModelIndex& index) const {
         return false;
     switch (columns_.at(std::size_t(index.column())).cell) {
     case Cell::Masked:
-        return true;
     case Cell::Check:
+        return true;
+    case Cell::List:
+        return model_->isShown(index.row(), index.column());
+    default:
+        return false;
+    }
+}
+
+bool ControlGrid::paintCell(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
+    QStyle* s = style();
+    switch (columns_.at(std::size_t(index.column())).cell) {
+    case Cell::Check: {
+        // The tick in the middle of its cell, on the cell's colour.
+        QStyleOptionViewItem panel = option;
+        panel.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+        s->drawPrimitive(QStyle::PE_PanelItemViewItem, &panel, painter, this);
+        QStyleOptionViewItem box = option;
+        const QSize size(s->pixelMetric(QStyle::PM_IndicatorWidth, &option, this),
+                         s->pixelMetric(QStyle::PM_IndicatorHeight, &option, this));
+        box.rect = QRect(option.rect.center() - QPoint(size.width() / 2, size.height() / 2), size);
+        box.state &= ~(QStyle::State_On | QStyle::State_Off | QStyle::State_NoChange);
+        box.state |=
+            model_->isChecked(index.row(), index.column()) ? QStyle::State_On : QStyle::State_Off;
+        s->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, this);
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = option.rect.adjusted(1, 1, -1, -1);
+            focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            focus.backgroundColor = option.palette.color(
+                (option.state & QStyle::State_Selected) ? QPalette::Highlight : QPalette::Base);
+            s->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, this);
+        }
+        return true;
+    }
     case Cell::List: {
-        const QWidget* control = cellControl(index.row(), index.column());
-        return control && control->isVisibleTo(this) && control->isEnabled();
+        if (!model_->isShown(index.row(), index.column()))
+            return false;
+        // The chosen item, and an arrow at the right that marks a list.
+        QStyleOptionViewItem text = option;
+        text.rect.setRight(option.rect.right() - arrowRoom());
+        QStyleOptionViewItem panel = option;
+        panel.text.clear();
+        s->drawControl(QStyle::CE_ItemViewItem, &panel, painter, this);
+        text.state &= ~QStyle::State_HasFocus;
+        s->drawControl(QStyle::CE_ItemViewItem, &text, painter, this);
+        QStyleOption arrow = option;
+        const int room = arrowRoom();
+        arrow.rect = QRect(option.rect.right() - room + 2, option.rect.top(), room - 4,
+                           option.rect.height());
+        s->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, painter, this);
+        return true;
     }
     default:
         return false;
     }
 }
 
-void ControlGrid::enterStop(const QModelIndex& index, Qt::FocusReason reason) {
-    if (QWidget* control = cellControl(index.row(), index.column())) {
-        setCurrentIndex(index);
-        scrollTo(index);
-        control->setFocus(reason);
-        return;
+bool ControlGrid::cellEvent(QEvent* event, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) {
+    if (!index.isValid() || columns_.at(std::size_t(index.column())).cell != Cell::Check)
+        return false;
+    // A tick toggles on a click anywhere in its cell, and on Space. The
+    // second click of a double-click toggles it again, as it does a check
+    // box (the view does not count its release as a click).
+    bool toggle = false;
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        const auto* m = static_cast<QMouseEvent*>(event);
+        toggle = m->button() == Qt::LeftButton && option.rect.contains(m->position().toPoint());
+        break;
     }
-    EditingTable::enterStop(index, reason);
-}
-
-QModelIndex ControlGrid::tabOrigin() const {
-    const QWidget* focus = QApplication::focusWidget();
-    if (focus && focus->property(kRowProperty).isValid())
-        return model()->index(focus->property(kRowProperty).toInt(),
-                              focus->property(kColumnProperty).toInt());
-    return currentIndex();
-}
-
-bool ControlGrid::eventFilter(QObject* watched, QEvent* event) {
-    // A control that takes the focus makes its cell the current one, so that
-    // Tab goes on from there.
-    if (event->type() == QEvent::FocusIn) {
-        const QVariant row = watched->property(kRowProperty);
-        if (row.isValid()) {
-            const QModelIndex index =
-                model()->index(row.toInt(), watched->property(kColumnProperty).toInt());
-            if (currentIndex() != index)
-                setCurrentIndex(index);
-        }
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Space && key != Qt::Key_Select)
+            return false;
+        toggle = true;
+        break;
     }
-    return EditingTable::eventFilter(watched, event);
+    default:
+        return false;
+    }
+    if (toggle) {
+        const bool checked = !model_->isChecked(index.row(), index.column());
+        model_->setChecked(index.row(), index.column(), checked);
+        emit checkToggled(index.row(), index.column(), checked);
+    }
+    return true;
 }
 
 void ControlGrid::fitListColumn(int column, const std::vector<QStringList>& itemSets) {
-    // A list of the same style and font, measured with each set in turn.
-    SelectList probe(this);
-    probe.hide();
-    fitToLongestItem(&probe);
-    int& width = widths_.at(std::size_t(column));
     const int line = showGrid() ? 1 : 0;
-    for (const QStringList& items : itemSets) {
-        probe.setItems(items);
-        width = std::max(width, probe.minimumSizeHint().width() + 2 + line);
-    }
+    int& width = widths_.at(std::size_t(column));
+    for (const QStringList& items : itemSets)
+        for (const QString& item : items)
+            width = std::max(width, textWidth(item, font()) + textMargins() + arrowRoom() + line);
     applyWidths();
 }
 
 void ControlGrid::fitTextColumn(int column, int characters) {
-    // The hexadecimal digits in turn stand for the characters of a code or
-    // a time; names take what the page gives them besides.
-    const QString digits = QStringLiteral("0123456789ABCDEF");
-    QString sample;
-    while (sample.size() < characters)
-        sample += digits;
-    sample.truncate(characters);
+    // Any of the hexadecimal digits may stand in every place of a code or a
+    // time: the text of the widest of them, as long as the column holds, must
+    // show whole (a text measures its characters' fractions of a pixel too).
+    int widest = 0;
+    for (QChar c : QStringLiteral("0123456789ABCDEF"))
+        widest = std::max(widest, textWidth(QString(characters, c), font()));
     const int line = showGrid() ? 1 : 0;
     int& width = widths_.at(std::size_t(column));
-    width = std::max(width, fontMetrics().horizontalAdvance(sample) + kEditorMargins + line);
+    // The cell's margins; the frameless editor keeps less (two pixels either
+    // side and one for the cursor).
+    width = std::max(width, widest + textMargins() + line);
     applyWidths();
 }
 
@@ -321,79 +418,6 @@ void ControlGrid::showAllRows() {
     setFixedSize(width, height);
 }
 
-std::vector<QWidget*> ControlGrid::controls() const {
-    std::vector<QWidget*> out;
-    for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c) {
-            if (QWidget* w = cellControl(r, c))
-                out.push_back(w);
-        }
-    return out;
-}
-
-struct ControlGrid::RowContents {
-    std::vector<QString> texts; // item texts, by column
-    std::vector<Qt::CheckState> checks;
-    std::vector<QStringList> items;
-    std::vector<int> choices;
-};
-
-ControlGrid::RowContents ControlGrid::takeRow(int row) const {
-    RowContents c;
-    const std::size_t n = columns_.size();
-    c.texts.resize(n);
-    c.checks.resize(n, Qt::Unchecked);
-    c.items.resize(n);
-    c.choices.resize(n, -1);
-    for (std::size_t col = 0; col < n; ++col) {
-        const int column = int(col);
-        switch (columns_[col].cell) {
-        case Cell::Number:
-            break;
-        case Cell::Text:
-        case Cell::Masked:
-            c.texts[col] = cellText(row, column);
-            break;
-        case Cell::Check:
-            c.checks[col] = checkBox(row, column)->checkState();
-            break;
-        case Cell::List: {
-            const SelectList* l = list(row, column);
-            for (int i = 0; i < l->count(); ++i)
-                c.items[col] << l->itemText(i);
-            c.choices[col] = l->currentIndex();
-            c.checks[col] = l->isHidden() ? Qt::Unchecked : Qt::Checked; // shown or not
-            break;
-        }
-        }
-    }
-    return c;
-}
-
-void ControlGrid::putRow(int row, const RowContents& c) {
-    for (std::size_t col = 0; col < columns_.size(); ++col) {
-        const int column = int(col);
-        switch (columns_[col].cell) {
-        case Cell::Number:
-            break;
-        case Cell::Text:
-        case Cell::Masked:
-            setCellText(row, column, c.texts[col]);
-            break;
-        case Cell::Check:
-            checkBox(row, column)->setCheckState(c.checks[col]);
-            break;
-        case Cell::List: {
-            SelectList* l = list(row, column);
-            l->setItems(c.items[col]);
-            l->selectIndex(c.choices[col]);
-            l->setHidden(c.checks[col] == Qt::Unchecked);
-            break;
-        }
-        }
-    }
-}
-
 void ControlGrid::setRowsMovable(bool movable) {
     rowsMovable_ = movable;
     dragFrom_ = -1;
@@ -405,15 +429,31 @@ void ControlGrid::moveRow(int from, int to) {
     // The edit goes with its row only once it is a cell's text.
     if (!takeEdit())
         return;
-    const RowContents moving = takeRow(from);
-    const int step = to > from ? 1 : -1;
-    for (int r = from; r != to; r += step)
-        putRow(r, takeRow(r + step));
-    putRow(to, moving);
+    model_->moveRowContents(from, to);
     emit rowMoved(from, to);
 }
 
 bool ControlGrid::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        // A text cut to its cell shows whole in a tooltip.
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        const QString text = index.data().toString();
+        if (index.isValid() && textWidth(text, font()) + textMargins() > visualRect(index).width())
+            QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        // A list opens on the release of a press on its cell.
+        const auto* e = static_cast<QMouseEvent*>(event);
+        const QModelIndex index = indexAt(e->position().toPoint());
+        listPress_ = e->button() == Qt::LeftButton && index.isValid() &&
+                             columns_.at(std::size_t(index.column())).cell == Cell::List
+                         ? index
+                         : QModelIndex();
+    }
     // Dragging by the number cell: the press picks the row, the release
     // over another row moves it there.
     if (rowsMovable_) {
@@ -454,4 +494,20 @@ bool ControlGrid::viewportEvent(QEvent* event) {
         }
     }
     return EditingTable::viewportEvent(event);
+}
+
+void ControlGrid::mouseReleaseEvent(QMouseEvent* event) {
+    const QModelIndex pressed = listPress_;
+    listPress_ = QModelIndex();
+    const QModelIndex index = indexAt(event->position().toPoint());
+    EditingTable::mouseReleaseEvent(event);
+    // A click on a shown list opens it with its items dropped down.
+    if (!pressed.isValid() || index != pressed || openEditorWidget() ||
+        !(model_->flags(index) & Qt::ItemIsEditable))
+        return;
+    setCurrentIndex(index);
+    if (currentIndex() != index || !edit(index, AllEditTriggers, nullptr))
+        return;
+    if (SelectList* list = listEditor(index.row(), index.column()))
+        list->showPopup();
 }

@@ -8,32 +8,46 @@
 #include <QToolTip>
 
 // The delegate hands every step of an edit to its table: which editor, what
-// it shows, what the cell takes, and what the editor's keys and focus do.
+// it shows, what the cell takes, what the editor's keys and focus do, and
+// how a cell looks and answers a click or key that opens no editor.
 class CellEditDelegate : public QStyledItemDelegate {
 public:
     explicit CellEditDelegate(EditingTable* table) : QStyledItemDelegate(table), table_(table) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex& index) const override {
-        QLineEdit* editor = table_->createCellEditor(parent, index);
+        QWidget* editor = table_->createCellEditor(parent, index);
         table_->editorOpened(editor, index);
         return editor;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        table_->fillEditor(static_cast<QLineEdit*>(editor), index);
+        table_->fillEditor(editor, index);
     }
     void setModelData(QWidget* editor, QAbstractItemModel*,
                       const QModelIndex& index) const override {
-        table_->writeEditor(static_cast<QLineEdit*>(editor), index);
+        table_->writeEditor(editor, index);
     }
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex&) const override {
         editor->setGeometry(option.rect);
     }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        if (!table_->paintCell(painter, opt, index))
+            QStyledItemDelegate::paint(painter, option, index);
+    }
+    // Only the table says what a click or key on a cell does besides
+    // editing (the standard look of a tick is not its own).
+    bool editorEvent(QEvent* event, QAbstractItemModel*, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override {
+        return table_->cellEvent(event, option, index);
+    }
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
-        auto* editor = qobject_cast<QLineEdit*>(object);
+        auto* editor = qobject_cast<QWidget*>(object);
         if (editor && editor == table_->editor_)
             return table_->editorEvent(editor, event);
         return QStyledItemDelegate::eventFilter(object, event);
@@ -43,8 +57,7 @@ private:
     EditingTable* table_;
 };
 
-EditingTable::EditingTable(int rows, int columns, QWidget* parent)
-    : QTableWidget(rows, columns, parent) {
+EditingTable::EditingTable(QWidget* parent) : QTableView(parent) {
     setItemDelegate(new CellEditDelegate(this));
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
     // Tab is ours: from stop to stop and out at the ends.
@@ -58,7 +71,27 @@ EditingTable::~EditingTable() {
         editor_->disconnect(this);
 }
 
-QLineEdit* EditingTable::createCellEditor(QWidget* parent, const QModelIndex&) {
+int EditingTable::rowCount() const {
+    return model() ? model()->rowCount() : 0;
+}
+
+int EditingTable::columnCount() const {
+    return model() ? model()->columnCount() : 0;
+}
+
+QModelIndex EditingTable::cellIndex(int row, int column) const {
+    return model() ? model()->index(row, column) : QModelIndex();
+}
+
+void EditingTable::setCurrentCell(int row, int column) {
+    setCurrentIndex(cellIndex(row, column));
+}
+
+QLineEdit* EditingTable::openEditor() const {
+    return qobject_cast<QLineEdit*>(editor_.data());
+}
+
+QWidget* EditingTable::createCellEditor(QWidget* parent, const QModelIndex&) {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
     return editor;
@@ -68,10 +101,12 @@ QString EditingTable::editorText(const QLineEdit* editor) const {
     return editor->text();
 }
 
-void EditingTable::fillEditor(QLineEdit* editor, const QModelIndex& index) {
-    editor->setText(index.data(Qt::EditRole).toString());
-    editor->selectAll();
-    editor->setModified(false);
+void EditingTable::fillEditor(QWidget* editor, const QModelIndex& index) {
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        line->setText(index.data(Qt::EditRole).toString());
+        line->selectAll();
+        line->setModified(false);
+    }
 }
 
 QString EditingTable::refusal(const QModelIndex&, const QString&) const {
@@ -125,7 +160,7 @@ bool EditingTable::focusNextPrevChild(bool next) {
 }
 
 void EditingTable::focusInEvent(QFocusEvent* event) {
-    QTableWidget::focusInEvent(event);
+    QTableView::focusInEvent(event);
     if (leaving_)
         return;
     // Tab from the control before the table enters its first stop, Shift+Tab
@@ -140,25 +175,37 @@ bool EditingTable::edit(const QModelIndex& index, EditTrigger trigger, QEvent* e
     // Another cell's edit starts only once the open one is taken.
     if (editor_ && index != editedIndex_ && trigger != NoEditTriggers && !takeEdit())
         return false;
-    return QTableWidget::edit(index, trigger, event);
+    return QTableView::edit(index, trigger, event);
 }
 
 void EditingTable::mousePressEvent(QMouseEvent* event) {
-    if (editor_ && !takeEdit()) {
+    pressHeld_ = editor_ && !takeEdit();
+    if (pressHeld_) {
         editor_->setFocus();
         event->accept();
         return;
     }
-    QTableWidget::mousePressEvent(event);
+    QTableView::mousePressEvent(event);
 }
 
 void EditingTable::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (editor_ && !takeEdit()) {
+    pressHeld_ = editor_ && !takeEdit();
+    if (pressHeld_) {
         editor_->setFocus();
         event->accept();
         return;
     }
-    QTableWidget::mouseDoubleClickEvent(event);
+    QTableView::mouseDoubleClickEvent(event);
+}
+
+void EditingTable::mouseReleaseEvent(QMouseEvent* event) {
+    // A click held by a refused edit toggles and opens nothing either.
+    if (pressHeld_) {
+        pressHeld_ = false;
+        event->accept();
+        return;
+    }
+    QTableView::mouseReleaseEvent(event);
 }
 
 void EditingTable::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
@@ -167,35 +214,38 @@ void EditingTable::currentChanged(const QModelIndex& current, const QModelIndex&
         viewport()->update();
         return;
     }
-    QTableWidget::currentChanged(current, previous);
+    QTableView::currentChanged(current, previous);
 }
 
-void EditingTable::editorOpened(QLineEdit* editor, const QModelIndex& index) {
+void EditingTable::editorOpened(QWidget* editor, const QModelIndex& index) {
     editor_ = editor;
     editedIndex_ = index;
     refusedReason_.clear();
     editorPalette_ = editor->palette();
-    connect(editor, &QLineEdit::textEdited, this, &EditingTable::clearMark);
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        connect(line, &QLineEdit::textEdited, this, &EditingTable::clearMark);
 }
 
-void EditingTable::writeEditor(QLineEdit* editor, const QModelIndex& index) {
-    if (!editor->isModified() || !index.isValid())
+void EditingTable::writeEditor(QWidget* editor, const QModelIndex& index) {
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (!line || !line->isModified() || !index.isValid())
         return;
-    const QString text = editorText(editor);
+    const QString text = editorText(line);
     if (!refusal(index, text).isEmpty())
         return;
-    editor->setModified(false);
+    line->setModified(false);
     model()->setData(index, text, Qt::EditRole);
     textTaken(index);
 }
 
 bool EditingTable::takeEdit() {
-    QPointer<QLineEdit> editor = editor_;
+    QPointer<QWidget> editor = editor_;
     if (!editor)
         return true;
     const QModelIndex index = editedIndex_;
-    if (editor->isModified() && index.isValid()) {
-        const QString text = editorText(editor);
+    auto* line = qobject_cast<QLineEdit*>(editor.data());
+    if (line && line->isModified() && index.isValid()) {
+        const QString text = editorText(line);
         const QString reason = refusal(index, text);
         if (!reason.isEmpty()) {
             markRefused(reason);
@@ -215,7 +265,7 @@ bool EditingTable::takeEdit() {
 }
 
 void EditingTable::cancelEdit() {
-    QPointer<QLineEdit> editor = editor_;
+    QPointer<QWidget> editor = editor_;
     if (!editor)
         return;
     editor_ = nullptr;
@@ -253,7 +303,7 @@ void EditingTable::clearMark() {
     QToolTip::hideText();
 }
 
-bool EditingTable::editorEvent(QLineEdit* editor, QEvent* event) {
+bool EditingTable::editorEvent(QWidget* editor, QEvent* event) {
     switch (event->type()) {
     case QEvent::ShortcutOverride:
         // Escape belongs to the editor, not to a shortcut of the window.
@@ -288,8 +338,10 @@ bool EditingTable::editorEvent(QLineEdit* editor, QEvent* event) {
         }
     }
     case QEvent::FocusOut: {
-        // Focus inside the editor, or a window that lost the focus (a
-        // message box, another program): the edit goes on.
+        // Focus inside the editor (a list's drop-down), or a window that lost
+        // the focus (a message box, another program): the edit goes on.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
+            return false;
         for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
             if (w == editor)
                 return false;

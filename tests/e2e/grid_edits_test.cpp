@@ -159,4 +159,30 @@ TEST_F(GridEditsWindow, ARefusedValueStopsEveryStoreAndSaysWhy) {
     EXPECT_TRUE(w->configImage() == before);
 }
 
+TEST_F(GridEditsWindow, TheMonitoringLeavesTheReasonOfARefusalShownUntilTheEditIsDropped) {
+    const QString reason = QStringLiteral("Время импульса: от 1 до 32767");
+    typeSegment(QStringLiteral("0"));
+    QPointer<QTimer> noDialog =
+        onNextDialog<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); }, nullptr, 1000);
+    realinput::key(grid, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(w->statusPanelText(3), reason);
+    if (noDialog)
+        noDialog->stop();
+
+    // Several polling cycles later (each asks for the identification, and
+    // each reports in panel 3), the reason is still there.
+    sim.clearLog();
+    w->startMonitoring();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return sim.modeSwitches() >= 4; }, 15000));
+    QCoreApplication::processEvents(); // the reports sent so far reach the window
+    EXPECT_EQ(w->statusPanelText(3), reason);
+    ASSERT_NE(grid->openEditor(), nullptr);
+
+    // Dropped, the next cycle's report takes the panel.
+    realinput::key(grid, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->statusPanelText(3) != reason; }, 10000));
+    EXPECT_EQ(w->statusPanelText(3), QStringLiteral("Версия устройства считана"));
+    w->stopMonitoring();
+}
+
 } // namespace

@@ -8,7 +8,6 @@
 
 #include "support/connection_pages_support.h"
 #include "support/monitor_sim_window.h"
-#include <QCheckBox>
 #include <QLabel>
 #include <cstring>
 
@@ -52,8 +51,8 @@ TEST_F(PerimeterKeys, APresentedKeyLandsInTheGridAndAfterLeavingInTheImage) {
     }));
     EXPECT_TRUE(titleIsRed(page));
     EXPECT_EQ(grid->cellText(1, PerimeterPage::kNameColumn).trimmed(), QStringLiteral("KEY2"));
-    EXPECT_TRUE(grid->checkBox(1, PerimeterPage::kArmColumn)->isChecked());
-    EXPECT_TRUE(grid->checkBox(1, PerimeterPage::kDisarmColumn)->isChecked());
+    EXPECT_TRUE(grid->isChecked(1, PerimeterPage::kArmColumn));
+    EXPECT_TRUE(grid->isChecked(1, PerimeterPage::kDisarmColumn));
     // Still presented: the next readings find it already in the table.
     ASSERT_TRUE(waitFor([&] {
         return page->LabelPerimetersActionDiscription->text() ==

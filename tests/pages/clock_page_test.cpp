@@ -9,6 +9,7 @@
 #include "pages/status_colour.h"
 #include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
+#include "support/grid_input.h"
 #include "support/modal_driver.h"
 #include "support/real_input.h"
 #include "support/wheel_events.h"
@@ -51,11 +52,27 @@ protected:
         page.loadPage(image, 14);
     }
 
-    SelectList* action(int row) const {
-        return page.StringGrid3->list(row, ClockPage::kActionColumn);
+    ControlGrid* grid() const { return page.StringGrid3; }
+    int action(int row) const { return grid()->listIndex(row, ClockPage::kActionColumn); }
+    int parameter(int row) const { return grid()->listIndex(row, ClockPage::kParameterColumn); }
+    bool parameterShown(int row) const {
+        return grid()->isListShown(row, ClockPage::kParameterColumn);
     }
-    SelectList* parameter(int row) const {
-        return page.StringGrid3->list(row, ClockPage::kParameterColumn);
+    QStringList parameterItems(int row) const {
+        return grid()->listItems(row, ClockPage::kParameterColumn);
+    }
+    // What a cell shows.
+    QString shown(int row, int column) const {
+        return grid()->cellIndex(row, column).data().toString();
+    }
+    // The user chooses an action with the mouse, a parameter with the keys.
+    void chooseAction(int row, int index) {
+        ASSERT_TRUE(gridinput::chooseByMouse(grid(), row, ClockPage::kActionColumn, index));
+        ASSERT_EQ(action(row), index);
+    }
+    void chooseParameter(int row, int index) {
+        ASSERT_TRUE(gridinput::chooseByKeys(grid(), row, ClockPage::kParameterColumn, index));
+        ASSERT_EQ(parameter(row), index);
     }
     MaskEdit* timeEditor(int row) const {
         return page.StringGrid3->editor(row, ClockPage::kTimeColumn);
@@ -161,8 +178,9 @@ TEST_F(ClockPageTest, ATaskWithoutActionKeepsItsParameterByte) {
         EXPECT_EQ(image.u8(taskAt(0) + 13), 9) << int(earlier);
     }
     // The user's choice of an action, and back to none: the parameter is 0.
-    pagetest::chooseItem(action(0), 1);
-    pagetest::chooseItem(action(0), 0);
+    showActive();
+    chooseAction(0, 1);
+    chooseAction(0, 0);
     page.storePage(image, 14);
     EXPECT_EQ(image.u8(taskAt(0) + 13), 0);
 }
@@ -213,26 +231,29 @@ TEST_F(ClockPageTest, TheGridHasItsRowsHeadersAndCells) {
                                  "  Доп. параметр"};
     const int widths[] = {25, 20, 46, 20, 20, 20, 20, 20, 20, 20, 40, 40, 180, 120};
     for (int c = 0; c < 14; ++c) {
-        EXPECT_EQ(grid->horizontalHeaderItem(c)->text(), headers[c]) << c;
+        EXPECT_EQ(grid->model()->headerData(c, Qt::Horizontal).toString(), headers[c]) << c;
         // At least the designed width: wider only where the font needs it.
         EXPECT_GE(grid->columnWidth(c), widths[c]) << c;
     }
     for (int r = 0; r < 8; ++r) {
         EXPECT_EQ(grid->cellText(r, 0), QStringLiteral(" %1").arg(r + 1));
         for (int c : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11})
-            EXPECT_NE(grid->checkBox(r, c), nullptr) << r << "," << c;
+            EXPECT_EQ(grid->gridModel()->kind(c), ControlGrid::Cell::Check) << r << "," << c;
         EXPECT_EQ(grid->spec(2).editMask, "!99:99;1;-");
         EXPECT_EQ(grid->editor(r, 2), nullptr) << "an editor only while editing";
-        EXPECT_EQ(items(action(r)), schema::lists::taskActions());
-        EXPECT_EQ(action(r)->count(), 18);
+        EXPECT_EQ(grid->listItems(r, ClockPage::kActionColumn), schema::lists::taskActions());
+        EXPECT_EQ(grid->listItems(r, ClockPage::kActionColumn).size(), 18);
     }
     EXPECT_EQ(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    // No control lies in a cell: an editor exists only while a cell is edited.
+    EXPECT_TRUE(grid->viewport()->findChildren<QWidget*>().isEmpty());
 
     // A fresh page: the parameter lists hold the 17 output actions, hidden.
     ClockPage fresh(texts);
     for (int r = 0; r < 8; ++r) {
-        EXPECT_FALSE(fresh.StringGrid3->list(r, 13)->isVisibleTo(&fresh));
-        EXPECT_EQ(items(fresh.StringGrid3->list(r, 13)), schema::lists::outputActions());
+        EXPECT_FALSE(fresh.StringGrid3->isListShown(r, 13));
+        EXPECT_EQ(fresh.StringGrid3->cellIndex(r, 13).data().toString(), QString());
+        EXPECT_EQ(fresh.StringGrid3->listItems(r, 13), schema::lists::outputActions());
     }
 }
 
@@ -257,34 +278,81 @@ TEST_F(ClockPageTest, EveryActionChosenShowsItsParametersAndStoresItsBytes) {
         {15, 0, false, "100577"}, {16, 0, false, "100677"}, {17, 0, false, "100777"},
     };
     const int row = 4;
+    showActive();
     for (const ActionCase& c : cases) {
+        SCOPED_TRACE(c.action);
         putBytes(image, taskAt(row) + 12, QByteArray::fromHex("00A377"));
         page.loadPage(image, 14);
-        pagetest::chooseItem(action(row), c.action);
-        EXPECT_EQ(parameter(row)->isVisibleTo(&page), c.shown) << c.action;
-        EXPECT_EQ(parameter(row)->currentIndex(), 0) << c.action;
+        chooseAction(row, c.action);
+        EXPECT_EQ(shown(row, ClockPage::kActionColumn), schema::lists::taskActions().at(c.action));
+        EXPECT_EQ(parameterShown(row), c.shown);
+        EXPECT_EQ(parameter(row), 0);
         if (c.action == 1 || c.action == 2) {
-            EXPECT_EQ(items(parameter(row)), perimeters) << c.action;
+            EXPECT_EQ(parameterItems(row), perimeters);
         } else if (c.action >= 3 && c.action <= 9) {
-            EXPECT_EQ(items(parameter(row)), schema::lists::outputActions()) << c.action;
+            EXPECT_EQ(parameterItems(row), schema::lists::outputActions());
         }
-        if (c.shown)
-            pagetest::chooseItem(parameter(row), c.choice);
+        if (c.shown) {
+            chooseParameter(row, c.choice);
+            EXPECT_EQ(shown(row, ClockPage::kParameterColumn), parameterItems(row).at(c.choice));
+        } else {
+            EXPECT_EQ(shown(row, ClockPage::kParameterColumn), QString());
+        }
         page.storePage(image, 14);
-        EXPECT_EQ(bytes(image, taskAt(row) + 12, 3).toHex().toUpper(), QByteArray(c.hex))
-            << "action " << c.action;
+        EXPECT_EQ(bytes(image, taskAt(row) + 12, 3).toHex().toUpper(), QByteArray(c.hex));
     }
     // "Управление Выходом 2" with "сценарий 3": kind 3, OutputIndex 3, action 5.
     putBytes(image, taskAt(0) + 12, QByteArray::fromHex("000000"));
     page.loadPage(image, 14);
-    pagetest::chooseItem(action(0), 6);
-    pagetest::chooseItem(parameter(0), 5);
-    EXPECT_EQ(parameter(0)->currentText(), "сценарий 3");
+    chooseAction(0, 6);
+    chooseParameter(0, 5);
+    EXPECT_EQ(shown(0, ClockPage::kParameterColumn), "сценарий 3");
     page.storePage(image, 14);
     EXPECT_EQ(bytes(image, taskAt(0) + 12, 3), QByteArray::fromHex("0C0305"));
     page.loadPage(image, 14);
-    EXPECT_EQ(action(0)->currentText(), "Управление Выходом 2");
-    EXPECT_EQ(parameter(0)->currentText(), "сценарий 3");
+    EXPECT_EQ(shown(0, ClockPage::kActionColumn), "Управление Выходом 2");
+    EXPECT_EQ(shown(0, ClockPage::kParameterColumn), "сценарий 3");
+}
+
+// Each tick of a task row, toggled by a click anywhere in its cell or by
+// Space on it, stores its own bit and no other.
+TEST_F(ClockPageTest, TicksToggleByClickAndSpaceAndStoreTheirBits) {
+    showActive();
+    struct Tick {
+        int column;
+        std::size_t byte; // of the record
+        int bit;
+    };
+    const Tick ticks[] = {
+        {ClockPage::kEnabledColumn, 0, 0},    {ClockPage::kMondayColumn, 4, 0},
+        {ClockPage::kMondayColumn + 3, 4, 3}, {ClockPage::kMondayColumn + 6, 4, 6},
+        {ClockPage::kTestColumn, 12, 0},      {ClockPage::kInfoColumn, 12, 1},
+    };
+    const int row = 5;
+    // Bits no tick owns hold ones and stay (+4 bit 7; +12 bits 2-7 hold the
+    // kind, 0 here).
+    putBytes(image, taskAt(row), QByteArray::fromHex("00000000 80000000 00000000 00000000"));
+    page.loadPage(image, 14);
+    const QByteArray before = bytes(image, taskAt(row), 16);
+    for (const Tick& t : ticks) {
+        SCOPED_TRACE(t.column);
+        QByteArray expected = bytes(image, taskAt(row), 16);
+        expected[qsizetype(t.byte)] = char(expected[qsizetype(t.byte)] | (1 << t.bit));
+        realinput::clickCell(grid(), row, t.column, 0.15);
+        EXPECT_TRUE(grid()->isChecked(row, t.column));
+        ASSERT_TRUE(store());
+        EXPECT_EQ(bytes(image, taskAt(row), 16).toHex(' '), expected.toHex(' '));
+        // Space on the cell the click made current clears it again.
+        realinput::key(&page, Qt::Key_Space);
+        EXPECT_FALSE(grid()->isChecked(row, t.column));
+        ASSERT_TRUE(store());
+        EXPECT_EQ(bytes(image, taskAt(row), 16).toHex(' '), before.toHex(' '));
+    }
+    // A click at the right end of a tick cell toggles it too, and only it.
+    realinput::clickCell(grid(), row, ClockPage::kTestColumn, 0.95);
+    ASSERT_TRUE(store());
+    EXPECT_EQ(image.u8(taskAt(row) + 12), 0x01);
+    EXPECT_EQ(image.u8(taskAt(row + 1) + 12), 0x00);
 }
 
 struct RowCase {
@@ -331,9 +399,9 @@ TEST_F(ClockPageTest, CraftedTaskRowsLoadAndStoreBack) {
         page.loadPage(image, 14);
         putBytes(image, taskAt(row), record);
         page.loadPage(image, 14);
-        EXPECT_EQ(action(row)->currentIndex(), c.action) << c.what;
-        EXPECT_EQ(parameter(row)->currentIndex(), c.parameter) << c.what;
-        EXPECT_EQ(parameter(row)->isVisibleTo(&page), c.shown) << c.what;
+        EXPECT_EQ(action(row), c.action) << c.what;
+        EXPECT_EQ(parameter(row), c.parameter) << c.what;
+        EXPECT_EQ(parameterShown(row), c.shown) << c.what;
         EXPECT_EQ(page.StringGrid3->cellText(row, ClockPage::kTimeColumn), c.time) << c.what;
         page.storePage(image, 14);
         EXPECT_EQ(bytes(image, taskAt(row), 16).toHex(' ').toUpper(),
@@ -344,12 +412,12 @@ TEST_F(ClockPageTest, CraftedTaskRowsLoadAndStoreBack) {
     putBytes(image, taskAt(2), QByteArray::fromHex("01000000 55000000 00000000 02000000"));
     page.loadPage(image, 14);
     ControlGrid* g = page.StringGrid3;
-    EXPECT_TRUE(g->checkBox(2, 1)->isChecked());
+    EXPECT_TRUE(g->isChecked(2, 1));
     const bool days[] = {true, false, true, false, true, false, true};
     for (int d = 0; d < 7; ++d)
-        EXPECT_EQ(g->checkBox(2, 3 + d)->isChecked(), days[d]) << d;
-    EXPECT_FALSE(g->checkBox(2, 10)->isChecked());
-    EXPECT_TRUE(g->checkBox(2, 11)->isChecked());
+        EXPECT_EQ(g->isChecked(2, 3 + d), days[d]) << d;
+    EXPECT_FALSE(g->isChecked(2, 10));
+    EXPECT_TRUE(g->isChecked(2, 11));
 }
 
 TEST_F(ClockPageTest, TheTimeCellTakesWholeTimesOfTheDayAndShowsWhyItRefusesOthers) {
@@ -401,13 +469,15 @@ TEST_F(ClockPageTest, TabRunsThroughATaskRowAndOutOfTheGrid) {
     showActive();
     page.CheckBoxInfoR[6]->setFocus(Qt::OtherFocusReason);
     realinput::key(&page, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(),
-              page.StringGrid3->checkBox(0, ClockPage::kEnabledColumn));
+    EXPECT_EQ(QApplication::focusWidget(), grid());
+    EXPECT_EQ(grid()->currentRow(), 0);
+    EXPECT_EQ(grid()->currentColumn(), ClockPage::kEnabledColumn);
     realinput::key(&page, Qt::Key_Space);
     realinput::key(&page, Qt::Key_Tab);
     realinput::type(&page, QStringLiteral("0715"));
     realinput::key(&page, Qt::Key_Tab); // takes the time, on to Monday
-    EXPECT_EQ(QApplication::focusWidget(), page.StringGrid3->checkBox(0, ClockPage::kMondayColumn));
+    EXPECT_EQ(QApplication::focusWidget(), grid());
+    EXPECT_EQ(grid()->currentColumn(), ClockPage::kMondayColumn);
     realinput::key(&page, Qt::Key_Space);
     ASSERT_TRUE(store());
     EXPECT_EQ(image.u8(taskAt(0)) & 1, 1);
@@ -422,8 +492,8 @@ TEST_F(ClockPageTest, TabRunsThroughATaskRowAndOutOfTheGrid) {
     realinput::key(&page, Qt::Key_Escape);
     // The last row's parameter list is hidden: its action list is the last
     // stop, and Tab from there leaves the page's grid.
-    page.StringGrid3->list(ClockPage::kTasks - 1, ClockPage::kActionColumn)
-        ->setFocus(Qt::OtherFocusReason);
+    grid()->setCurrentCell(ClockPage::kTasks - 1, ClockPage::kActionColumn);
+    grid()->setFocus(Qt::OtherFocusReason);
     realinput::key(&page, Qt::Key_Tab);
     QWidget* focus = QApplication::focusWidget();
     EXPECT_TRUE(focus == nullptr || !page.StringGrid3->isAncestorOf(focus));
@@ -453,32 +523,38 @@ TEST_F(ClockPageTest, ClockFieldsShowTheMonitoringUnlessTheUserEdits) {
 }
 
 TEST_F(ClockPageTest, AWheelTurnOverTheGridEditsNothing) {
-    page.show();
-    QApplication::setActiveWindow(&page);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    showActive();
     page.Button2->setFocus();
-    pagetest::chooseItem(action(3), 1);
+    chooseAction(3, 1);
     const ConfigImage before = [&] {
         ConfigImage out = image;
         page.storePage(out, 14);
         return out;
     }();
-    for (QWidget* over : std::initializer_list<QWidget*>{
-             action(3), parameter(3), page.ComboBoxTimeZone, page.StringGrid3->viewport(),
-             page.StringGrid3->checkBox(3, ClockPage::kMondayColumn)}) {
-        turnWheel(over, 1);
-        turnWheel(over, -2);
-    }
+    const auto turnOver = [&](int row, int column) {
+        for (int notches : {1, -2, 1})
+            turnWheelAt(grid()->viewport(), grid()->cellRect(row, column).center(), notches);
+    };
+    turnOver(3, ClockPage::kActionColumn);
+    turnOver(3, ClockPage::kParameterColumn);
+    turnOver(3, ClockPage::kMondayColumn);
+    turnOver(3, ClockPage::kTimeColumn);
+    turnWheel(page.ComboBoxTimeZone, 1);
+    turnWheel(page.ComboBoxTimeZone, -2);
+    // Nor over a list the user opened.
+    realinput::clickCell(grid(), 3, ClockPage::kActionColumn);
+    SelectList* open = grid()->listEditor(3, ClockPage::kActionColumn);
+    ASSERT_NE(open, nullptr);
+    open->hidePopup();
+    for (int notches : {-1, -1, 2})
+        turnWheel(open, notches);
+    realinput::key(&page, Qt::Key_Return);
+    EXPECT_EQ(grid()->openEditorWidget(), nullptr);
     ConfigImage after = image;
     page.storePage(after, 14);
     EXPECT_EQ(pagetest::differences(before, after), "");
-
-    // A list the user clicked takes the wheel.
-    action(3)->setFocus(Qt::MouseFocusReason);
-    turnWheel(action(3), -1);
-    EXPECT_EQ(action(3)->currentIndex(), 2);
-    EXPECT_TRUE(parameter(3)->isVisibleTo(&page));
-    EXPECT_EQ(parameter(3)->currentIndex(), 0);
+    EXPECT_EQ(action(3), 1);
+    EXPECT_TRUE(parameterShown(3));
 }
 
 // The window's device operation, as the page sees it.

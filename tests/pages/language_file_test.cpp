@@ -10,6 +10,7 @@
 #include "config/language_file.h"
 #include "pages/page.h"
 #include "support/app_fixture.h"
+#include "support/grid_input.h"
 #include "support/qt_print.h"
 #include "support/window_texts.h"
 #include "widgets/control_grid.h"
@@ -26,7 +27,8 @@
 #include <QScrollArea>
 #include <QSet>
 #include <QStackedWidget>
-#include <QTableWidget>
+#include <QTableView>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -151,9 +153,9 @@ TEST(LanguageMap, EveryNameExistsOnceUnderIt) {
         case Kind::TaskLists: {
             const QList<QObject*> found = language::targets(&w, targets.value(0));
             ASSERT_EQ(found.size(), 1) << targets.value(0);
-            auto* grid = qobject_cast<QTableWidget*>(found.first());
+            auto* grid = qobject_cast<QTableView*>(found.first());
             ASSERT_NE(grid, nullptr) << targets.value(0);
-            EXPECT_LE(e.first + std::max(e.count, 1), grid->columnCount()) << e.line;
+            EXPECT_LE(e.first + std::max(e.count, 1), grid->model()->columnCount()) << e.line;
             break;
         }
         case Kind::TreeNode:
@@ -282,10 +284,9 @@ TEST(LanguageFile, TheWrittenTemplateChangesNoTextALineAddresses) {
     const QSet<QString> rules = ruleTargets();
     for (const QString& key : windowtexts::differences(before, after)) {
         const QString name = nameOfKey(key);
-        const bool explained =
-            rules.contains(name) || rules.contains(key) ||
-            (name == QLatin1String("StringGrid3") && key.contains("SelectList")) ||
-            name == QLatin1String("Memo2");
+        const bool explained = rules.contains(name) || rules.contains(key) ||
+                               (name == QLatin1String("StringGrid3") && key.contains(" list ")) ||
+                               name == QLatin1String("Memo2");
         EXPECT_TRUE(explained) << key << ": " << before.value(key) << " -> " << after.value(key);
     }
     // What the rules do, seen.
@@ -326,10 +327,22 @@ std::vector<CyrillicText> cyrillicOnPages(TForm1& w) {
             else if (auto* list = qobject_cast<QComboBox*>(c)) {
                 for (int i = 0; i < list->count(); ++i)
                     note(p, c, QStringLiteral("%1: %2").arg(i).arg(list->itemText(i)));
-            } else if (auto* grid = qobject_cast<QTableWidget*>(c)) {
-                for (int i = 0; i < grid->columnCount(); ++i)
-                    if (const QTableWidgetItem* h = grid->horizontalHeaderItem(i))
-                        note(p, c, QStringLiteral("header %1: %2").arg(i).arg(h->text()));
+            } else if (auto* grid = qobject_cast<QTableView*>(c)) {
+                const QAbstractItemModel* m = grid->model();
+                for (int i = 0; m && i < m->columnCount(); ++i)
+                    note(p, c,
+                         QStringLiteral("header %1: %2")
+                             .arg(i)
+                             .arg(m->headerData(i, Qt::Horizontal).toString()));
+                // The items of its list cells, as a list shows them.
+                if (auto* g = qobject_cast<ControlGrid*>(c))
+                    for (int r = 0; r < g->rows(); ++r)
+                        for (int i = 0; i < g->columnCount(); ++i)
+                            if (g->gridModel()->kind(i) == ControlGrid::Cell::List) {
+                                const QStringList items = g->listItems(r, i);
+                                for (int k = 0; k < items.size(); ++k)
+                                    note(p, c, QStringLiteral("%1: %2").arg(k).arg(items[k]));
+                            }
             }
         }
     }
@@ -410,16 +423,18 @@ TEST(LanguageFile, EnglishLeavesRussianOnlyWhereTheMapKeepsIt) {
     EXPECT_EQ(commType->itemText(0), QStringLiteral("level"));
     EXPECT_EQ(commType->itemText(14), QStringLiteral("Scenario 14"));
     auto* taskGrid = w.findChild<ControlGrid*>(QStringLiteral("StringGrid3"));
-    EXPECT_EQ(taskGrid->list(0, 12)->count(), 18);
+    EXPECT_EQ(taskGrid->listItems(0, 12).size(), 18);
     auto* zones = w.findChild<QComboBox*>(QStringLiteral("ComboBoxTimeZone"));
     ASSERT_EQ(zones->count(), 26);
     EXPECT_EQ(zones->itemText(0), QStringLiteral("(GMT-12:00)"));
     EXPECT_EQ(zones->itemText(12), QStringLiteral("(GMT+0:00)"));
     EXPECT_EQ(zones->itemText(15), QStringLiteral("(GMT+3:00)"));
     EXPECT_TRUE(w.findChild<QWidget*>(QStringLiteral("GroupBoxRsOutsStimulus"))->isHidden());
-    // A task whose action changes gets the translated output actions again.
+    // A task whose action the user changes gets the translated output
+    // actions again.
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.selectPage(14);
-    taskGrid->list(0, 12)->setCurrentIndex(4);
-    emit taskGrid->listActivated(0, 12, 4);
-    EXPECT_EQ(taskGrid->list(0, 13)->itemText(1), QStringLiteral("Switch on"));
+    ASSERT_TRUE(gridinput::chooseByMouse(taskGrid, 0, 12, 4));
+    EXPECT_EQ(taskGrid->listItems(0, 13).value(1), QStringLiteral("Switch on"));
 }

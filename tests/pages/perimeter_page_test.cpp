@@ -13,12 +13,14 @@
 #include "widgets/spin_box.h"
 #include "widgets/tri_state_box.h"
 
-#include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -70,12 +72,20 @@ protected:
     QString name(int row) const {
         return grid()->cellText(row, PerimeterPage::kNameColumn).trimmed();
     }
-    QCheckBox* arm(int row) const { return grid()->checkBox(row, PerimeterPage::kArmColumn); }
-    QCheckBox* disarm(int row) const { return grid()->checkBox(row, PerimeterPage::kDisarmColumn); }
+    bool arm(int row) const { return grid()->isChecked(row, PerimeterPage::kArmColumn); }
+    bool disarm(int row) const { return grid()->isChecked(row, PerimeterPage::kDisarmColumn); }
+    // Ticks or clears a tick cell as the user does: a click on it when it
+    // shows the other state.
+    void tick(int row, int column, bool on) {
+        grid()->scrollToCell(row, column);
+        if (grid()->isChecked(row, column) != on)
+            realinput::clickCell(grid(), row, column);
+        ASSERT_EQ(grid()->isChecked(row, column), on);
+    }
     // Types into a grid cell as the user does: a double-click, Delete for
     // the whole text, the keys, Enter.
     void typeCell(int row, int column, const QString& text) {
-        grid()->scrollToItem(grid()->item(row, column));
+        grid()->scrollToCell(row, column);
         realinput::doubleClickCell(grid(), row, column);
         ASSERT_NE(grid()->editor(row, column), nullptr);
         realinput::key(&page, Qt::Key_Delete);
@@ -151,8 +161,8 @@ TEST_F(PerimeterPageTest, AnEmptiedCodeEmptiesTheSlotWithItsRightsAndProfile) {
     enter(18);
     EXPECT_EQ(code(5), PerimeterPage::emptyCode());
     EXPECT_EQ(name(5), QString());
-    EXPECT_FALSE(arm(5)->isChecked());
-    EXPECT_FALSE(disarm(5)->isChecked());
+    EXPECT_FALSE(arm(5));
+    EXPECT_FALSE(disarm(5));
     EXPECT_EQ(page.profileText(5), QStringLiteral("-"));
 }
 
@@ -173,10 +183,10 @@ TEST_F(PerimeterPageTest, TicksWriteOnlyThisPerimetersTwoBits) {
         putKey(0, 0xABCDEF, "Key", c.before, 0, 0);
         enter(c.pageIndex);
         const int bit = 2 * (c.pageIndex - 16);
-        EXPECT_EQ(arm(0)->isChecked(), bool((c.before >> bit) & 1));
-        EXPECT_EQ(disarm(0)->isChecked(), bool((c.before >> (bit + 1)) & 1));
-        arm(0)->setChecked(c.arm);
-        disarm(0)->setChecked(c.disarm);
+        EXPECT_EQ(arm(0), bool((c.before >> bit) & 1));
+        EXPECT_EQ(disarm(0), bool((c.before >> (bit + 1)) & 1));
+        tick(0, PerimeterPage::kArmColumn, c.arm);
+        tick(0, PerimeterPage::kDisarmColumn, c.disarm);
         store();
         EXPECT_EQ(image.u8(key(0) + 25), c.after);
     }
@@ -235,8 +245,8 @@ TEST_F(PerimeterPageTest, MovingARowMovesItsWholeKeyRecord) {
     // Back up, then a tick changed after the move lands on the moved key.
     enter(18);
     grid()->moveRow(2, 0);
-    ASSERT_TRUE(disarm(0)->isChecked());
-    disarm(0)->setChecked(false);
+    ASSERT_TRUE(disarm(0));
+    tick(0, PerimeterPage::kDisarmColumn, false);
     store();
     auto expected = a;
     expected[25] &= std::uint8_t(~0x20);
@@ -253,8 +263,8 @@ TEST_F(PerimeterPageTest, ACapturedKeyGoesToTheFirstEmptyRowWithThisPerimetersRi
     page.AddCapturedKey(QStringLiteral("F000000000000001"));
     EXPECT_EQ(code(1), QStringLiteral("F000000000000001"));
     EXPECT_EQ(name(1), QStringLiteral("KEY2"));
-    EXPECT_TRUE(arm(1)->isChecked());
-    EXPECT_TRUE(disarm(1)->isChecked());
+    EXPECT_TRUE(arm(1));
+    EXPECT_TRUE(disarm(1));
     EXPECT_EQ(page.profileText(1), QStringLiteral("-"));
     EXPECT_EQ(page.LabelPerimetersActionDiscription->text(), QString());
     store();
@@ -290,7 +300,7 @@ TEST_F(PerimeterPageTest, ACorrectedCodeKeepsTheKeysRightsOnTheOtherPerimeters) 
     putKey(4, 0x77, "Key", 0xFF, 0x03, 0);
     enter(16);
     typeCell(4, PerimeterPage::kCodeColumn, QStringLiteral("78"));
-    arm(4)->setChecked(false);
+    tick(4, PerimeterPage::kArmColumn, false);
     store();
     EXPECT_EQ(image.u8(key(4) + 7), 0x78);
     EXPECT_EQ(image.u8(key(4) + 25), 0xFE) << "perimeters 2..4 keep their rights";
@@ -302,7 +312,7 @@ TEST_F(PerimeterPageTest, ACorrectedCodeKeepsTheKeysRightsOnTheOtherPerimeters) 
     EXPECT_EQ(image.u8(key(4) + 25), 0x00);
     enter(17);
     typeCell(4, PerimeterPage::kCodeColumn, QStringLiteral("79"));
-    arm(4)->setChecked(true);
+    tick(4, PerimeterPage::kArmColumn, true);
     store();
     EXPECT_EQ(image.u8(key(4) + 25), 0x04);
 }
@@ -516,10 +526,11 @@ TEST_F(PerimeterPageTest, TabRunsThroughARowAndOutOfTheGrid) {
     realinput::key(&page, Qt::Key_Tab);
     realinput::type(&page, QStringLiteral("ABBA"));
     realinput::key(&page, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), arm(0));
+    EXPECT_EQ(QApplication::focusWidget(), grid());
+    EXPECT_EQ(grid()->currentColumn(), PerimeterPage::kArmColumn);
     realinput::key(&page, Qt::Key_Space);
     realinput::key(&page, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), disarm(0));
+    EXPECT_EQ(grid()->currentColumn(), PerimeterPage::kDisarmColumn);
     realinput::key(&page, Qt::Key_Tab);
     realinput::type(&page, QStringLiteral("3"));
     realinput::key(&page, Qt::Key_Tab); // on to row 2's code
@@ -584,7 +595,7 @@ TEST_F(PerimeterPageTest, ACapturedKeyPassesARowBeingTypedAndShowsTheRowItFilled
     realinput::type(&page, QStringLiteral("ABCDEF"));
     page.AddCapturedKey(QStringLiteral("00000000000000F1"));
     EXPECT_EQ(code(20), QStringLiteral("00000000000000F1"));
-    const QRect filled = grid()->visualItemRect(grid()->item(20, PerimeterPage::kCodeColumn));
+    const QRect filled = grid()->cellRect(20, PerimeterPage::kCodeColumn);
     EXPECT_TRUE(grid()->viewport()->rect().contains(filled)) << "scrolled to the row it filled";
     ASSERT_NE(grid()->editor(0, PerimeterPage::kCodeColumn), nullptr) << "the typing goes on";
     realinput::type(&page, QStringLiteral("01"));
@@ -601,7 +612,7 @@ TEST_F(PerimeterPageTest, TheKeyGridShowsTwelveRowsAndItsTextsFromTheirStart) {
               grid()->columnWidth(PerimeterPage::kCodeColumn));
     const QFontMetrics fm(grid()->font());
     for (int row : {0, 1}) {
-        const QRect cell = grid()->visualItemRect(grid()->item(row, PerimeterPage::kCodeColumn));
+        const QRect cell = grid()->cellRect(row, PerimeterPage::kCodeColumn);
         EXPECT_GE(cell.width(), fm.horizontalAdvance(code(row)) + 4) << row;
     }
     EXPECT_GE(grid()->viewport()->height(), 12 * grid()->rowHeight(0));
@@ -611,6 +622,70 @@ TEST_F(PerimeterPageTest, TheKeyGridShowsTwelveRowsAndItsTextsFromTheirStart) {
     ASSERT_NE(editor, nullptr);
     EXPECT_GE(editor->width(), fm.horizontalAdvance(code(1)) + 4);
     realinput::key(&page, Qt::Key_Escape);
+}
+
+// The grid draws a cell's text in its rectangle less the item margins, and
+// cuts it with "…" when it does not fit: the widest codes, the header of the
+// profile column and a profile being typed show whole and in place.
+TEST_F(PerimeterPageTest, WideCodesTheProfileHeaderAndATypedProfileShowWhole) {
+    // Sixteen of each of the widest hexadecimal digits.
+    const std::uint64_t codes[] = {0xDDDDDDDDDDDDDDDDull, 0xCCCCCCCCCCCCCCCCull,
+                                   0x0808080808080808ull, 0xBBBBBBBBBBBBBBBBull};
+    for (int s = 0; s < 4; ++s)
+        putKey(s, codes[s], "Key", 0, 0x05, 0);
+    putKey(4, 0x42, "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ", 0, 0, 0);
+    enter(16);
+    EXPECT_EQ(code(0), QStringLiteral("DDDDDDDDDDDDDDDD"));
+    const QFontMetrics fm(grid()->font());
+    const int margin = 2 * (grid()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    for (int row = 0; row < 4; ++row) {
+        const QString text = code(row);
+        const int room = grid()->cellRect(row, PerimeterPage::kCodeColumn).width() - margin;
+        EXPECT_EQ(fm.elidedText(text, Qt::ElideRight, room), text);
+    }
+    // A name of sixteen wide letters is cut in its cell, and whole in the
+    // cell's tooltip.
+    const QPoint at = grid()->cellRect(4, PerimeterPage::kNameColumn).center();
+    QHelpEvent help(QEvent::ToolTip, at, grid()->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(grid()->viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ"));
+
+    // The profile's header, whole in its section.
+    QHeaderView* header = grid()->horizontalHeader();
+    const QString title =
+        grid()->model()->headerData(PerimeterPage::kProfileColumn, Qt::Horizontal).toString();
+    EXPECT_EQ(title, QStringLiteral("Проф."));
+    const int headerMargin = 2 * grid()->style()->pixelMetric(QStyle::PM_HeaderMargin);
+    EXPECT_EQ(QFontMetrics(header->font())
+                  .elidedText(title, Qt::ElideRight,
+                              header->sectionSize(PerimeterPage::kProfileColumn) - headerMargin),
+              title);
+
+    // A profile shows in the middle of its cell, and so does the digit typed
+    // into its editor.
+    EXPECT_EQ(grid()->cellIndex(0, PerimeterPage::kProfileColumn)
+                      .data(Qt::TextAlignmentRole)
+                      .value<Qt::Alignment>() &
+                  Qt::AlignHorizontal_Mask,
+              Qt::AlignHCenter);
+    realinput::doubleClickCell(grid(), 0, PerimeterPage::kProfileColumn, 0.1);
+    realinput::type(&page, QStringLiteral("7"));
+    MaskEdit* editor = grid()->editor(0, PerimeterPage::kProfileColumn);
+    ASSERT_NE(editor, nullptr);
+    // Where the editor draws its cursor before and after the digit, as
+    // painted (the editor places its text when it paints).
+    const auto cursorX = [editor](int position) {
+        editor->setCursorPosition(position);
+        editor->repaint();
+        return editor->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    };
+    const int left = cursorX(0);
+    const int right = cursorX(1);
+    EXPECT_NEAR((left + right) / 2, editor->width() / 2, 2);
+    EXPECT_GT(right - left, 0);
+    realinput::key(&page, Qt::Key_Return);
+    store();
+    EXPECT_EQ(image.u8(key(0) + 26), 0x07);
 }
 
 TEST_F(PerimeterPageTest, ATypedArmingDelayAboveItsLimitIsTakenAsTheLimitAndSaysSo) {

@@ -1,10 +1,12 @@
 // Page 45, the control scenarios, on the real grid: load and store through
 // the cells, the double-click toggles, the editors' limits, scrolling, and
 // the waveform drawn without touching the grid.
+#include "app/main_window.h"
 #include "pages/pending_edits.h"
 #include "pages/scenario_grid.h"
 #include "pages/scenario_page.h"
 #include "pages/ui_texts.h"
+#include "support/app_fixture.h"
 #include "support/connection_pages_support.h"
 #include "support/real_input.h"
 
@@ -15,6 +17,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -285,6 +288,51 @@ TEST_F(ScenarioPageTest, TheWaveformLinesUpWithTheCellsAtEveryScrollPosition) {
                 << "point " << i << " at " << wave.levelLine[i].x() + shift;
     }
     EXPECT_GT(grid->horizontalScrollBar()->maximum(), 0);
+}
+
+// In the window, Shift+Tab at the grid's first stop goes on to the control
+// before the page (not to the page's frame, which shows no focus), and Tab
+// at its last stop out of the grid; neither comes round into the grid.
+TEST(ScenarioGridInTheWindow, TabAndShiftTabLeaveTheGridAtItsEnds) {
+    TempWorkDir dir;
+    TForm1 w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.selectPage(45);
+    ScenarioGrid* grid = qobject_cast<ScenarioPage*>(w.page(45))->StringGrid2;
+    const auto inGrid = [grid] {
+        QWidget* f = QApplication::focusWidget();
+        return f && (f == grid || grid->isAncestorOf(f));
+    };
+    // Scenario 1 is cyclic: its count is the first stop.
+    grid->setCurrentGridCell(2, 1);
+    grid->setFocus(Qt::OtherFocusReason);
+    realinput::key(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_FALSE(inGrid()) << "left backwards";
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(w.TreeView1))
+        << "the control before the page";
+    EXPECT_EQ(grid->currentGridColumn(), 2);
+    EXPECT_EQ(grid->currentGridRow(), 1);
+    // Tab from there comes back in at the first stop.
+    grid->setCurrentGridCell(7, 5);
+    realinput::key(grid, Qt::Key_Tab);
+    EXPECT_TRUE(inGrid());
+    EXPECT_EQ(grid->currentGridColumn(), 2);
+    EXPECT_EQ(grid->currentGridRow(), 1);
+    // The same from the open editor of the first stop.
+    grid->setFocus(Qt::OtherFocusReason);
+    realinput::key(grid, Qt::Key_F2);
+    ASSERT_NE(grid->openEditor(), nullptr);
+    realinput::key(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(grid->openEditor(), nullptr);
+    EXPECT_FALSE(inGrid());
+
+    // The last stop: scenario 14's last segment column; Tab goes on out.
+    grid->setCurrentGridCell(19, 14);
+    grid->setFocus(Qt::OtherFocusReason);
+    realinput::key(grid, Qt::Key_Tab);
+    EXPECT_FALSE(inGrid()) << "left forwards";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "support/window_texts.h"
 
+#include "widgets/control_grid.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -7,7 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTreeWidget>
 
 namespace windowtexts {
@@ -65,12 +67,24 @@ QMap<QString, QString> snapshot(TForm1& w) {
             int n = 0;
             for (QTreeWidgetItemIterator it(tree); *it; ++it)
                 m.insert(key + QStringLiteral(" node %1").arg(n++), (*it)->text(0));
-        } else if (auto* grid = qobject_cast<QTableWidget*>(o)) {
-            for (int c = 0; c < grid->columnCount(); ++c)
-                if (const QTableWidgetItem* h = grid->horizontalHeaderItem(c)) {
-                    m.insert(key + QStringLiteral(" header %1").arg(c), h->text());
-                    m.insert(key + QStringLiteral(" header tip %1").arg(c), h->toolTip());
-                }
+        } else if (auto* grid = qobject_cast<QTableView*>(o)) {
+            const QAbstractItemModel* model = grid->model();
+            for (int c = 0; model && c < model->columnCount(); ++c) {
+                m.insert(key + QStringLiteral(" header %1").arg(c),
+                         model->headerData(c, Qt::Horizontal).toString());
+                m.insert(key + QStringLiteral(" header tip %1").arg(c),
+                         model->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString());
+            }
+            // The items of a grid's list cells.
+            if (auto* g = qobject_cast<ControlGrid*>(o))
+                for (int r = 0; r < g->rows(); ++r)
+                    for (int c = 0; c < g->columnCount(); ++c) {
+                        const QStringList items = g->listItems(r, c);
+                        for (int i = 0; i < items.size(); ++i)
+                            m.insert(key +
+                                         QStringLiteral(" list %1,%2 item %3").arg(r).arg(c).arg(i),
+                                     items[i]);
+                    }
         }
     }
     const UiTexts& t = w.texts();

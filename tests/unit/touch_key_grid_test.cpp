@@ -3,10 +3,6 @@
 // number cell), which carries every kind of cell with its row.
 #include "pages/perimeter_key_code.h"
 #include "widgets/control_grid.h"
-#include "widgets/mask_edit.h"
-#include "widgets/select_list.h"
-
-#include <QCheckBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -72,8 +68,8 @@ std::vector<ControlGrid::Column> columns() {
 void fill(ControlGrid& grid) {
     for (int r = 0; r < grid.rows(); ++r) {
         grid.setCellText(r, 1, QStringLiteral("R%1").arg(r));
-        grid.checkBox(r, 2)->setChecked(r % 2 == 1);
-        grid.list(r, 3)->selectIndex(r % 2);
+        grid.setChecked(r, 2, r % 2 == 1);
+        grid.setListIndex(r, 3, r % 2);
         grid.setCellText(r, 4, QStringLiteral("t%1").arg(r));
     }
 }
@@ -86,17 +82,17 @@ int origin(const ControlGrid& grid, int r) {
 TEST(ControlGridRows, MoveRowCarriesEveryCellAndShiftsTheRowsBetween) {
     ControlGrid grid(columns(), 6, 20);
     fill(grid);
-    grid.list(1, 3)->hide();
+    grid.setListShown(1, 3, false);
     QSignalSpy moved(&grid, &ControlGrid::rowMoved);
     grid.moveRow(1, 4); // down: rows 2..4 move up by one
     const int down[] = {0, 2, 3, 4, 1, 5};
     for (int r = 0; r < 6; ++r) {
         const int o = down[r];
         EXPECT_EQ(origin(grid, r), o) << r;
-        EXPECT_EQ(grid.checkBox(r, 2)->isChecked(), o % 2 == 1) << r;
-        EXPECT_EQ(grid.list(r, 3)->currentIndex(), o % 2) << r;
+        EXPECT_EQ(grid.isChecked(r, 2), o % 2 == 1) << r;
+        EXPECT_EQ(grid.listIndex(r, 3), o % 2) << r;
         EXPECT_EQ(grid.cellText(r, 4), QStringLiteral("t%1").arg(o)) << r;
-        EXPECT_EQ(grid.list(r, 3)->isHidden(), o == 1) << r;
+        EXPECT_EQ(grid.isListShown(r, 3), o != 1) << r;
         EXPECT_EQ(grid.cellText(r, 0), QStringLiteral(" %1").arg(r + 1)) << "numbers stay";
     }
     ASSERT_EQ(moved.size(), 1);
@@ -116,7 +112,7 @@ TEST(ControlGridRows, DraggingANumberCellMovesItsRowOnlyWhenMovable) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
     fill(grid);
     const auto cellCentre = [&](int row, int column) {
-        return grid.visualRect(grid.model()->index(row, column)).center();
+        return grid.cellRect(row, column).center();
     };
     QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, cellCentre(0, 0));
     QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, cellCentre(2, 0));

@@ -1,14 +1,17 @@
-// The control grid on its own, as other pages will use it: cells that keep
-// their controls through scrolling, a hidden control that stays hidden, text
-// cells edited with real keys and clicks (an editor only while editing, the
-// whole text replaced wherever the click landed, refusals kept open with
-// their reason), and Tab from stop to stop and out of the grid.
+// The control grid on its own, as other pages will use it: cells drawn from
+// its model with no control placed in them (ticks toggled by a click
+// anywhere in the cell or Space, lists opened only while a choice is made,
+// the wheel never choosing), text cells edited with real keys and clicks (an
+// editor only while editing, the whole text replaced wherever the click
+// landed, refusals kept open with their reason), and Tab from stop to stop
+// and out of the grid.
+#include "support/grid_input.h"
 #include "support/real_input.h"
+#include "support/wheel_events.h"
 #include "widgets/control_grid.h"
 #include "widgets/mask_edit.h"
 #include "widgets/select_list.h"
 
-#include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -22,45 +25,16 @@ namespace {
 
 using Cell = ControlGrid::Cell;
 
+const QStringList kItems = {QStringLiteral("один"), QStringLiteral("два"), QStringLiteral("три")};
+
 std::vector<ControlGrid::Column> keyColumns() {
     return {
         {QStringLiteral("№"), 20, Cell::Number},
         {QStringLiteral("Код"), 60, Cell::Masked, {}, QStringLiteral(">aaaa;1; ")},
         {QStringLiteral(" О"), 20, Cell::Check},
-        {QStringLiteral("Список"), 40, Cell::List, {QStringLiteral("один"), QStringLiteral("два")}},
+        {QStringLiteral("Список"), 40, Cell::List, kItems},
         {QStringLiteral("Проф."), 35, Cell::Text},
     };
-}
-
-TEST(ControlGrid, ControlsStayInTheirCellsAndAHiddenOneStaysHiddenThroughLayouts) {
-    ControlGrid grid(keyColumns(), 32, 20);
-    grid.resize(300, 200); // shows a few rows; the rest scroll
-    grid.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
-    EXPECT_EQ(grid.cellText(9, 0), QStringLiteral(" 10"));
-    grid.list(1, 3)->hide();
-
-    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
-    QApplication::processEvents();
-    grid.verticalScrollBar()->setValue(0);
-    grid.resize(320, 220); // the view lays its cell widgets out again
-    grid.setColumnWidth(4, 40);
-    QApplication::processEvents();
-    for (int r : {0, 2, 3}) {
-        QWidget* box = grid.checkBox(r, 2);
-        const QRect cell = grid.visualRect(grid.model()->index(r, 2));
-        const QPoint centre = box->mapTo(grid.viewport(), box->rect().center());
-        EXPECT_TRUE(cell.contains(centre)) << r;
-        EXPECT_TRUE(box->isVisible()) << r;
-    }
-    EXPECT_FALSE(grid.list(1, 3)->isVisible());
-    EXPECT_TRUE(grid.list(0, 3)->isVisible());
-    // Text cells take text, controls belong to their own columns only.
-    grid.setCellText(4, 4, QStringLiteral("2"));
-    EXPECT_EQ(grid.cellText(4, 4), QStringLiteral("2"));
-    EXPECT_EQ(grid.checkBox(4, 3), nullptr);
-    EXPECT_EQ(grid.list(4, 2), nullptr);
-    EXPECT_EQ(grid.editor(4, 4), nullptr);
 }
 
 // A window with an edit before the grid and one after it, shown and active.
@@ -84,6 +58,114 @@ struct GridWindow {
     }
     QWidget* focus() const { return QApplication::focusWidget(); }
 };
+
+TEST(ControlGrid, CellsHoldTheirValuesWithoutAControlInThem) {
+    GridWindow w(32);
+    ControlGrid* grid = w.grid;
+    EXPECT_EQ(grid->cellText(9, 0), QStringLiteral(" 10"));
+    // No widget of its own in any cell: only the view's scroll bars and headers.
+    EXPECT_TRUE(grid->viewport()->findChildren<QWidget*>().isEmpty());
+    EXPECT_EQ(grid->listItems(4, 3), kItems);
+    EXPECT_EQ(grid->listIndex(4, 3), 0);
+    EXPECT_EQ(grid->cellIndex(4, 3).data().toString(), QStringLiteral("один"));
+    grid->setListIndex(4, 3, 2);
+    EXPECT_EQ(grid->cellIndex(4, 3).data().toString(), QStringLiteral("три"));
+    grid->setListIndex(4, 3, 7);
+    EXPECT_EQ(grid->listIndex(4, 3), -1) << "no such item: none chosen";
+    // A list that does not show keeps its choice, shows nothing, opens nothing.
+    grid->setListIndex(1, 3, 1);
+    grid->setListShown(1, 3, false);
+    EXPECT_EQ(grid->listIndex(1, 3), 1);
+    EXPECT_EQ(grid->cellIndex(1, 3).data().toString(), QString());
+    realinput::clickCell(grid, 1, 3);
+    EXPECT_EQ(grid->openEditorWidget(), nullptr);
+    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+    grid->verticalScrollBar()->setValue(0);
+    EXPECT_FALSE(grid->isListShown(1, 3));
+    // New texts for the same items keep the choice.
+    grid->renameListItems(1, 3, {QStringLiteral("one"), QStringLiteral("two")});
+    EXPECT_EQ(grid->listIndex(1, 3), 1);
+    // Text cells take text; no editor while nothing is edited.
+    grid->setCellText(4, 4, QStringLiteral("2"));
+    EXPECT_EQ(grid->cellText(4, 4), QStringLiteral("2"));
+    EXPECT_EQ(grid->editor(4, 1), nullptr);
+    EXPECT_EQ(grid->listEditor(4, 3), nullptr);
+}
+
+TEST(ControlGrid, ATickTogglesOnAClickAnywhereInItsCellAndOnSpace) {
+    GridWindow w(4);
+    ControlGrid* grid = w.grid;
+    QSignalSpy toggled(grid, &ControlGrid::checkToggled);
+    struct Case {
+        double across; // where in the cell the click lands
+        bool checked;  // afterwards
+    };
+    const Case clicks[] = {{0.5, true}, {0.05, false}, {0.95, true}, {0.3, false}};
+    for (const Case& c : clicks) {
+        realinput::clickCell(grid, 2, 2, c.across);
+        EXPECT_EQ(grid->isChecked(2, 2), c.checked) << c.across;
+    }
+    EXPECT_EQ(toggled.size(), 4);
+    EXPECT_EQ(grid->openEditorWidget(), nullptr) << "a tick opens no editor";
+    // Space on the current tick; a double-click toggles twice.
+    realinput::key(grid, Qt::Key_Space);
+    EXPECT_TRUE(grid->isChecked(2, 2));
+    realinput::doubleClickCell(grid, 2, 2);
+    EXPECT_TRUE(grid->isChecked(2, 2));
+    EXPECT_FALSE(grid->isChecked(1, 2)) << "only the cell clicked";
+    // Set by code: no report.
+    toggled.clear();
+    grid->setChecked(0, 2, true);
+    EXPECT_TRUE(grid->isChecked(0, 2));
+    EXPECT_TRUE(toggled.isEmpty());
+}
+
+TEST(ControlGrid, AListIsChosenByMouseOrKeysAndNeverByTheWheel) {
+    GridWindow w(4);
+    ControlGrid* grid = w.grid;
+    QSignalSpy chosen(grid, &ControlGrid::listActivated);
+
+    // A click drops the list down; a click on an item takes it and closes it.
+    ASSERT_TRUE(gridinput::chooseByMouse(grid, 1, 3, 2));
+    EXPECT_EQ(grid->listIndex(1, 3), 2);
+    EXPECT_EQ(grid->cellIndex(1, 3).data().toString(), QStringLiteral("три"));
+    EXPECT_EQ(grid->listEditor(1, 3), nullptr);
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen[0], (QVariantList{1, 3, 2}));
+    EXPECT_EQ(w.focus(), grid);
+
+    // F2 opens it closed; Up and Down choose, Enter closes it.
+    ASSERT_TRUE(gridinput::chooseByKeys(grid, 1, 3, 1));
+    EXPECT_EQ(grid->listIndex(1, 3), 1);
+    EXPECT_EQ(grid->listEditor(1, 3), nullptr);
+    EXPECT_EQ(chosen.size(), 2);
+    // Typing on the cell opens it at the item the letter starts.
+    grid->setCurrentCell(2, 3);
+    realinput::type(grid, QStringLiteral("т"));
+    EXPECT_EQ(grid->listIndex(2, 3), 2);
+    ASSERT_NE(grid->listEditor(2, 3), nullptr);
+    realinput::key(grid, Qt::Key_Escape);
+    EXPECT_EQ(grid->listEditor(2, 3), nullptr);
+    EXPECT_EQ(grid->listIndex(2, 3), 2) << "a choice is taken as it is made";
+
+    // The wheel over a list cell, closed or open, chooses nothing.
+    chosen.clear();
+    for (int notches : {1, -1, -2, 2})
+        turnWheelAt(grid->viewport(), grid->cellRect(2, 3).center(), notches);
+    realinput::key(grid, Qt::Key_F2);
+    SelectList* open = grid->listEditor(2, 3);
+    ASSERT_NE(open, nullptr);
+    for (int notches : {1, -1, -2, 2})
+        turnWheel(open, notches);
+    EXPECT_EQ(open->currentIndex(), 2);
+    realinput::key(grid, Qt::Key_Return);
+    EXPECT_EQ(grid->listIndex(2, 3), 2);
+    EXPECT_EQ(grid->listIndex(1, 3), 1);
+    EXPECT_TRUE(chosen.isEmpty());
+    // Set by code: no report.
+    grid->setListIndex(0, 3, 1);
+    EXPECT_TRUE(chosen.isEmpty());
+}
 
 TEST(ControlGridEditing, TypingReplacesTheWholeTextWhereverTheClickLanded) {
     GridWindow w(4);
@@ -155,11 +237,14 @@ TEST(ControlGridEditing, ARefusedTextStaysOpenMarkedWithItsReasonUntilCorrectedO
     EXPECT_NE(editor->palette().color(QPalette::Base), grid->palette().color(QPalette::Base));
     EXPECT_EQ(grid->cellText(2, 1), QStringLiteral("KEPT"));
 
-    // Tab, a click on another cell and the store's commit are held too.
+    // Tab, a click on another cell (a tick too) and the store's commit are
+    // held as well.
     realinput::key(grid, Qt::Key_Tab);
     EXPECT_EQ(grid->editor(2, 1), editor);
     realinput::clickCell(grid, 0, 1);
+    realinput::clickCell(grid, 0, 2);
     EXPECT_EQ(grid->editor(2, 1), editor);
+    EXPECT_FALSE(grid->isChecked(0, 2)) << "the click went nowhere";
     EXPECT_EQ(grid->currentRow(), 2);
     const std::optional<EditRefusal> r = grid->commitPendingEdit();
     ASSERT_TRUE(r.has_value());
@@ -190,53 +275,49 @@ TEST(ControlGridEditing, ARefusedTextStaysOpenMarkedWithItsReasonUntilCorrectedO
 TEST(ControlGridEditing, TabRunsCellByCellAndLeavesTheGridAtBothEnds) {
     GridWindow w(2);
     ControlGrid* grid = w.grid;
-    grid->list(1, 3)->hide(); // a hidden list is no stop
+    grid->setListShown(1, 3, false); // a list that does not show is no stop
+    const auto at = [grid](int row, int column) {
+        return grid->currentRow() == row && grid->currentColumn() == column;
+    };
     w.before->setFocus(Qt::OtherFocusReason);
     realinput::key(grid, Qt::Key_Tab);
     EXPECT_EQ(w.focus(), grid);
-    EXPECT_EQ(grid->currentRow(), 0);
-    EXPECT_EQ(grid->currentColumn(), 1);
+    EXPECT_TRUE(at(0, 1));
     realinput::type(grid, QStringLiteral("ab"));
     realinput::key(grid, Qt::Key_Tab); // takes "AB" and moves on
     EXPECT_EQ(grid->cellText(0, 1), QStringLiteral("AB  "));
-    EXPECT_EQ(w.focus(), grid->checkBox(0, 2));
-    realinput::key(grid, Qt::Key_Space);
-    EXPECT_TRUE(grid->checkBox(0, 2)->isChecked());
-    realinput::key(grid, Qt::Key_Tab);
-    EXPECT_EQ(w.focus(), grid->list(0, 3));
-    realinput::key(grid, Qt::Key_Tab);
     EXPECT_EQ(w.focus(), grid);
-    EXPECT_EQ(grid->currentRow(), 1);
-    EXPECT_EQ(grid->currentColumn(), 1);
+    EXPECT_TRUE(at(0, 2));
+    realinput::key(grid, Qt::Key_Space);
+    EXPECT_TRUE(grid->isChecked(0, 2));
+    realinput::key(grid, Qt::Key_Tab);
+    EXPECT_TRUE(at(0, 3));
+    // Space drops the list down; Tab from the open list takes what it shows.
+    realinput::key(grid, Qt::Key_Space);
+    ASSERT_NE(grid->listEditor(0, 3), nullptr);
+    grid->listEditor(0, 3)->hidePopup();
+    realinput::key(grid, Qt::Key_Down);
+    realinput::key(grid, Qt::Key_Tab);
+    EXPECT_EQ(grid->listIndex(0, 3), 1);
+    EXPECT_EQ(grid->openEditorWidget(), nullptr);
+    EXPECT_EQ(w.focus(), grid);
+    EXPECT_TRUE(at(1, 1));
     realinput::type(grid, QStringLiteral("cd"));
     realinput::key(grid, Qt::Key_Tab);
     EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("CD  "));
-    EXPECT_EQ(w.focus(), grid->checkBox(1, 2));
+    EXPECT_TRUE(at(1, 2));
     realinput::key(grid, Qt::Key_Tab); // the last stop: out of the grid
     EXPECT_EQ(w.focus(), w.after);
     // Back: Shift+Tab enters at the last stop and leaves at the first.
     realinput::key(grid, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(w.focus(), grid->checkBox(1, 2));
+    EXPECT_EQ(w.focus(), grid);
+    EXPECT_TRUE(at(1, 2));
     for (int n = 0; n < 4; ++n)
         realinput::key(grid, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(w.focus(), grid);
-    EXPECT_EQ(grid->currentColumn(), 1);
-    EXPECT_EQ(grid->currentRow(), 0);
+    EXPECT_TRUE(at(0, 1));
     realinput::key(grid, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(w.focus(), w.before);
-
-    // The controls, row by row, and the lists report only the user's choice.
-    const std::vector<QWidget*> controls = grid->controls();
-    ASSERT_EQ(controls.size(), 4u);
-    EXPECT_EQ(controls[0], grid->checkBox(0, 2));
-    EXPECT_EQ(controls[1], grid->list(0, 3));
-    QSignalSpy chosen(grid, &ControlGrid::listActivated);
-    grid->list(0, 3)->setCurrentIndex(1); // by code: not reported
-    EXPECT_EQ(chosen.size(), 0);
-    emit grid->list(0, 3)->activated(0);
-    ASSERT_EQ(chosen.size(), 1);
-    EXPECT_EQ(chosen[0][0].toInt(), 0);
-    EXPECT_EQ(chosen[0][1].toInt(), 3);
 }
 
 TEST(ControlGridEditing, ShowAllRowsKeepsTheDesignedWidthsAndNoScrollBar) {

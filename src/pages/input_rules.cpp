@@ -2,6 +2,7 @@
 
 #include "pages/sensor_readout.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <limits>
 
@@ -42,7 +43,9 @@ std::optional<float> scaleEnd(const QString& text) {
 
 QString scaleEndRefusal(const QString& text, const QLocale& locale) {
     const QString most = readout::general(double(std::numeric_limits<float>::max()), 7, locale);
-    return QStringLiteral("Значение \"%1\" не может быть сохранено: допустимы числа от -%2 до %2.")
+    return QCoreApplication::translate(
+               "inputrules",
+               "Значение \"%1\" не может быть сохранено: допустимы числа от -%2 до %2.")
         .arg(text.trimmed(), most);
 }
 

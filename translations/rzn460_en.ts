@@ -1629,6 +1629,10 @@ Serial number: %4</translation>
         <source>Значение &quot;%1&quot; не может быть сохранено: допустимы числа от -%2 до %2.</source>
         <translation>The value &quot;%1&quot; cannot be stored: numbers from -%2 to %2 are allowed.</translation>
     </message>
+    <message>
+        <source>В</source>
+        <translation>V</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -2306,14 +2310,6 @@ Serial number: %4</translation>
         <translation>User name</translation>
     </message>
     <message>
-        <source>О</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>Н</source>
-        <translation>L</translation>
-    </message>
-    <message>
         <source>Проф.</source>
         <translation>Prof.</translation>
     </message>
@@ -2448,10 +2444,6 @@ Serial number: %4</translation>
     <message>
         <source>Границы тревожной зоны входа в профиле</source>
         <translation>Input alarm zone limits in the profile</translation>
-    </message>
-    <message>
-        <source>В</source>
-        <translation>U</translation>
     </message>
     <message>
         <source>Воздействие на реле / выходы</source>
@@ -3318,6 +3310,28 @@ Program the configuration again.</translation>
     <message>
         <source>Отображать режим (ОХРАНА/НАБЛЮДЕНИЕ) на выходе </source>
         <translation>Show the mode (ARMED/DISARMED) on output </translation>
+    </message>
+</context>
+<context>
+    <name>texts/profile</name>
+    <message>
+        <source>Н</source>
+        <translation>Lower</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>Upper</translation>
+    </message>
+</context>
+<context>
+    <name>texts/touchKey</name>
+    <message>
+        <source>О</source>
+        <translation>Arm</translation>
+    </message>
+    <message>
+        <source>Н</source>
+        <translation>Disarm</translation>
     </message>
 </context>
 </TS>

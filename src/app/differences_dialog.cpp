@@ -69,7 +69,9 @@ TFormDifferences::TFormDifferences(const std::vector<schema::FieldDifference>& d
             page >= 0 && page < pageCaptions.size() ? pageCaptions.at(page) : QStringLiteral("—");
         // Bytes no page edits are named by their identifier.
         const QString caption =
-            *d.at.field->caption ? schema::shown(d.at.field->caption) : d.at.id();
+            *d.at.field->caption
+                ? schema::shownCaption(d.at.field->caption, d.at.field->record->name)
+                : d.at.id();
         // Values in the window's language; a text field's value is the
         // configuration's own and is shown as stored.
         const bool ownText = d.at.field->codec == schema::Codec::Text;

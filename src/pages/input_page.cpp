@@ -272,7 +272,7 @@ void InputPage::buildZoneGroup() {
     row("Label151", tr("Нижняя граница"), TrackBarLoBarrier, LabelLoBarrier);
     grid->setColumnStretch(1, 1);
 
-    ButtonVoltPerc = make<QPushButton>("ButtonVoltPerc", QString::fromUtf16(kVoltsCaption));
+    ButtonVoltPerc = make<QPushButton>("ButtonVoltPerc", voltsCaption());
     ButtonVoltPerc->setFixedWidth(40);
     PanelAnalogue = make<QWidget>("PanelAnalogue");
     MaskEditMinVal = make<TypedLengthEdit>("MaskEditMinVal", kScaleLength);
@@ -569,8 +569,8 @@ void InputPage::ButtonVoltPercClick() {
             }
         }
     } else {
-        const bool volts = ButtonVoltPerc->text() == QStringView(kVoltsCaption);
-        ButtonVoltPerc->setText(QString::fromUtf16(volts ? kPercentCaption : kVoltsCaption));
+        const bool volts = ButtonVoltPerc->text() == voltsCaption();
+        ButtonVoltPerc->setText(volts ? QString::fromUtf16(kPercentCaption) : voltsCaption());
     }
     UpdateInputReadout();
 }
@@ -582,7 +582,7 @@ void InputPage::UpdateInputReadout() {
     case kDiscrete:
         ButtonVoltPerc->show();
         if (ButtonVoltPerc->text() == QStringView(kCalibrateCaption))
-            ButtonVoltPerc->setText(QString::fromUtf16(kVoltsCaption));
+            ButtonVoltPerc->setText(voltsCaption());
         PanelAnalogue->hide();
         break;
     case kAnalog:

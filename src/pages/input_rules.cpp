@@ -8,12 +8,16 @@
 
 namespace inputrules {
 
+QString voltsCaption() {
+    return QCoreApplication::translate("inputrules", kVoltsCaption);
+}
+
 std::optional<QString> readoutText(int type, const QString& caption, double min, double max,
                                    int raw, const QLocale& locale) {
     switch (type) {
     case kDisabled:
     case kDiscrete:
-        return caption == QStringView(kVoltsCaption) ? readout::percent(raw, locale)
+        return caption == voltsCaption() ? readout::percent(raw, locale)
                                                      : readout::volts(raw, locale);
     case kAnalog:
     case kRtd03: {

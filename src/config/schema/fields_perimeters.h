@@ -151,7 +151,7 @@ inline constexpr Field mayArm{.record = &touchKey,
                               .hi = 0,
                               .count = 4,
                               .strideBits = 2,
-                              .caption = QT_TRANSLATE_NOOP("texts", "О"),
+                              .caption = QT_TRANSLATE_NOOP("texts/touchKey", "О"),
                               .pages = perElement(pages::kPerimeterFirst)};
 inline constexpr Field mayDisarm{.record = &touchKey,
                                  .name = "mayDisarm",
@@ -161,7 +161,7 @@ inline constexpr Field mayDisarm{.record = &touchKey,
                                  .hi = 1,
                                  .count = 4,
                                  .strideBits = 2,
-                                 .caption = QT_TRANSLATE_NOOP("texts", "Н"),
+                                 .caption = QT_TRANSLATE_NOOP("texts/touchKey", "Н"),
                                  .pages = perElement(pages::kPerimeterFirst)};
 // Shown as "-" when 0; a typed value outside 1..8 is stored as 0.
 inline constexpr Field profile{.record = &touchKey,

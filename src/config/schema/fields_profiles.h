@@ -59,7 +59,7 @@ inline constexpr Field lowerThreshold{.record = &profile,
                                       .size = 2,
                                       .count = 16,
                                       .strideBits = kBlockBits,
-                                      .caption = QT_TRANSLATE_NOOP("texts", "Н"),
+                                      .caption = QT_TRANSLATE_NOOP("texts/profile", "Н"),
                                       .min = 0,
                                       .max = 4095};
 inline constexpr Field upperThreshold{.record = &profile,
@@ -69,7 +69,7 @@ inline constexpr Field upperThreshold{.record = &profile,
                                       .size = 2,
                                       .count = 16,
                                       .strideBits = kBlockBits,
-                                      .caption = QT_TRANSLATE_NOOP("texts", "В"),
+                                      .caption = QT_TRANSLATE_NOOP("texts/profile", "В"),
                                       .min = 0,
                                       .max = 4095};
 // OutputAction per output, in OutputIndex order.

@@ -35,6 +35,13 @@ QString shown(const char* text) {
     return shown(QString::fromUtf8(text));
 }
 
+QString shownCaption(const char* caption, const char* recordName) {
+    const QByteArray context = QByteArray(kTextContext) + '/' + recordName;
+    const QString text = QString::fromUtf8(caption);
+    const QString own = QCoreApplication::translate(context.constData(), caption);
+    return own != text ? own : shown(text);
+}
+
 QStringList shown(const QStringList& items) {
     QStringList out;
     out.reserve(items.size());

@@ -23,5 +23,9 @@ inline constexpr char kTextContext[] = "texts";
 QString shown(const QString& text);
 QString shown(const char* text);
 QStringList shown(const QStringList& items);
+// A field's caption: one marked in its record's own context "texts/<record
+// name>" (a short caption that means another thing in another record, such
+// as "Н") is translated there, any other as shown() translates it.
+QString shownCaption(const char* caption, const char* recordName);
 
 } // namespace schema

@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>Пауза между окончанием одного соединения и началом нового, Сек.</source>
-        <translation>Pause between the end of one connection and the start of the next, sec.</translation>
+        <translation>Pause between the end of one connection and the start of the next, Sec.</translation>
     </message>
     <message>
         <source> Тип модемного соединения для исходящих вызовов </source>
@@ -342,11 +342,11 @@
     </message>
     <message>
         <source>Период подключения к серверу, [5:1260] Мин.</source>
-        <translation>Server connection period, [5:1260] min.</translation>
+        <translation>Server connection period, [5:1260] Min.</translation>
     </message>
     <message>
         <source>Длительность соединения, [0:30] Мин.</source>
-        <translation>Connection duration, [0:30] min.</translation>
+        <translation>Connection duration, [0:30] Min.</translation>
     </message>
     <message>
         <source>Значения по умолчанию</source>
@@ -354,7 +354,7 @@
     </message>
     <message>
         <source>Период PINGа, [1:30] Мин.</source>
-        <translation>PING period, [1:30] min.</translation>
+        <translation>PING period, [1:30] Min.</translation>
     </message>
     <message>
         <source>Количество попыток подключения</source>
@@ -362,7 +362,7 @@
     </message>
     <message>
         <source>При недоступности сервера, прекратить попытки подключения на время, [5:1260] Мин.</source>
-        <translation>When the server cannot be reached, stop connection attempts for, [5:1260] min.</translation>
+        <translation>When the server cannot be reached, stop connection attempts for, [5:1260] Min.</translation>
     </message>
     <message>
         <source>Снять данные с передачи, если не переданны за</source>
@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>!9999\ Мин.;1; </source>
-        <translation>!9999\ min.;1; </translation>
+        <translation>!9999\ Min.;1; </translation>
     </message>
 </context>
 <context>
@@ -878,7 +878,7 @@
     </message>
     <message>
         <source>Задержка ОХРАНЫ, Сек.</source>
-        <translation>ARM delay, s</translation>
+        <translation>ARM delay, Sec.</translation>
     </message>
     <message>
         <source> Режим входа [Arm In] </source>
@@ -1551,7 +1551,7 @@ Serial number: %4</translation>
     </message>
     <message>
         <source> Сек.</source>
-        <translation> sec.</translation>
+        <translation> Sec.</translation>
     </message>
 </context>
 <context>
@@ -1767,7 +1767,7 @@ Serial number: %4</translation>
     </message>
     <message>
         <source>Пауза между окончанием одного соединения и началом нового, Сек.</source>
-        <translation>Pause between the end of one connection and the start of the next, sec.</translation>
+        <translation>Pause between the end of one connection and the start of the next, Sec.</translation>
     </message>
     <message>
         <source>Всегда подтверждать выполнение SMS команды</source>
@@ -2011,7 +2011,7 @@ Serial number: %4</translation>
     </message>
     <message>
         <source>Стратегия подключения к серверу (255 - всегда, 0 - по событию, иначе период в 5 Мин.)</source>
-        <translation>Server connection strategy (255 - always, 0 - on an event, otherwise the period in 5 min.)</translation>
+        <translation>Server connection strategy (255 - always, 0 - on an event, otherwise the period in 5 Min.)</translation>
     </message>
     <message>
         <source>Количество попыток подключения</source>
@@ -2019,15 +2019,15 @@ Serial number: %4</translation>
     </message>
     <message>
         <source>Период PINGа, [1:30] Мин.</source>
-        <translation>PING period, [1:30] min.</translation>
+        <translation>PING period, [1:30] Min.</translation>
     </message>
     <message>
         <source>При недоступности сервера, прекратить попытки подключения на время (в 5 Мин.)</source>
-        <translation>When the server cannot be reached, stop connection attempts for (in 5 min.)</translation>
+        <translation>When the server cannot be reached, stop connection attempts for (in 5 Min.)</translation>
     </message>
     <message>
         <source>Длительность соединения, [0:30] Мин.</source>
-        <translation>Connection duration, [0:30] min.</translation>
+        <translation>Connection duration, [0:30] Min.</translation>
     </message>
     <message>
         <source>Тип адреса</source>
@@ -2263,7 +2263,7 @@ Serial number: %4</translation>
     </message>
     <message>
         <source>Сек.</source>
-        <translation>sec.</translation>
+        <translation>Sec.</translation>
     </message>
     <message>
         <source>Режим входа [Arm In]</source>
@@ -2787,7 +2787,7 @@ Serial number: %4</translation>
     </message>
     <message>
         <source> Мин.</source>
-        <translation> min.</translation>
+        <translation> Min.</translation>
     </message>
     <message>
         <source>IP адрес</source>
@@ -2919,7 +2919,7 @@ Serial number: %4</translation>
     </message>
     <message>
         <source> Сек.</source>
-        <translation> sec.</translation>
+        <translation> Sec.</translation>
     </message>
     <message>
         <source>уровень</source>

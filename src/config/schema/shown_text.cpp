@@ -8,6 +8,22 @@ QString translated(const QString& text) {
     return QCoreApplication::translate(kTextContext, utf8.constData());
 }
 
+// A run of text between numbers: whole, or else its end from a blank on
+// (") Москва, Санкт-Петербург, Тула" after "(GMT+3:00").
+QString shownRun(const QString& run) {
+    const QString whole = translated(run);
+    if (whole != run)
+        return whole;
+    for (qsizetype k = run.indexOf(QLatin1Char(' ')); k > 0;
+         k = run.indexOf(QLatin1Char(' '), k + 1)) {
+        const QString tail = run.mid(k);
+        const QString shownTail = translated(tail);
+        if (shownTail != tail)
+            return run.left(k) + shownTail;
+    }
+    return run;
+}
+
 } // namespace
 
 QString shown(const QString& text) {
@@ -24,8 +40,7 @@ QString shown(const QString& text) {
         const bool digits = text.at(i).isDigit();
         while (j < text.size() && text.at(j).isDigit() == digits)
             ++j;
-        const QString run = text.mid(i, j - i);
-        out += digits ? run : translated(run);
+        out += digits ? text.mid(i, j - i) : shownRun(text.mid(i, j - i));
         i = j;
     }
     return out;

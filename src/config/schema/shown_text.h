@@ -19,7 +19,8 @@ namespace schema {
 inline constexpr char kTextContext[] = "texts";
 
 // `text` translated whole, or else its runs between numbers translated one
-// by one (a run without a translation stays as it is).
+// by one, each whole or from a blank on (a run without a translation stays
+// as it is).
 QString shown(const QString& text);
 QString shown(const char* text);
 QStringList shown(const QStringList& items);

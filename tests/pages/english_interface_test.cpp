@@ -261,8 +261,12 @@ protected:
     TempWorkDir dir;
 };
 
-// Chooses `file` in a file dialog the window opened.
+// Chooses `file` in a file dialog the window opened. A name typed into the
+// focused field deselects the file the dialog offered; set from here, the
+// offered one is deselected first, as typing would.
 void chooseFile(QFileDialog* d, const QString& file) {
+    for (auto* view : d->findChildren<QAbstractItemView*>())
+        view->clearSelection();
     d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
     QMetaObject::invokeMethod(d, "accept");
 }
@@ -371,34 +375,50 @@ TEST_F(EnglishInterface, NoRussianIsLeftOnPagesMenusDialogsOrMessages) {
         schema::setValue(other, at, schema::value(other, at) == 0 ? 1 : 0);
     }
     const QString otherFile = saved(other, QStringLiteral("other.cnt"));
+    // Handlers armed inside a dialog's handler for the dialog that follows
+    // it; each step cancels what it left, so none answers a later box.
+    std::vector<QPointer<QTimer>> nested;
+    const auto cancelNested = [&] {
+        for (const QPointer<QTimer>& t : nested)
+            cancelPending(t);
+        nested.clear();
+    };
+    bool compared = false;
     EXPECT_TRUE(scanDialog<QFileDialog>(
         finder, QStringLiteral("compare file dialog"), [&] { w.FileCompare1->trigger(); },
         [&](QFileDialog* d) {
-            onNextDialog<TFormDifferences>(
+            nested.push_back(onNextDialog<TFormDifferences>(
                 [&](TFormDifferences* diff) {
+                    compared = true;
                     finder.scan(diff, QStringLiteral("differences dialog"));
                     diff->reject();
                 },
-                &w, 10000);
+                &w, 10000));
             chooseFile(d, otherFile);
         }));
+    cancelNested();
+    EXPECT_TRUE(compared);
     const QString bad = dir.path(QStringLiteral("bad.cnt"));
     {
         QFile f(bad);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("not a configuration");
     }
+    bool compareRefused = false;
     EXPECT_TRUE(scanDialog<QFileDialog>(
         finder, QStringLiteral("compare file dialog"), [&] { w.FileCompare1->trigger(); },
         [&](QFileDialog* d) {
-            onNextDialog<QMessageBox>(
+            nested.push_back(onNextDialog<QMessageBox>(
                 [&](QMessageBox* box) {
+                    compareRefused = true;
                     finder.scan(box, QStringLiteral("compare refused"));
                     box->accept();
                 },
-                nullptr, 10000);
+                nullptr, 10000));
             chooseFile(d, bad);
         }));
+    cancelNested();
+    EXPECT_TRUE(compareRefused);
     // Opening a file that cannot be used.
     EXPECT_FALSE(scanBox(finder, QStringLiteral("open refused"), [&] {
                      w.openConfigurationFile(bad);
@@ -407,23 +427,35 @@ TEST_F(EnglishInterface, NoRussianIsLeftOnPagesMenusDialogsOrMessages) {
     // replaced (a FIFO of that name) is said so.
     const QString fifo = dir.path(QStringLiteral("fifo.cnt"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    bool asked = false;
+    bool saveRefused = false;
     EXPECT_TRUE(scanDialog<QFileDialog>(
         finder, QStringLiteral("save file dialog"), [&] { w.FileSave1->trigger(); },
         [&](QFileDialog* d) {
-            onNextDialog<QMessageBox>(
+            nested.push_back(onNextDialog<QMessageBox>(
                 [&](QMessageBox* ask) {
+                    asked = true;
                     finder.scan(ask, QStringLiteral("replace question"));
-                    onNextDialog<QMessageBox>(
+                    nested.push_back(onNextDialog<QMessageBox>(
                         [&](QMessageBox* box) {
+                            saveRefused = true;
                             finder.scan(box, QStringLiteral("save refused"));
                             box->accept();
                         },
-                        nullptr, 10000);
-                    ask->button(QMessageBox::Yes)->click();
+                        nullptr, 10000));
+                    // Pressed once the box runs its own loop.
+                    QTimer::singleShot(0, ask, [ask] { ask->button(QMessageBox::Yes)->click(); });
                 },
-                nullptr, 10000);
+                nullptr, 10000));
+            // The dialog offers the current file once it has read the
+            // folder; the name is typed after that, as a user would.
+            auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QTest::qWaitFor([&] { return name->text() == QStringLiteral("site.cnt"); }, 5000);
             chooseFile(d, fifo);
         }));
+    cancelNested();
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(saveRefused);
 
     // The clock page's set-time button with nothing typed.
     w.selectPage(pages::kClock);

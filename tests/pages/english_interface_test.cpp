@@ -447,10 +447,6 @@ TEST_F(EnglishInterface, NoRussianIsLeftOnPagesMenusDialogsOrMessages) {
                     QTimer::singleShot(0, ask, [ask] { ask->button(QMessageBox::Yes)->click(); });
                 },
                 nullptr, 10000));
-            // The dialog offers the current file once it has read the
-            // folder; the name is typed after that, as a user would.
-            auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            QTest::qWaitFor([&] { return name->text() == QStringLiteral("site.cnt"); }, 5000);
             chooseFile(d, fifo);
         }));
     cancelNested();

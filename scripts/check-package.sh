@@ -32,6 +32,7 @@ for s in "${sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${s}x${s}/apps/rzn460-config.png")
 done
 [ -f "$source_dir/lng/en/lng.txt" ] && expected+=(usr/share/doc/rzn460/lng/en/lng.txt)
+expected+=(usr/share/doc/rzn460/lng/en/lng.qm)
 for rules in "$source_dir"/packaging/udev/*.rules; do
     [ -f "$rules" ] && expected+=("usr/share/doc/rzn460/examples/$(basename "$rules")")
 done

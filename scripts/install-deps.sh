@@ -4,6 +4,8 @@
 set -euo pipefail
 packages=(cmake ninja-build lld g++ make pkg-config qt6-base-dev qt6-base-private-dev qt6-serialport-dev
           qt6-translations-l10n
+          # lrelease, which builds the English translation, and its CMake support
+          qt6-l10n-tools qt6-tools-dev
           libgl-dev libgtest-dev fonts-dejavu-core
           qt6-qpa-plugins xvfb
           # the icons rendered from their SVG, the Debian package and its checks

@@ -5,12 +5,15 @@
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "app/termination_signals.h"
+#include "app/window_translation.h"
 #include "config/config_file.h"
+#include "config/language_file.h"
 
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -62,7 +65,11 @@ int main(int argc, char** argv) {
     // box is waiting for, and nothing has been edited that a close would save.
     SingleInstance instance;
     if (!instance.acquired()) {
-        const QString text = QStringLiteral("Программа уже запущена");
+        // In the language the working folder's files give the window.
+        std::optional<WindowTranslation> translation;
+        if (language_file::read(language_file::fileName()))
+            translation.emplace(WindowTranslation::fileName());
+        const QString text = QCoreApplication::translate("main", "Программа уже запущена");
         if (headless()) {
             // Nobody could see or answer a box: say it where it can be read.
             printErr(text);

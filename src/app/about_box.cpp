@@ -29,7 +29,7 @@ QLabel* linkLabel(const QString& name, const QString& text, const QUrl& url, QWi
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TAboutBox"));
-    setWindowTitle(QStringLiteral("О программе"));
+    setWindowTitle(tr("О программе"));
     setFixedSize(337, 289);
 
     auto* logo = new QLabel(QStringLiteral("RZN460"), this);

@@ -14,7 +14,7 @@ public:
     explicit TAboutBox(QWidget* parent = nullptr);
 
     // The caption shown beside the version ("для версии устройства" until set).
-    QString versionsCaption = QStringLiteral("для версии устройства");
+    QString versionsCaption = tr("для версии устройства");
 
     static QUrl siteUrl();
     static QUrl mailUrl();

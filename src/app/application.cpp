@@ -3,6 +3,7 @@
 #include "rzn_version.h"
 #include "widgets/app_style.h"
 
+#include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
@@ -29,16 +30,29 @@ bool RznApplication::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, applicationName(), QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        QMessageBox::critical(nullptr, applicationName(), QStringLiteral("Неизвестная ошибка"));
+        QMessageBox::critical(nullptr, applicationName(),
+                              QCoreApplication::translate("RznApplication", "Неизвестная ошибка"));
     }
     return false;
 }
 
+namespace {
+QTranslator* russianQt = nullptr;
+}
+
 bool installRussianTranslation() {
+    if (russianQt)
+        return true;
     const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     auto* t = new QTranslator(QCoreApplication::instance());
-    if (t->load(QStringLiteral("qtbase_ru"), dir) && QCoreApplication::installTranslator(t))
+    if (t->load(QStringLiteral("qtbase_ru"), dir) && QCoreApplication::installTranslator(t)) {
+        russianQt = t;
         return true;
+    }
     delete t;
     return false;
+}
+
+QTranslator* russianQtTranslation() {
+    return russianQt;
 }

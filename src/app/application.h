@@ -6,6 +6,9 @@
 // Loads Qt's own Russian texts for the standard dialogs and buttons; false
 // when the translation is not installed.
 bool installRussianTranslation();
+// The translator installRussianTranslation() installed, or nullptr.
+class QTranslator;
+QTranslator* russianQtTranslation();
 
 // The window's design font size, for the whole program (dialogs included).
 void applyApplicationFont();

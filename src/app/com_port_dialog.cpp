@@ -52,11 +52,10 @@ TFormCOMPortConfig::TFormCOMPortConfig(const QString& portName,
                                        const std::vector<SerialPortEntry>& ports, QWidget* parent)
     : QDialog(parent), portName_(portName), ports_(ports) {
     setObjectName(QStringLiteral("FormCOMPortConfig"));
-    setWindowTitle(QStringLiteral("Выбор COM порта"));
+    setWindowTitle(tr("Выбор COM порта"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    ErrorText = QStringLiteral(
-        "Не возможно открыть указанный COM порт, возможно он занят другим приложением.");
+    ErrorText = tr("Не возможно открыть указанный COM порт, возможно он занят другим приложением.");
 
     ComComboBox1 = new QComboBox(this);
     ComComboBox1->setObjectName(QStringLiteral("ComComboBox1"));
@@ -124,8 +123,8 @@ void TFormCOMPortConfig::showDetails(const QString& typed) {
     });
     const SerialPortEntry none;
     const SerialPortEntry& port = match != ports_.end() ? *match : none;
-    LabelPortDetails->setText(QStringLiteral("Устройство: %1\nОписание: %2\nПроизводитель: "
-                                             "%3\nСерийный номер: %4")
+    LabelPortDetails->setText(tr("Устройство: %1\nОписание: %2\nПроизводитель: "
+                                 "%3\nСерийный номер: %4")
                                   .arg(orDash(port.systemLocation), orDash(port.description),
                                        orDash(port.manufacturer), orDash(port.serialNumber)));
 }

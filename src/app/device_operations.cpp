@@ -164,7 +164,7 @@ void TForm1::connectPage(Page* page) {
     if (auto* clock = qobject_cast<ClockPage*>(page))
         clock->setClockSender([this](const std::function<clocktime::ClockBytes()>& clockAtSending) {
             if (isBusy())
-                return ClockPage::ClockResult{false, false, QStringLiteral("программа занята")};
+                return ClockPage::ClockResult{false, false, tr("программа занята")};
             QString text;
             QApplication::setOverrideCursor(Qt::WaitCursor);
             const ops::Result r = ops::SetControllerClock(*operations_, clockAtSending, &text);
@@ -185,8 +185,8 @@ void TForm1::finishOperations() {
 void TForm1::reportWrite(const ops::Result& result, const char* caption) {
     if (result.writeIncomplete) {
         showIncompleteWrite(true);
-        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(caption),
-                        ops::IncompleteWriteText(), QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Warning, tr(caption), ops::IncompleteWriteText(),
+                        QMessageBox::Ok, this);
         box.exec();
     } else if (result || result.modesNotCleared) {
         // The settings were written whole (a mode memory that was not
@@ -199,7 +199,7 @@ void TForm1::ProgrammExecute() {
     // The operation stores the page on screen first.
     if (!commitEdits())
         return;
-    reportWrite(ops::ProgramConfiguration(*operations_), "Программирование");
+    reportWrite(ops::ProgramConfiguration(*operations_), QT_TR_NOOP("Программирование"));
 }
 
 // Whether the settings block of two images differs.
@@ -231,15 +231,14 @@ void TForm1::CompareConfExecute() {
     ConfigImage controller = image_;
     const ops::Result r = ops::CompareConfiguration(*operations_, &controller);
     if (r.outcome == ops::Outcome::DataDiffer)
-        showDifferences(controller, image_, QStringLiteral("Контроллер"),
-                        QStringLiteral("Текущая конфигурация"));
+        showDifferences(controller, image_, tr("Контроллер"), tr("Текущая конфигурация"));
 }
 
 void TForm1::ReconfigurateExecute() {
     // The operation stores the page on screen first.
     if (!commitEdits())
         return;
-    reportWrite(ops::Reconfigure(*operations_), "Реконфигурирование");
+    reportWrite(ops::Reconfigure(*operations_), QT_TR_NOOP("Реконфигурирование"));
 }
 
 void TForm1::ResetExecute() {
@@ -266,7 +265,7 @@ void TForm1::FactoryConfigExecute() {
     const ops::Result result = ops::RestoreFactoryConfiguration(*operations_);
     if (settingsDiffer(before, image_))
         keepReplaced(before, beforeName);
-    reportWrite(result, "Сброс конфигурации");
+    reportWrite(result, QT_TR_NOOP("Сброс конфигурации"));
 }
 
 void TForm1::RunControlCommand(const ControlCommand& command) {

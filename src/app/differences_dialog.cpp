@@ -1,5 +1,7 @@
 #include "app/differences_dialog.h"
 
+#include "config/schema/shown_text.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -40,20 +42,19 @@ TFormDifferences::TFormDifferences(const std::vector<schema::FieldDifference>& d
                                    const QString& secondLabel, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("FormDifferences"));
-    setWindowTitle(QStringLiteral("Различия"));
+    setWindowTitle(tr("Различия"));
     resize(860, 480);
 
     LabelDifferences = new QLabel(this);
     LabelDifferences->setObjectName(QStringLiteral("LabelDifferences"));
-    LabelDifferences->setText(
-        differences.empty()
-            ? QStringLiteral("Различий нет")
-            : QStringLiteral("Различающихся параметров: %1").arg(differences.size()));
+    LabelDifferences->setText(differences.empty()
+                                  ? tr("Различий нет")
+                                  : tr("Различающихся параметров: %1").arg(differences.size()));
 
     StringGridDifferences = new QTableWidget(int(differences.size()), 4, this);
     StringGridDifferences->setObjectName(QStringLiteral("StringGridDifferences"));
     StringGridDifferences->setHorizontalHeaderLabels(
-        {QStringLiteral("Страница"), QStringLiteral("Параметр"), firstLabel, secondLabel});
+        {tr("Страница"), tr("Параметр"), firstLabel, secondLabel});
     StringGridDifferences->verticalHeader()->hide();
     StringGridDifferences->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     StringGridDifferences->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -68,13 +69,18 @@ TFormDifferences::TFormDifferences(const std::vector<schema::FieldDifference>& d
             page >= 0 && page < pageCaptions.size() ? pageCaptions.at(page) : QStringLiteral("—");
         // Bytes no page edits are named by their identifier.
         const QString caption =
-            *d.at.field->caption ? QString::fromUtf8(d.at.field->caption) : d.at.id();
+            *d.at.field->caption
+                ? schema::shownCaption(d.at.field->caption, d.at.field->record->name)
+                : d.at.id();
+        // Values in the window's language; a text field's value is the
+        // configuration's own and is shown as stored.
+        const bool ownText = d.at.field->codec == schema::Codec::Text;
         QTableWidgetItem* first = cell(pageText);
         first->setData(kPageRole, page);
         StringGridDifferences->setItem(row, 0, first);
         StringGridDifferences->setItem(row, 1, cell(caption));
-        StringGridDifferences->setItem(row, 2, cell(d.a));
-        StringGridDifferences->setItem(row, 3, cell(d.b));
+        StringGridDifferences->setItem(row, 2, cell(ownText ? d.a : schema::shown(d.a)));
+        StringGridDifferences->setItem(row, 3, cell(ownText ? d.b : schema::shown(d.b)));
     }
     StringGridDifferences->setColumnWidth(0, 230);
     StringGridDifferences->setColumnWidth(1, 290);
@@ -85,7 +91,7 @@ TFormDifferences::TFormDifferences(const std::vector<schema::FieldDifference>& d
             emit pageRequested(page);
     });
 
-    ButtonClose = new QPushButton(QStringLiteral("Закрыть"), this);
+    ButtonClose = new QPushButton(tr("Закрыть"), this);
     ButtonClose->setObjectName(QStringLiteral("ButtonClose"));
     ButtonClose->setAutoDefault(false);
     connect(ButtonClose, &QPushButton::clicked, this, &QDialog::reject);

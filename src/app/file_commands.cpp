@@ -12,11 +12,10 @@
 
 namespace {
 
-const char* const kSaveCaption = "Сохранение конфигурации";
+const char* const kSaveCaption = QT_TRANSLATE_NOOP("TForm1", "Сохранение конфигурации");
 
 void warn(QWidget* parent, const char* caption, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(caption), text, QMessageBox::Ok,
-                    parent);
+    QMessageBox box(QMessageBox::Warning, TForm1::tr(caption), text, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -59,9 +58,9 @@ void TForm1::FileSave1Execute() {
         return;
     const QString path = QFileInfo(SaveDialog1->selectedFiles().constFirst()).absoluteFilePath();
     if (QFileInfo::exists(path)) {
-        QMessageBox ask(QMessageBox::Warning, QString::fromUtf8(kSaveCaption),
-                        QStringLiteral("Файл уже существует, заменить?"),
-                        QMessageBox::Yes | QMessageBox::No, this);
+        QMessageBox ask(QMessageBox::Warning, tr(kSaveCaption),
+                        tr("Файл уже существует, заменить?"), QMessageBox::Yes | QMessageBox::No,
+                        this);
         if (ask.exec() != QMessageBox::Yes)
             return;
     }

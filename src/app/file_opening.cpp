@@ -102,7 +102,7 @@ void TForm1::openConfigurationFile(const QString& path) {
         recent_files::remove(QFileInfo(path).absoluteFilePath());
         updateRecentFilesMenu();
     }
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Открытие файла конфигурации"),
+    QMessageBox box(QMessageBox::Warning, tr("Открытие файла конфигурации"),
                     ConfigFileOpenErrorText(result), QMessageBox::Ok, this);
     box.exec();
 }

@@ -2,6 +2,7 @@
 // out as the template of a translation.
 #include "app/language_apply.h"
 #include "app/main_window.h"
+#include "app/window_translation.h"
 #include "config/language_file.h"
 #include "link/device_id.h"
 
@@ -12,12 +13,24 @@ language::WindowTexts TForm1::languageTexts() {
             QStringLiteral("RZN460-") + SupportedVersions().value(0)};
 }
 
+void TForm1::readLanguageFiles() {
+    // A missing or invalid file changes nothing and says nothing. The
+    // translation comes with a valid language file only, and is refused by
+    // the same rules; it is installed before the first text is made, so
+    // every text the program makes from here on is translated.
+    languageLines_ = language_file::read(language_file::fileName());
+    if (languageLines_) {
+        auto translation = std::make_unique<WindowTranslation>(WindowTranslation::fileName());
+        if (translation->installed())
+            translation_ = std::move(translation);
+    }
+}
+
 void TForm1::applyLanguageFile() {
-    // A missing or invalid file changes nothing and says nothing. Its lines
-    // address controls on every page, so every panel is built first.
-    if (const auto lines = language_file::read(language_file::fileName())) {
+    // Its lines address controls on every page, so every panel is built first.
+    if (languageLines_) {
         buildAllPanels();
-        language::apply(languageTexts(), *lines);
+        language::apply(languageTexts(), *languageLines_);
     }
 }
 

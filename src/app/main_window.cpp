@@ -6,6 +6,7 @@
 #include "app/navigation_tree.h"
 #include "app/page_table.h"
 #include "app/window_placement.h"
+#include "app/window_translation.h"
 #include "config/config_file.h"
 #include "config/defaults.h"
 #include "config/schema/page_numbers.h"
@@ -54,34 +55,43 @@ struct ActionSpec {
 
 // The action list: names, captions, hints and function keys.
 const ActionSpec kActions[] = {
-    {&TForm1::FileNew1, "FileNew1", "", "Установить стандартную конфигурацию", Qt::Key(0),
+    {&TForm1::FileNew1, "FileNew1", "",
+     QT_TRANSLATE_NOOP("TForm1", "Установить стандартную конфигурацию"), Qt::Key(0),
      QStyle::SP_FileIcon},
     // Ctrl+O and Ctrl+S: the keys every desktop program opens and saves with.
-    {&TForm1::FileOpen1, "FileOpen1", "", "Открыть файл конфигурации", Qt::CTRL | Qt::Key_O,
-     QStyle::SP_DialogOpenButton},
-    {&TForm1::FileSave1, "FileSave1", "", "Сохранить текущую конфигурацию в файл",
-     Qt::CTRL | Qt::Key_S, QStyle::SP_DialogSaveButton},
-    {&TForm1::FileCompare1, "FileCompare1", "Сравнить с файлом...",
-     "Сравнить текущую конфигурацию с файлом конфигурации", Qt::Key(0),
+    {&TForm1::FileOpen1, "FileOpen1", "", QT_TRANSLATE_NOOP("TForm1", "Открыть файл конфигурации"),
+     Qt::CTRL | Qt::Key_O, QStyle::SP_DialogOpenButton},
+    {&TForm1::FileSave1, "FileSave1", "",
+     QT_TRANSLATE_NOOP("TForm1", "Сохранить текущую конфигурацию в файл"), Qt::CTRL | Qt::Key_S,
+     QStyle::SP_DialogSaveButton},
+    {&TForm1::FileCompare1, "FileCompare1", QT_TRANSLATE_NOOP("TForm1", "Сравнить с файлом..."),
+     QT_TRANSLATE_NOOP("TForm1", "Сравнить текущую конфигурацию с файлом конфигурации"), Qt::Key(0),
      QStyle::SP_FileDialogContentsView},
-    {&TForm1::FileUndo1, "FileUndo1", "Вернуть предыдущую конфигурацию",
-     "Вернуть конфигурацию, замененную последней", Qt::Key(0), QStyle::SP_ArrowBack},
-    {&TForm1::Programm, "Programm", "Программировать",
-     "Загрузить конфигурацию в контроллер и перезапустить", Qt::Key_F5, QStyle::SP_ArrowDown},
-    {&TForm1::ReadConf, "ReadConf", "Считать", "Считать конфигурацию контроллера", Qt::Key_F6,
+    {&TForm1::FileUndo1, "FileUndo1",
+     QT_TRANSLATE_NOOP("TForm1", "Вернуть предыдущую конфигурацию"),
+     QT_TRANSLATE_NOOP("TForm1", "Вернуть конфигурацию, замененную последней"), Qt::Key(0),
+     QStyle::SP_ArrowBack},
+    {&TForm1::Programm, "Programm", QT_TRANSLATE_NOOP("TForm1", "Программировать"),
+     QT_TRANSLATE_NOOP("TForm1", "Загрузить конфигурацию в контроллер и перезапустить"), Qt::Key_F5,
+     QStyle::SP_ArrowDown},
+    {&TForm1::ReadConf, "ReadConf", QT_TRANSLATE_NOOP("TForm1", "Считать"),
+     QT_TRANSLATE_NOOP("TForm1", "Считать конфигурацию контроллера"), Qt::Key_F6,
      QStyle::SP_ArrowUp},
-    {&TForm1::CompareConf, "CompareConf", "Сравнить",
-     "Сравнить текущую конфигурацию с конфигурацией контроллера", Qt::Key_F7,
-     QStyle::SP_FileDialogContentsView},
-    {&TForm1::Reconfigurate, "Reconfigurate", "Реконфигурировать",
-     "Загрузить конфигурацию в контроллер, без перезапуска", Qt::Key_F8, QStyle::SP_BrowserReload},
-    {&TForm1::Reset, "Reset", "Перезапустить", "Перезапустить контроллер", Qt::Key_F9,
+    {&TForm1::CompareConf, "CompareConf", QT_TRANSLATE_NOOP("TForm1", "Сравнить"),
+     QT_TRANSLATE_NOOP("TForm1", "Сравнить текущую конфигурацию с конфигурацией контроллера"),
+     Qt::Key_F7, QStyle::SP_FileDialogContentsView},
+    {&TForm1::Reconfigurate, "Reconfigurate", QT_TRANSLATE_NOOP("TForm1", "Реконфигурировать"),
+     QT_TRANSLATE_NOOP("TForm1", "Загрузить конфигурацию в контроллер, без перезапуска"),
+     Qt::Key_F8, QStyle::SP_BrowserReload},
+    {&TForm1::Reset, "Reset", QT_TRANSLATE_NOOP("TForm1", "Перезапустить"),
+     QT_TRANSLATE_NOOP("TForm1", "Перезапустить контроллер"), Qt::Key_F9,
      QStyle::SP_MediaSkipBackward},
     {&TForm1::ReadIMEICode, "ReadIMEICode", "", "", Qt::Key_F10, QStyle::SP_FileLinkIcon},
     {&TForm1::FactoryConfig, "FactoryConfig", "", "", Qt::Key(0), QStyle::SP_DialogResetButton},
-    {&TForm1::ComPortConfig, "ComPortConfig", "COM порт...", "Настройка COM порта", Qt::Key(0),
-     QStyle::SP_ComputerIcon},
-    {&TForm1::Abaut, "Abaut", "О программе...", "", Qt::Key(0), QStyle::SP_MessageBoxInformation},
+    {&TForm1::ComPortConfig, "ComPortConfig", QT_TRANSLATE_NOOP("TForm1", "COM порт..."),
+     QT_TRANSLATE_NOOP("TForm1", "Настройка COM порта"), Qt::Key(0), QStyle::SP_ComputerIcon},
+    {&TForm1::Abaut, "Abaut", QT_TRANSLATE_NOOP("TForm1", "О программе..."), "", Qt::Key(0),
+     QStyle::SP_MessageBoxInformation},
 };
 
 struct MenuItem {
@@ -100,10 +110,11 @@ struct MenuSpec {
 
 TForm1::TForm1(const QString& portOverride, const PanelFactory& makePanel, QWidget* parent)
     : QMainWindow(parent), portOverride_(portOverride), makePanel_(makePanel) {
+    readLanguageFiles();
     setWindowTitle(QStringLiteral("RZN Configurator"));
     // Construction: the image gets its full defaults before anything touches it.
     SetAllDefaults(image_);
-    texts_ = UiTexts::russian();
+    texts_ = UiTexts::shown();
 
     createActions();
     createMenu();
@@ -147,11 +158,11 @@ TForm1::~TForm1() {
 
 void TForm1::createActions() {
     for (const ActionSpec& s : kActions) {
-        auto* a = new QAction(style()->standardIcon(s.icon), QString::fromUtf8(s.caption), this);
+        auto* a = new QAction(style()->standardIcon(s.icon), tr(s.caption), this);
         a->setObjectName(QString::fromLatin1(s.name));
         // A tooltip only: a status tip would replace the four status panels
         // while the pointer rests on a toolbar button.
-        a->setToolTip(QString::fromUtf8(s.hint));
+        a->setToolTip(tr(s.hint));
         if (s.key.toCombined() != 0)
             a->setShortcut(QKeySequence(s.key));
         a->setShortcutContext(Qt::WindowShortcut);
@@ -181,34 +192,43 @@ void TForm1::createActions() {
 void TForm1::createMenu() {
     const std::vector<MenuSpec> menus = {
         // "&" marks each item's mnemonic (Alt with the letter).
-        {"&Файл",
-         {{&TForm1::FileNew1, "&Установить стандартную конфигурацию", "N2"},
-          {&TForm1::FileOpen1, "&Открыть файл конфигурации...", "N3"},
-          {&TForm1::FileSave1, "&Сохранить текущую конфигурацию в файл...", "N13"},
+        {QT_TRANSLATE_NOOP("TForm1", "&Файл"),
+         {{&TForm1::FileNew1, QT_TRANSLATE_NOOP("TForm1", "&Установить стандартную конфигурацию"),
+           "N2"},
+          {&TForm1::FileOpen1, QT_TRANSLATE_NOOP("TForm1", "&Открыть файл конфигурации..."), "N3"},
+          {&TForm1::FileSave1,
+           QT_TRANSLATE_NOOP("TForm1", "&Сохранить текущую конфигурацию в файл..."), "N13"},
           {nullptr, nullptr},
-          {&TForm1::FileCompare1, "С&равнить с файлом..."},
-          {&TForm1::FileUndo1, "&Вернуть предыдущую конфигурацию"},
+          {&TForm1::FileCompare1, QT_TRANSLATE_NOOP("TForm1", "С&равнить с файлом...")},
+          {&TForm1::FileUndo1, QT_TRANSLATE_NOOP("TForm1", "&Вернуть предыдущую конфигурацию")},
           {nullptr, nullptr},
-          {nullptr, "&Закрыть", "N7"}},
+          {nullptr, QT_TRANSLATE_NOOP("TForm1", "&Закрыть"), "N7"}},
          "N1"},
-        {"&Настройка", {{&TForm1::ComPortConfig, "&COM порт...", "COMPortSetup"}}, "N8"},
-        {"&Контроллер",
-         {{&TForm1::Programm, "&Программировать", "N10"},
-          {&TForm1::ReadConf, "&Считать конфигурацию", "N11"},
-          {&TForm1::CompareConf, "Срав&нить конфигурацию", "N12"},
+        {QT_TRANSLATE_NOOP("TForm1", "&Настройка"),
+         {{&TForm1::ComPortConfig, QT_TRANSLATE_NOOP("TForm1", "&COM порт..."), "COMPortSetup"}},
+         "N8"},
+        {QT_TRANSLATE_NOOP("TForm1", "&Контроллер"),
+         {{&TForm1::Programm, QT_TRANSLATE_NOOP("TForm1", "&Программировать"), "N10"},
+          {&TForm1::ReadConf, QT_TRANSLATE_NOOP("TForm1", "&Считать конфигурацию"), "N11"},
+          {&TForm1::CompareConf, QT_TRANSLATE_NOOP("TForm1", "Срав&нить конфигурацию"), "N12"},
           {nullptr, nullptr},
-          {&TForm1::ReadIMEICode, "Считать &IMEI контроллера в буфер обмена", "ReadIMEICode1"},
+          {&TForm1::ReadIMEICode,
+           QT_TRANSLATE_NOOP("TForm1", "Считать &IMEI контроллера в буфер обмена"),
+           "ReadIMEICode1"},
           {nullptr, nullptr},
-          {&TForm1::Reconfigurate, "Ре&конфигурировать", "Reconfigurate1"},
-          {&TForm1::Reset, "Пере&запустить (Системный сброс)", "Reset1"},
-          {&TForm1::FactoryConfig, "&Восстановить заводскую конфигурацию", "N5"}},
+          {&TForm1::Reconfigurate, QT_TRANSLATE_NOOP("TForm1", "Ре&конфигурировать"),
+           "Reconfigurate1"},
+          {&TForm1::Reset, QT_TRANSLATE_NOOP("TForm1", "Пере&запустить (Системный сброс)"),
+           "Reset1"},
+          {&TForm1::FactoryConfig,
+           QT_TRANSLATE_NOOP("TForm1", "&Восстановить заводскую конфигурацию"), "N5"}},
          "N9"},
-        {"&?", {{&TForm1::Abaut, "&О программе...", "N15"}}},
+        {"&?", {{&TForm1::Abaut, QT_TRANSLATE_NOOP("TForm1", "&О программе..."), "N15"}}},
     };
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
     for (const MenuSpec& m : menus) {
-        QMenu* menu = bar->addMenu(QString::fromUtf8(m.title));
+        QMenu* menu = bar->addMenu(tr(m.title));
         if (m.name)
             menu->setObjectName(QString::fromLatin1(m.name));
         for (const MenuItem& item : m.items) {
@@ -219,8 +239,7 @@ void TForm1::createMenu() {
             if (!item.action) {
                 // "Закрыть", with the usual key of a program's last item; the
                 // recent files come before it.
-                QAction* close =
-                    menu->addAction(QString::fromUtf8(item.caption), this, &QWidget::close);
+                QAction* close = menu->addAction(tr(item.caption), this, &QWidget::close);
                 close->setObjectName(QString::fromLatin1(item.name));
                 close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
                 createRecentFilesMenu(menu, close);
@@ -229,7 +248,7 @@ void TForm1::createMenu() {
             // The menu item shows its own caption but runs the action and
             // follows its enabled state; the key is shown, not bound twice.
             QAction* target = this->*item.action;
-            QString text = QString::fromUtf8(item.caption);
+            QString text = tr(item.caption);
             if (!target->shortcut().isEmpty())
                 text += QLatin1Char('\t') + target->shortcut().toString(QKeySequence::NativeText);
             QAction* proxy = menu->addAction(target->icon(), text);
@@ -361,9 +380,8 @@ void TForm1::createCentralArea() {
 }
 
 void TForm1::createFileDialogs() {
-    const QString filter = QStringLiteral("Файлы конфигурации (*.cnt)");
-    OpenDialog1 =
-        new QFileDialog(this, QStringLiteral("Открытие файла конфигурации"), QString(), filter);
+    const QString filter = tr("Файлы конфигурации (*.cnt)");
+    OpenDialog1 = new QFileDialog(this, tr("Открытие файла конфигурации"), QString(), filter);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog1->setFileMode(QFileDialog::ExistingFile);
@@ -371,8 +389,7 @@ void TForm1::createFileDialogs() {
     OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
     OpenDialog1->setSizeGripEnabled(true);
 
-    SaveDialog1 =
-        new QFileDialog(this, QStringLiteral("Сохранение конфигурации"), QString(), filter);
+    SaveDialog1 = new QFileDialog(this, tr("Сохранение конфигурации"), QString(), filter);
     SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
     SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
     SaveDialog1->setFileMode(QFileDialog::AnyFile);
@@ -391,7 +408,7 @@ void TForm1::FormCreate() {
     OpenDialog1->setDirectory(StartDirectory);
     SaveDialog1->setDirectory(StartDirectory);
 
-    setWindowTitle(QStringLiteral("Конфигуратор GSM контроллера RZN460"));
+    setWindowTitle(tr("Конфигуратор GSM контроллера RZN460"));
     navigation::buildTree(TreeView1, navigation::treeText(texts_.PageCaptions));
     texts_.PageCaptions[pages::kRoot] = TreeView1->topLevelItem(0)->text(0);
     TreeView1->expandAll();

@@ -12,8 +12,11 @@
 #include <QPointer>
 #include <array>
 #include <atomic>
+#include <memory>
+#include <optional>
 
 class BusyInputGuard;
+class WindowTranslation;
 namespace language {
 struct WindowTexts;
 }
@@ -207,7 +210,10 @@ private:
     void TreeView1Change(QTreeWidgetItem* current);
     void Timer2Timer();
     void probePort();
-    // The language file of the working directory, when there is a valid one.
+    // The language file of the working directory and the translation beside
+    // it, read together before anything shows a text (language_commands.cpp).
+    void readLanguageFiles();
+    // The language file's lines, when there is a valid one.
     void applyLanguageFile();
     language::WindowTexts languageTexts();
     // Puts `before` aside for FileUndo1 as the configuration a replacement
@@ -239,6 +245,9 @@ private:
     QAction* recentFilesSeparator_ = nullptr;
     bool closeWhenFree_ = false;
 
+    // The valid language file read at start, and its translation "lng.qm".
+    std::optional<QStringList> languageLines_;
+    std::unique_ptr<WindowTranslation> translation_;
     ConfigImage image_;
     ReplacementHistory history_;
     UiTexts texts_;

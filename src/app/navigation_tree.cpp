@@ -1,5 +1,6 @@
 #include "app/navigation_tree.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTreeWidget>
 
@@ -47,7 +48,8 @@ void buildTree(QTreeWidget* tree, const QString& text) {
         parents.append(item);
     }
     if (QTreeWidgetItem* root = tree->topLevelItem(0))
-        root->setText(0, QStringLiteral("GSM контроллер ") + QStringLiteral("RZN460"));
+        root->setText(0, QCoreApplication::translate("navigation", "GSM контроллер ") +
+                             QStringLiteral("RZN460"));
 }
 
 int pageIndexOf(const QTreeWidgetItem* item) {

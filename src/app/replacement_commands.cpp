@@ -66,9 +66,9 @@ void TForm1::FileCompare1Execute() {
         return;
     if (isBusy())
         return;
-    const QString caption = QStringLiteral("Сравнение с файлом");
+    const QString caption = tr("Сравнение с файлом");
     QFileDialog dialog(this, caption, OpenDialog1->directory().absolutePath(),
-                       QStringLiteral("Файлы конфигурации (*.cnt)"));
+                       tr("Файлы конфигурации (*.cnt)"));
     dialog.setObjectName(QStringLiteral("CompareDialog1"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -84,5 +84,5 @@ void TForm1::FileCompare1Execute() {
         return;
     }
     showDifferences(file, workingConfiguration(), QFileInfo(path).fileName(),
-                    QStringLiteral("Текущая конфигурация"));
+                    tr("Текущая конфигурация"));
 }

@@ -3,6 +3,7 @@
 #include "config/check_byte.h"
 #include "config/regular_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <array>
@@ -105,15 +106,16 @@ int ReadConfigFile(ConfigImage& image, const QString& path) {
 QString ConfigFileOpenErrorText(int result) {
     switch (result) {
     case FileCannotOpen:
-        return QStringLiteral("Невозможно открыть файл");
+        return QCoreApplication::translate("texts", "Невозможно открыть файл");
     case FileUnknownFormat:
-        return QStringLiteral("Неизвестный формат файла");
+        return QCoreApplication::translate("texts", "Неизвестный формат файла");
     default:
-        return QStringLiteral("Несоответствие версий! Файл не может быть использован для "
-                              "конфигурирования этого устройства.");
+        return QCoreApplication::translate(
+            "texts", "Несоответствие версий! Файл не может быть использован для "
+                     "конфигурирования этого устройства.");
     }
 }
 
 QString ConfigFileSaveErrorText() {
-    return QStringLiteral("Невозможно сохранить файл");
+    return QCoreApplication::translate("texts", "Невозможно сохранить файл");
 }

@@ -2,6 +2,7 @@
 
 #include "config/cp1251.h"
 
+#include <QCoreApplication>
 #include <cstring>
 
 DeviceIdBlock DeviceIdBlock::fromBytes(const std::uint8_t* data) {
@@ -115,9 +116,9 @@ bool IsVersionSupported(const DeviceIdentity& id) {
 }
 
 QString DeviceNotSupportedText(const QString& deviceName) {
-    return QStringLiteral("Устройство ") + deviceName + QStringLiteral(" не поддерживается");
+    return QCoreApplication::translate("texts", "Устройство %1 не поддерживается").arg(deviceName);
 }
 
 QString VersionNotSupportedText(const QString& version) {
-    return QStringLiteral("Версия ") + version + QStringLiteral(" не поддерживается");
+    return QCoreApplication::translate("texts", "Версия %1 не поддерживается").arg(version);
 }

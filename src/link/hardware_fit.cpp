@@ -4,12 +4,14 @@
 #include "config/schema/page_numbers.h"
 #include "config/schema/values.h"
 
+#include <QCoreApplication>
+
 namespace {
 constexpr std::uint32_t kConnectionTypeKolvex = 1;
 } // namespace
 
 QString HardwareFitCaption() {
-    return QStringLiteral("Проверка конфигурации");
+    return QCoreApplication::translate("texts", "Проверка конфигурации");
 }
 
 HardwareFit CheckConfigurationFitsHardware(const QString& hardwareVersion,
@@ -24,11 +26,12 @@ HardwareFit CheckConfigurationFitsHardware(const QString& hardwareVersion,
         fit.fits = false;
         fit.connection = n;
         fit.pageIndex = pages::kConnectionFirst + n - 1;
-        fit.message = QStringLiteral("Контроллер аппаратной версии ") + hardwareVersion +
-                      QStringLiteral(" не поддерживает функцию передачи данных CSD.\n") +
-                      QStringLiteral("На вкладке \"Соединение ") + QString::number(n) +
-                      QStringLiteral("\", установите параметр \"Тип соединения\" в состояние "
-                                     "отличное от \"Kolvex\".");
+        fit.message =
+            QCoreApplication::translate(
+                "texts", "Контроллер аппаратной версии %1 не поддерживает функцию "
+                         "передачи данных CSD.\nНа вкладке \"Соединение %2\", установите "
+                         "параметр \"Тип соединения\" в состояние отличное от \"Kolvex\".")
+                .arg(hardwareVersion, QString::number(n));
         return fit;
     }
     return fit;

@@ -19,10 +19,16 @@ struct PortOpenFailure {
     bool known() const { return problem != PortOpenProblem::None; }
 };
 
-// The reason in Russian, for the window's status texts and boxes; empty when
-// nothing is known.
+enum class ReasonLanguage { Russian, English };
+
+// The reason in `language`; empty when nothing is known.
+QString PortOpenReason(const PortOpenFailure& failure, ReasonLanguage language);
+// The language of the window's reasons: English when the translation the
+// window installed says so, otherwise Russian.
+ReasonLanguage ShownReasonLanguage();
+// The reason in the window's language, for its status texts and boxes.
 QString PortOpenReasonText(const PortOpenFailure& failure);
-// The same in English, for rzn460-cli.
+// The reason in English, for rzn460-cli.
 QString PortOpenReasonEnglish(const PortOpenFailure& failure);
-// `text` followed by ": " and the Russian reason, or `text` alone when none is known.
+// `text` followed by ": " and the window's reason, or `text` alone when none is known.
 QString WithPortOpenReason(const QString& text, const PortOpenFailure& failure);

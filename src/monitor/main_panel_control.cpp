@@ -76,8 +76,9 @@ void TMainPanelControl::run() {
             cycle();
         } catch (...) {
             // Whatever went wrong, the polling goes on.
-            post([text = QLatin1Char(' ') + portName_ + QStringLiteral(" не найден.")](
-                     MonitorView& v) { v.setStatusPanel(3, text); });
+            post([text = QLatin1Char(' ') + portName_ + tr(" не найден.")](MonitorView& v) {
+                v.setStatusPanel(3, text);
+            });
         }
         cycles_.fetch_add(1);
     }

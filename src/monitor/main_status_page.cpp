@@ -71,12 +71,12 @@ MainStatusPage::MainStatusPage(const UiTexts& texts, QWidget* parent)
 
     GroupBoxIdentification = new IdentificationGroup;
 
-    Button21 = button(QStringLiteral("Button21"),
-                      QStringLiteral("Написать в техническую поддержку"), QString(), 0);
+    Button21 =
+        button(QStringLiteral("Button21"), tr("Написать в техническую поддержку"), QString(), 0);
     connect(Button21, &QPushButton::clicked, this, &MainStatusPage::Button21Click);
 
-    CheckBoxClearSaveArea = make<QCheckBox>(
-        "CheckBoxClearSaveArea", QStringLiteral("При программировании очистить память режимов"));
+    CheckBoxClearSaveArea = make<QCheckBox>("CheckBoxClearSaveArea",
+                                            tr("При программировании очистить память режимов"));
 
     ActionName = make<QLabel>("ActionName");
     ActionName->setWordWrap(true);
@@ -98,8 +98,8 @@ MainStatusPage::MainStatusPage(const UiTexts& texts, QWidget* parent)
     left->addWidget(makeTitle(QStringLiteral("Label30")));
     // The line under the title; a language file, which has no line for it,
     // hides it.
-    Label112 = form::label(
-        "Label112", QStringLiteral("ОХРАНА / НАБЛЮДЕНИЕ, состояние реле, выходов и др."), true);
+    Label112 =
+        form::label("Label112", tr("ОХРАНА / НАБЛЮДЕНИЕ, состояние реле, выходов и др."), true);
     left->addWidget(Label112);
     left->addWidget(GroupBoxGSM);
     left->addWidget(GroupBoxInputIndicator);
@@ -132,7 +132,7 @@ void MainStatusPage::buildGsmGroup() {
     LabelGSMState = form::label("LabelGSMState", QString(), true);
     LabelGSMState->setMinimumHeight(2 * LabelGSMState->fontMetrics().lineSpacing());
     LabelGSMState->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* caption = form::label("Label111", QStringLiteral("Уровень сигнала"));
+    auto* caption = form::label("Label111", tr("Уровень сигнала"));
     ProgressBarSignalQuality = make<QProgressBar>("ProgressBarSignalQuality");
     ProgressBarSignalQuality->setRange(0, 31);
     ProgressBarSignalQuality->setValue(0);
@@ -149,12 +149,11 @@ void MainStatusPage::buildGsmGroup() {
 }
 
 void MainStatusPage::buildInputGroup() {
-    GroupBoxInputIndicator =
-        form::group("GroupBoxInputIndicator", QStringLiteral(" Состояние входов "));
+    GroupBoxInputIndicator = form::group("GroupBoxInputIndicator", tr(" Состояние входов "));
     auto* grid = new QGridLayout(GroupBoxInputIndicator);
     grid->setHorizontalSpacing(2);
     grid->setVerticalSpacing(2);
-    const QString hint = QStringLiteral("Имитировать активизацию входа");
+    const QString hint = tr("Имитировать активизацию входа");
     for (int i = 0; i < kInputs; ++i) {
         const int row = 0;
         const int col = i;
@@ -172,8 +171,7 @@ void MainStatusPage::buildInputGroup() {
 }
 
 void MainStatusPage::buildOutputGroup() {
-    GroupBoxOutIndicator =
-        form::group("GroupBoxOutIndicator", QStringLiteral(" Состояние выходов "));
+    GroupBoxOutIndicator = form::group("GroupBoxOutIndicator", tr(" Состояние выходов "));
     auto* grid = new QGridLayout(GroupBoxOutIndicator);
     grid->setHorizontalSpacing(2);
     grid->setVerticalSpacing(2);
@@ -182,12 +180,12 @@ void MainStatusPage::buildOutputGroup() {
                                     QString::fromLatin1(kOutputCaptions[o]));
         PanelOut[o] = new Indicator(QStringLiteral("PanelOut%1").arg(o + 1), QSize(30, 14));
         setIndicatorColour(PanelOut[o], InactiveColour());
-        onButtons[o] = button(QString::fromLatin1(kOnButtonNames[o]), QStringLiteral("Вкл."),
-                              QStringLiteral("Включить исполнительное устройство"), o);
-        offButtons[o] = button(QString::fromLatin1(kOffButtonNames[o]), QStringLiteral("Выкл."),
-                               QStringLiteral("Выключить исполнительное устройство"), o);
+        onButtons[o] = button(QString::fromLatin1(kOnButtonNames[o]), tr("Вкл."),
+                              tr("Включить исполнительное устройство"), o);
+        offButtons[o] = button(QString::fromLatin1(kOffButtonNames[o]), tr("Выкл."),
+                               tr("Выключить исполнительное устройство"), o);
         for (QPushButton* b : {onButtons[o], offButtons[o]})
-            b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("Выкл.")) + 6);
+            b->setFixedWidth(b->fontMetrics().horizontalAdvance(tr("Выкл.")) + 6);
         connect(onButtons[o], &QPushButton::clicked, this, &MainStatusPage::Button4Click);
         connect(offButtons[o], &QPushButton::clicked, this, &MainStatusPage::Button5Click);
         grid->addWidget(outputCaptions[o], 0, o, Qt::AlignHCenter | Qt::AlignBottom);
@@ -198,12 +196,12 @@ void MainStatusPage::buildOutputGroup() {
 }
 
 void MainStatusPage::buildScenarioGroup() {
-    GroupBox28 = form::group("GroupBox28", QStringLiteral(" Выполнить сценарий на выходе "));
+    GroupBox28 = form::group("GroupBox28", tr(" Выполнить сценарий на выходе "));
     ComboBoxTestOut = make<SelectList>("ComboBoxTestOut");
     ComboBoxTestScen = make<SelectList>("ComboBoxTestScen");
     for (int k = 1; k <= 14; ++k)
-        ComboBoxTestScen->addItem(QStringLiteral("сценарий %1").arg(k));
-    Button20 = button(QStringLiteral("Button20"), QStringLiteral("Выполнить"), QString(), 0);
+        ComboBoxTestScen->addItem(tr("сценарий %1").arg(k));
+    Button20 = button(QStringLiteral("Button20"), tr("Выполнить"), QString(), 0);
     connect(Button20, &QPushButton::clicked, this, &MainStatusPage::Button20Click);
     auto* row = new QHBoxLayout(GroupBox28);
     row->addWidget(ComboBoxTestOut, 1);
@@ -212,8 +210,7 @@ void MainStatusPage::buildScenarioGroup() {
 }
 
 void MainStatusPage::buildPerimeterGroup() {
-    GroupBoxPerimetersInfo =
-        form::group("GroupBoxPerimetersInfo", QStringLiteral(" Режим периметров "));
+    GroupBoxPerimetersInfo = form::group("GroupBoxPerimetersInfo", tr(" Режим периметров "));
     auto* grid = new QGridLayout(GroupBoxPerimetersInfo);
     grid->setHorizontalSpacing(4);
     for (int p = 0; p < kPerimeters; ++p) {
@@ -233,9 +230,9 @@ void MainStatusPage::buildPerimeterGroup() {
 
     ComboBoxSelectedPerim = make<SelectList>("ComboBoxSelectedPerim");
     for (int p = 1; p <= kPerimeters; ++p)
-        ComboBoxSelectedPerim->addItem(QStringLiteral("Периметр %1").arg(p));
-    Button23 = button(QStringLiteral("Button23"), QStringLiteral("Охрана"), QString(), 0);
-    Button24 = button(QStringLiteral("Button24"), QStringLiteral("Наблюдение"), QString(), 0);
+        ComboBoxSelectedPerim->addItem(tr("Периметр %1").arg(p));
+    Button23 = button(QStringLiteral("Button23"), tr("Охрана"), QString(), 0);
+    Button24 = button(QStringLiteral("Button24"), tr("Наблюдение"), QString(), 0);
     connect(Button23, &QPushButton::clicked, this, &MainStatusPage::Button18Click);
     connect(Button24, &QPushButton::clicked, this, &MainStatusPage::Button19Click);
     auto* row = new QHBoxLayout;
@@ -247,10 +244,10 @@ void MainStatusPage::buildPerimeterGroup() {
 
 void MainStatusPage::buildModeGroup() {
     // Present for the full controller's commands, but not shown.
-    GroupBoxMaunPerimInfo = form::group("GroupBoxMaunPerimInfo", QStringLiteral(" Режим "));
-    Button18 = button(QStringLiteral("Button18"), QStringLiteral("Охрана"), QString(), 0);
-    Button19 = button(QStringLiteral("Button19"), QStringLiteral("Наблюдение"), QString(), 0);
-    Button22 = button(QStringLiteral("Button22"), QStringLiteral("Защита"), QString(), 0);
+    GroupBoxMaunPerimInfo = form::group("GroupBoxMaunPerimInfo", tr(" Режим "));
+    Button18 = button(QStringLiteral("Button18"), tr("Охрана"), QString(), 0);
+    Button19 = button(QStringLiteral("Button19"), tr("Наблюдение"), QString(), 0);
+    Button22 = button(QStringLiteral("Button22"), tr("Защита"), QString(), 0);
     connect(Button18, &QPushButton::clicked, this, &MainStatusPage::Button18Click);
     connect(Button19, &QPushButton::clicked, this, &MainStatusPage::Button19Click);
     connect(Button22, &QPushButton::clicked, this, &MainStatusPage::Button22Click);
@@ -343,7 +340,7 @@ QString MainStatusPage::supportAddress() {
 QString MainStatusPage::supportSubject() const {
     const DeviceIdentity& id = shownIdentification();
     if (id.deviceName == QLatin1String(kNoIdentificationName))
-        return QStringLiteral("RZN460, нет информации о версии устройства");
+        return tr("RZN460, нет информации о версии устройства");
     const QString dash = QStringLiteral("-");
     return id.deviceName + dash + id.modification + dash + QStringLiteral("h") + id.hardware +
            dash + QStringLiteral("s") + id.firmware + dash + id.date + dash + id.countryCode +

@@ -145,8 +145,8 @@ void MonitorDisplay::resetKeyIndicator(int page) {
 }
 
 QString MonitorDisplay::KeyPasswordRefusedText() {
-    return QStringLiteral("Взаимодействие запрещено без указания пароля, программа не сможет "
-                          "получить код ключа");
+    return tr("Взаимодействие запрещено без указания пароля, программа не сможет "
+              "получить код ключа");
 }
 
 void MonitorDisplay::showKeyPasswordRefused(int page) {

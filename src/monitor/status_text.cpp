@@ -1,5 +1,6 @@
 #include "monitor/status_text.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -18,30 +19,34 @@ QString BalanceText(bool valid, float value, const QLocale& locale) {
         v = QString::number(v, 'g', 7).toDouble();
     QLocale l = locale;
     l.setNumberOptions(l.numberOptions() & ~QLocale::OmitGroupSeparator);
-    return QStringLiteral("Баланс лицевого счета: ") + l.toString(v, 'f', 2);
+    return QCoreApplication::translate("texts", "Баланс лицевого счета: ") + l.toString(v, 'f', 2);
 }
 
 BatteryDisplay BatteryDisplayFor(std::uint8_t value) {
     constexpr std::uint8_t kTesting = 254;
     if (value <= 100)
         return {QString::number(value) + QLatin1Char('%'), value,
-                QStringLiteral("\nАккумулятор подключен")};
+                QCoreApplication::translate("texts", "\nАккумулятор подключен")};
     if (value == kTesting)
-        return {QStringLiteral("0%"), 0,
-                QStringLiteral("Тестирование АКБ,\nподождите (не более 1 мин.)")};
-    return {QStringLiteral("0%"), 0, QStringLiteral("\nАккумулятор не подключен")};
+        return {
+            QStringLiteral("0%"), 0,
+            QCoreApplication::translate("texts", "Тестирование АКБ,\nподождите (не более 1 мин.)")};
+    return {QStringLiteral("0%"), 0,
+            QCoreApplication::translate("texts", "\nАккумулятор не подключен")};
 }
 
 SupplyDisplay SupplyDisplayFor(std::uint8_t deciVolts, const QLocale& locale) {
     constexpr int kMaxBar = 165;
     const int v = deciVolts < 5 ? 0 : deciVolts;
-    return {locale.toString(v / 10.0, 'f', 1) + QStringLiteral(" В"), std::min(v, kMaxBar)};
+    return {locale.toString(v / 10.0, 'f', 1) + QCoreApplication::translate("texts", " В"),
+            std::min(v, kMaxBar)};
 }
 
 TemperatureDisplay TemperatureDisplayFor(bool valid, std::int8_t degrees) {
     if (!valid)
-        return {QStringLiteral("Текущее значение температуры не доступно"), false, 0, QString()};
-    return {QStringLiteral("Текущее значение"), true, degrees,
+        return {QCoreApplication::translate("texts", "Текущее значение температуры не доступно"),
+                false, 0, QString()};
+    return {QCoreApplication::translate("texts", "Текущее значение"), true, degrees,
             QString::number(degrees) + QStringLiteral("° C")};
 }
 
@@ -66,11 +71,11 @@ int PerimeterMode(std::uint8_t modes, int p) {
 QString PerimeterModeText(int mode) {
     switch (mode) {
     case 0:
-        return QStringLiteral("НАБЛЮДЕНИЕ");
+        return QCoreApplication::translate("texts", "НАБЛЮДЕНИЕ");
     case 1:
-        return QStringLiteral("Смена режима");
+        return QCoreApplication::translate("texts", "Смена режима");
     case 2:
-        return QStringLiteral("ОХРАНА");
+        return QCoreApplication::translate("texts", "ОХРАНА");
     default:
         return QString();
     }

@@ -11,7 +11,7 @@
 
 TFormClearConfig::TFormClearConfig(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormClearConfig"));
-    setWindowTitle(QStringLiteral("Сброс конфигурации"));
+    setWindowTitle(tr("Сброс конфигурации"));
     // A fixed dialog frame without the close, minimise and maximise buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -20,10 +20,10 @@ TFormClearConfig::TFormClearConfig(QWidget* parent) : QDialog(parent) {
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
-    Label1->setText(QStringLiteral(
-        "Через указанное время будет произведен сброс параметров конфигурации к заводским, "
-        "пароль защиты конфигурации будет сброшен. Не отключайте контроллер от PC, связь не "
-        "должна прерываться, иначе процедуру сброса придется повторить сначала."));
+    Label1->setText(
+        tr("Через указанное время будет произведен сброс параметров конфигурации к заводским, "
+           "пароль защиты конфигурации будет сброшен. Не отключайте контроллер от PC, связь не "
+           "должна прерываться, иначе процедуру сброса придется повторить сначала."));
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -39,7 +39,7 @@ TFormClearConfig::TFormClearConfig(QWidget* parent) : QDialog(parent) {
     LabelCountDoenSec->setAlignment(Qt::AlignCenter);
     showSeconds();
 
-    Button1 = new QPushButton(QStringLiteral("Отмена"), this);
+    Button1 = new QPushButton(tr("Отмена"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -66,7 +66,7 @@ TFormClearConfig::TFormClearConfig(QWidget* parent) : QDialog(parent) {
 }
 
 void TFormClearConfig::showSeconds() {
-    LabelCountDoenSec->setText(QString::number(ProgressBar1->value()) + QStringLiteral(" Сек."));
+    LabelCountDoenSec->setText(QString::number(ProgressBar1->value()) + tr(" Сек."));
 }
 
 void TFormClearConfig::Timer1Timer() {

@@ -2,6 +2,8 @@
 
 #include "ops/transfer_steps.h"
 
+#include <QCoreApplication>
+
 namespace ops {
 
 Result SetControllerClock(OperationHost& host, const std::function<ClockBytes()>& clockAtSending,
@@ -16,7 +18,8 @@ Result SetControllerClock(OperationHost& host, const std::function<ClockBytes()>
         if (text)
             *text = id.outcome == IdentifyOutcome::NoIdentification
                         ? id.transactionText
-                        : QStringLiteral("устройство или его версия не поддерживается");
+                        : QCoreApplication::translate(
+                              "texts", "устройство или его версия не поддерживается");
         return OutcomeOf(id.outcome);
     }
     ClockBytes clock = clockAtSending();

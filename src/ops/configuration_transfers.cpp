@@ -5,6 +5,7 @@
 #include "config/image_layout.h"
 #include "ops/transfer_steps.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <cstring>
 
@@ -70,15 +71,17 @@ Result endWithIncompleteWrite(OperationHost& host, LinkOutcome written) {
 } // namespace
 
 QString UnknownConfigurationText() {
-    return QStringLiteral("Контроллер не содержит достоверную конфигурацию.\n"
-                          "Настройте параметры как необходимо и запрограммируйте конфигурацию.");
+    return QCoreApplication::translate(
+        "texts", "Контроллер не содержит достоверную конфигурацию.\n"
+                 "Настройте параметры как необходимо и запрограммируйте конфигурацию.");
 }
 
 QString IncompleteWriteText() {
-    return QStringLiteral("Запись конфигурации в контроллер не завершена.\n"
-                          "Контроллер может содержать частично записанную конфигурацию, "
-                          "которая вступит в силу при его перезапуске.\n"
-                          "Запрограммируйте конфигурацию повторно.");
+    return QCoreApplication::translate(
+        "texts", "Запись конфигурации в контроллер не завершена.\n"
+                 "Контроллер может содержать частично записанную конфигурацию, "
+                 "которая вступит в силу при его перезапуске.\n"
+                 "Запрограммируйте конфигурацию повторно.");
 }
 
 Result ReadConfiguration(OperationHost& host) {

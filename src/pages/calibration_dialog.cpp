@@ -16,10 +16,10 @@ using form::make;
 
 TFormCalibration::TFormCalibration(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormCalibration"));
-    setWindowTitle(QStringLiteral("Калибровка входа"));
+    setWindowTitle(tr("Калибровка входа"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    Label1 = form::label("Label1", QStringLiteral("Введите желаемое значение "));
+    Label1 = form::label("Label1", tr("Введите желаемое значение "));
     MaskEditNeedVal = make<LineEdit>("MaskEditNeedVal");
     MaskEditNeedVal->setMaxLength(10);
     MaskEditNeedVal->setText(QStringLiteral("0"));

@@ -1,4 +1,5 @@
 #include "pages/clock_page.h"
+#include "config/schema/shown_text.h"
 
 #include "config/schema/fields_clock.h"
 #include "config/schema/values.h"
@@ -37,31 +38,32 @@ ClockPage::ClockPage(const UiTexts& texts, QWidget* parent)
     : Page(QStringLiteral("Panel2"), texts, parent),
       pcClock_([] { return QDateTime::currentDateTime(); }) {
     // The clocks, the time zone and summer time.
-    GroupBox8 = form::group("GroupBox8", " Текущее время и дата ");
+    GroupBox8 = form::group("GroupBox8", tr(" Текущее время и дата "));
     MaskEditContrCurTime = make<MaskEdit>("MaskEditContrCurTime", QString::fromLatin1(kClockMask));
     MaskEditPCCurTime = make<MaskEdit>("MaskEditPCCurTime", QString::fromLatin1(kClockMask));
     MaskEditPCCurTime->setReadOnly(true);
     const int clockWidth = form::editWidth(MaskEditContrCurTime, 17, QLatin1Char('0'));
     MaskEditContrCurTime->setFixedWidth(clockWidth);
     MaskEditPCCurTime->setFixedWidth(clockWidth);
-    Button2 = make<QPushButton>("Button2", QStringLiteral("Установить"));
-    Button3 = make<QPushButton>("Button3", QStringLiteral("Синхро."));
+    Button2 = make<QPushButton>("Button2", tr("Установить"));
+    Button3 = make<QPushButton>("Button3", tr("Синхро."));
     LabelClockResult = form::label("LabelClockResult", "");
     LabelClockResult->setWordWrap(true);
-    ComboBoxTimeZone = make<SelectList>("ComboBoxTimeZone", schema::lists::timeZones());
+    ComboBoxTimeZone =
+        make<SelectList>("ComboBoxTimeZone", schema::shown(schema::lists::timeZones()));
     form::fitToItems(ComboBoxTimeZone);
-    CheckBoxDSTEnable = make<QCheckBox>(
-        "CheckBoxDSTEnable", QStringLiteral("Автоматический переход на летнее время и обратно"));
+    CheckBoxDSTEnable = make<QCheckBox>("CheckBoxDSTEnable",
+                                        tr("Автоматический переход на летнее время и обратно"));
     auto* clocks = new QGridLayout(GroupBox8);
     form::groupSpacing(clocks);
-    clocks->addWidget(form::label("Label16", "По часам контроллера"), 0, 0);
+    clocks->addWidget(form::label("Label16", tr("По часам контроллера")), 0, 0);
     clocks->addWidget(MaskEditContrCurTime, 0, 1);
     clocks->addWidget(Button2, 0, 2);
-    clocks->addWidget(form::label("Label28", "По часам компьютера"), 1, 0);
+    clocks->addWidget(form::label("Label28", tr("По часам компьютера")), 1, 0);
     clocks->addWidget(MaskEditPCCurTime, 1, 1);
     clocks->addWidget(Button3, 1, 2);
     auto* zone = new QHBoxLayout;
-    zone->addWidget(form::label("Label130", "Часовой пояс"));
+    zone->addWidget(form::label("Label130", tr("Часовой пояс")));
     zone->addWidget(ComboBoxTimeZone);
     zone->addStretch();
     clocks->addLayout(zone, 2, 0, 1, 3);
@@ -72,16 +74,16 @@ ClockPage::ClockPage(const UiTexts& texts, QWidget* parent)
     // What the information message reports: the inputs and then the relays
     // and outputs, four to a row.
     GroupBoxInfoMsgContent =
-        form::group("GroupBoxInfoMsgContent", " Состав информационного сообщения ");
+        form::group("GroupBoxInfoMsgContent", tr(" Состав информационного сообщения "));
     auto* info = new QGridLayout(GroupBoxInfoMsgContent);
     form::groupSpacing(info);
     info->setHorizontalSpacing(8);
     for (int n = 0; n < 16; ++n) {
-        CheckBoxInfoIn[std::size_t(n)] = denseBox(QStringLiteral("CheckBoxInfoIn%1").arg(n + 1),
-                                                  QStringLiteral("Вх. %1").arg(n + 1));
+        CheckBoxInfoIn[std::size_t(n)] =
+            denseBox(QStringLiteral("CheckBoxInfoIn%1").arg(n + 1), tr("Вх. %1").arg(n + 1));
         info->addWidget(CheckBoxInfoIn[std::size_t(n)], n / 4, n % 4);
     }
-    const QStringList& outputs = schema::lists::infoOutputNames();
+    const QStringList& outputs = schema::shown(schema::lists::infoOutputNames());
     for (int n = 0; n < 7; ++n) {
         CheckBoxInfoR[std::size_t(n)] =
             denseBox(QStringLiteral("CheckBoxInfoR%1").arg(n + 1), outputs.at(n));
@@ -90,7 +92,7 @@ ClockPage::ClockPage(const UiTexts& texts, QWidget* parent)
     info->setRowStretch(6, 1);
 
     // The scheduler.
-    GroupBox3 = form::group("GroupBox3", " Планировщик задач ");
+    GroupBox3 = form::group("GroupBox3", tr(" Планировщик задач "));
     buildGrid();
     auto* tasks = new QHBoxLayout(GroupBox3);
     form::groupSpacing(tasks);
@@ -255,9 +257,8 @@ ClockPage::sendClock(const std::function<clocktime::ClockBytes()>& clockAtSendin
 
 void ClockPage::showClockResult(const ClockResult& result) {
     if (result.done)
-        showStatusText(LabelClockResult, QStringLiteral("Время установлено"),
-                       StatusColour::Success);
+        showStatusText(LabelClockResult, tr("Время установлено"), StatusColour::Success);
     else
-        showStatusText(LabelClockResult, QStringLiteral("Время не установлено: ") + result.text,
+        showStatusText(LabelClockResult, tr("Время не установлено: ") + result.text,
                        StatusColour::Error);
 }

@@ -1,6 +1,7 @@
 // The scheduler grid of the clock page: its columns, the action list and the
 // parameter list it governs, and how a task row is stored and loaded.
 #include "config/schema/fields_clock.h"
+#include "config/schema/shown_text.h"
 #include "config/schema/values.h"
 #include "pages/clock_page.h"
 #include "pages/ui_texts.h"
@@ -36,7 +37,7 @@ schema::FieldAt taskField(const schema::Field& field, int row) {
 } // namespace
 
 QString ClockPage::TaskTimeRangeText() {
-    return QStringLiteral("Время задачи: часы от 00 до 23, минуты от 00 до 59");
+    return tr("Время задачи: часы от 00 до 23, минуты от 00 до 59");
 }
 
 void ClockPage::buildGrid() {
@@ -44,22 +45,22 @@ void ClockPage::buildGrid() {
     std::vector<ControlGrid::Column> columns = {
         {QStringLiteral(" №"), 25, Cell::Number},
         {QString(), 20, Cell::Check},
-        {QStringLiteral("Время"), 46, Cell::Masked, {}, QStringLiteral("!99:99;1;-")},
+        {tr("Время"), 46, Cell::Masked, {}, QStringLiteral("!99:99;1;-")},
     };
-    for (const QString& day : schema::lists::weekdays())
+    for (const QString& day : schema::shown(schema::lists::weekdays()))
         columns.push_back({day, 20, Cell::Check});
-    columns.push_back({QStringLiteral("Тест"), 40, Cell::Check});
-    columns.push_back({QStringLiteral("Инфо"), 40, Cell::Check});
-    columns.push_back({QStringLiteral("                Действие"), 180, Cell::List,
-                       schema::lists::taskActions()});
+    columns.push_back({tr("Тест"), 40, Cell::Check});
+    columns.push_back({tr("Инфо"), 40, Cell::Check});
+    columns.push_back({tr("                Действие"), 180, Cell::List,
+                       schema::shown(schema::lists::taskActions())});
     columns.push_back(
-        {QStringLiteral("  Доп. параметр"), 120, Cell::List, schema::lists::outputActions()});
+        {tr("  Доп. параметр"), 120, Cell::List, schema::shown(schema::lists::outputActions())});
 
     StringGrid3 = new ControlGrid(std::move(columns), kTasks, kRowHeight);
     StringGrid3->setObjectName(QStringLiteral("StringGrid3"));
     // The parameter list shows the perimeters or the output actions.
-    StringGrid3->fitListColumn(kParameterColumn,
-                               {schema::lists::taskPerimeters(), schema::lists::outputActions()});
+    StringGrid3->fitListColumn(kParameterColumn, {schema::shown(schema::lists::taskPerimeters()),
+                                                  schema::shown(schema::lists::outputActions())});
     StringGrid3->showAllRows();
     // An edited task time is taken only when complete and within 00:00..23:59.
     StringGrid3->setTextCheck(kTimeColumn, [](const QString& text) {
@@ -78,7 +79,7 @@ void ClockPage::ComboBoxActionGrChange(int row) {
     const int a = StringGrid3->listIndex(row, kActionColumn);
     ControlGrid* grid = StringGrid3;
     if (a == 1 || a == 2) {
-        grid->setListItems(row, kParameterColumn, schema::lists::taskPerimeters());
+        grid->setListItems(row, kParameterColumn, schema::shown(schema::lists::taskPerimeters()));
         grid->setListShown(row, kParameterColumn, true);
     } else if (a >= kFirstOutputAction && a < kFirstProfileAction) {
         grid->setListItems(row, kParameterColumn, texts_.TaskOutputActions);

@@ -1,5 +1,6 @@
 #include "pages/clock_time_check.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 namespace clocktime {
@@ -78,28 +79,29 @@ QString TimeFaultMessage(TimeFault fault) {
     case TimeFault::None:
         return {};
     case TimeFault::Day:
-        return QStringLiteral("Не верно установлено число");
+        return QCoreApplication::translate("clocktime", "Не верно установлено число");
     case TimeFault::Month:
-        return QStringLiteral("Не верно установлен месяц");
+        return QCoreApplication::translate("clocktime", "Не верно установлен месяц");
     case TimeFault::Year:
-        return QStringLiteral("Не верно установлен год");
+        return QCoreApplication::translate("clocktime", "Не верно установлен год");
     case TimeFault::Hour:
-        return QStringLiteral("Не верно установлены часы");
+        return QCoreApplication::translate("clocktime", "Не верно установлены часы");
     case TimeFault::Minute:
-        return QStringLiteral("Не верно установлены минуты");
+        return QCoreApplication::translate("clocktime", "Не верно установлены минуты");
     case TimeFault::Second:
-        return QStringLiteral("Не верно установлены секунды");
+        return QCoreApplication::translate("clocktime", "Не верно установлены секунды");
     }
     return {};
 }
 
 QString SetTimeCaption() {
-    return QStringLiteral("Установка времени и даты");
+    return QCoreApplication::translate("clocktime", "Установка времени и даты");
 }
 
 QString NothingTypedMessage() {
-    return QStringLiteral("Время не введено. Введите дату и время в поле \"По часам "
-                          "контроллера\", затем нажмите \"Установить\".");
+    return QCoreApplication::translate("clocktime",
+                                       "Время не введено. Введите дату и время в поле \"По часам "
+                                       "контроллера\", затем нажмите \"Установить\".");
 }
 
 ClockBytes ClockBytesOf(const QDateTime& time) {

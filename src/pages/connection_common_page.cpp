@@ -1,4 +1,5 @@
 #include "pages/connection_common_page.h"
+#include "config/schema/shown_text.h"
 
 #include "config/schema/fields_connections.h"
 #include "pages/form_builder.h"
@@ -14,7 +15,8 @@ using form::make;
 
 namespace {
 
-const char* const kWarning =
+const char* const kWarning = QT_TRANSLATE_NOOP(
+    "ConnectionCommonPage",
     "Административный пароль необходим для использования расширенного набора команд через SMS, "
     "а так же для защиты конфигурации устройства от модификации. После процедуры установки, "
     "запись и чтение конфигурации будут невозможны, без указания этого пароля. Действие нового "
@@ -22,36 +24,36 @@ const char* const kWarning =
     "утраты пароля его отмена возможна с помощью длительной процедуры, около 30 минут, при этом "
     "ранее настроенная конфигурация будет очищена, все параметры сбросятся к заводским. Этот "
     "пароль не сохраняется в файле конфигурации его нужно будет вводить при каждом запуске "
-    "программы.";
+    "программы.");
 
-const char* const kBalanceNote =
+const char* const kBalanceNote = QT_TRANSLATE_NOOP(
+    "ConnectionCommonPage",
     "Предустановленные шаблоны параметров запроса баланса могут отличаться в разных регионах. "
     "Уточните USSD команду для запроса баланса у вашего оператора. Ключевое слово - это "
-    "ближайшие восемь символов слева от числового значения баланса.";
+    "ближайшие восемь символов слева от числового значения баланса.");
 
 } // namespace
 
 ConnectionCommonPage::ConnectionCommonPage(const UiTexts& texts, QWidget* parent)
     : Page(QStringLiteral("Panel1"), texts, parent) {
     // Security.
-    GroupBox6 = form::group("GroupBox6", " Безопасность ");
-    CheckBoxSysPassword = make<QCheckBox>("CheckBoxSysPassword",
-                                          QStringLiteral("Использовать административный пароль"));
-    Label84 = form::label("Label84", "Административный пароль и пароль защиты конфигурации", true);
+    GroupBox6 = form::group("GroupBox6", tr(" Безопасность "));
+    CheckBoxSysPassword =
+        make<QCheckBox>("CheckBoxSysPassword", tr("Использовать административный пароль"));
+    Label84 =
+        form::label("Label84", tr("Административный пароль и пароль защиты конфигурации"), true);
     MaskEditSysPassword = make<MaskEdit>("MaskEditSysPassword", QStringLiteral("aaaaaaaa;1; "));
     MaskEditPIN = make<MaskEdit>("MaskEditPIN", QStringLiteral("99999999;1; "));
     MaskEditSMSCA = make<MaskEdit>("MaskEditSMSCA", QStringLiteral("#99999999999999;1; "));
     MaskEditPassword = make<MaskEdit>("MaskEditPassword", QStringLiteral("aaaaaaaa;1; "));
     MaskEditDTMFPass = make<MaskEdit>("MaskEditDTMFPass", QStringLiteral("9999;1; "));
-    CheckBoxDTMFControlOnlyList =
-        make<QCheckBox>("CheckBoxDTMFControlOnlyList",
-                        QStringLiteral("DTMF управление только с телефонов из списка"));
-    CheckBoxControlOnlyList = make<QCheckBox>(
-        "CheckBoxControlOnlyList", QStringLiteral("SMS управление только с телефонов из списка"));
-    CheckBoxACK = make<QCheckBox>("CheckBoxACK",
-                                  QStringLiteral("Всегда подтверждать выполнение SMS команды"));
-    ComboBoxOutdatedMsgTime =
-        make<SelectList>("ComboBoxOutdatedMsgTime", schema::lists::outdatedMsgTimes());
+    CheckBoxDTMFControlOnlyList = make<QCheckBox>(
+        "CheckBoxDTMFControlOnlyList", tr("DTMF управление только с телефонов из списка"));
+    CheckBoxControlOnlyList = make<QCheckBox>("CheckBoxControlOnlyList",
+                                              tr("SMS управление только с телефонов из списка"));
+    CheckBoxACK = make<QCheckBox>("CheckBoxACK", tr("Всегда подтверждать выполнение SMS команды"));
+    ComboBoxOutdatedMsgTime = make<SelectList>("ComboBoxOutdatedMsgTime",
+                                               schema::shown(schema::lists::outdatedMsgTimes()));
     // One width for the edits of the group: eight wide letters (the
     // passwords) or the fifteen places of a phone number, whichever is wider.
     const int securityEdit = std::max(form::editWidth(MaskEditSysPassword, 8),
@@ -62,12 +64,12 @@ ConnectionCommonPage::ConnectionCommonPage(const UiTexts& texts, QWidget* parent
     auto* passwords = new QGridLayout;
     passwords->setVerticalSpacing(4);
     form::addRow(passwords, Label84, MaskEditSysPassword, securityEdit);
-    form::addRow(passwords, form::label("Label72", "PIN код"), MaskEditPIN, securityEdit);
-    form::addRow(passwords, form::label("Label73", "Номер телефона SMS центра", true),
+    form::addRow(passwords, form::label("Label72", tr("PIN код")), MaskEditPIN, securityEdit);
+    form::addRow(passwords, form::label("Label73", tr("Номер телефона SMS центра"), true),
                  MaskEditSMSCA, securityEdit);
-    form::addRow(passwords, form::label("Label70", "Пароль доступа для SMS управления", true),
+    form::addRow(passwords, form::label("Label70", tr("Пароль доступа для SMS управления"), true),
                  MaskEditPassword, securityEdit);
-    form::addRow(passwords, form::label("Label8", "Пароль доступа для DTMF управления", true),
+    form::addRow(passwords, form::label("Label8", tr("Пароль доступа для DTMF управления"), true),
                  MaskEditDTMFPass, securityEdit);
     security->addLayout(passwords);
     security->addWidget(CheckBoxDTMFControlOnlyList);
@@ -77,19 +79,19 @@ ConnectionCommonPage::ConnectionCommonPage(const UiTexts& texts, QWidget* parent
     form::fitToItems(ComboBoxOutdatedMsgTime);
     form::addRow(outdated,
                  form::label("Label131",
-                             "SMS команды полученные позднее указанного времени, с момента "
-                             "отправки, не выполнять",
+                             tr("SMS команды полученные позднее указанного времени, с момента "
+                                "отправки, не выполнять"),
                              true),
                  ComboBoxOutdatedMsgTime);
     security->addLayout(outdated);
 
     // Balance check.
-    GroupBox13 = form::group("GroupBox13", " Контроль баланса ");
-    GroupBox16 = form::group("GroupBox16", " Предустановленные шаблоны ");
-    RadioButton1 = make<QRadioButton>("RadioButton1", QStringLiteral("МТС"));
-    RadioButton2 = make<QRadioButton>("RadioButton2", QStringLiteral("Билайн"));
-    RadioButton3 = make<QRadioButton>("RadioButton3", QStringLiteral("Мегафон"));
-    RadioButton4 = make<QRadioButton>("RadioButton4", QStringLiteral("Теле 2"));
+    GroupBox13 = form::group("GroupBox13", tr(" Контроль баланса "));
+    GroupBox16 = form::group("GroupBox16", tr(" Предустановленные шаблоны "));
+    RadioButton1 = make<QRadioButton>("RadioButton1", tr("МТС"));
+    RadioButton2 = make<QRadioButton>("RadioButton2", tr("Билайн"));
+    RadioButton3 = make<QRadioButton>("RadioButton3", tr("Мегафон"));
+    RadioButton4 = make<QRadioButton>("RadioButton4", tr("Теле 2"));
     auto* templates = new QHBoxLayout(GroupBox16);
     form::groupSpacing(templates);
     for (QRadioButton* b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
@@ -112,19 +114,19 @@ ConnectionCommonPage::ConnectionCommonPage(const UiTexts& texts, QWidget* parent
     auto* balance = new QVBoxLayout(GroupBox13);
     form::groupSpacing(balance);
     balance->addWidget(GroupBox16);
-    balance->addLayout(form::captionRow(form::label("Label49", "USSD команда запроса", true),
+    balance->addLayout(form::captionRow(form::label("Label49", tr("USSD команда запроса"), true),
                                         MaskEditBalansReqCMD));
     balance->addLayout(form::captionRow(
-        form::label("Label50", "Ключевое слово для идентификации сообщения о балансе", true),
+        form::label("Label50", tr("Ключевое слово для идентификации сообщения о балансе"), true),
         MaskEditBalansIdWord));
     balance->addLayout(form::captionRow(
-        form::label("Label41", "Формировать оповещение при значении равном или меньше (0 - 65535)",
-                    true),
+        form::label("Label41",
+                    tr("Формировать оповещение при значении равном или меньше (0 - 65535)"), true),
         EditBalansMinVal));
     balance->addLayout(form::captionRow(
-        form::label("Label42", "Период запроса информации о балансе в часах (0 - 255)", true),
+        form::label("Label42", tr("Период запроса информации о балансе в часах (0 - 255)"), true),
         EditReqPeriodH));
-    auto* note = form::label("StaticText1", QString::fromUtf8(kBalanceNote), true);
+    auto* note = form::label("StaticText1", tr(kBalanceNote), true);
     note->setFrameShape(QFrame::Panel);
     note->setFrameShadow(QFrame::Sunken);
     note->setMargin(2);
@@ -132,30 +134,32 @@ ConnectionCommonPage::ConnectionCommonPage(const UiTexts& texts, QWidget* parent
 
     // Voice notifications: each caption over its list, the rotation list as
     // wide as its longest item.
-    GroupBox12 = form::group("GroupBox12", " Исходящие голосовые оповещения ");
+    GroupBox12 = form::group("GroupBox12", tr(" Исходящие голосовые оповещения "));
     ComboBoxDialPriority =
-        make<SelectList>("ComboBoxDialPriority", schema::lists::dialPriorities());
+        make<SelectList>("ComboBoxDialPriority", schema::shown(schema::lists::dialPriorities()));
     ComboBoxCall2CallPauseX10S =
-        make<SelectList>("ComboBoxCall2CallPauseX10S", schema::lists::callPauses());
+        make<SelectList>("ComboBoxCall2CallPauseX10S", schema::shown(schema::lists::callPauses()));
     form::fitToItems(ComboBoxDialPriority);
     form::fitToItems(ComboBoxCall2CallPauseX10S);
     auto* voice = new QGridLayout(GroupBox12);
     form::groupSpacing(voice);
-    voice->addWidget(
-        form::label("Label128", "Принцип чередования соединений при голосовом оповещении", true), 0,
-        0, 1, 2);
+    voice->addWidget(form::label("Label128",
+                                 tr("Принцип чередования соединений при голосовом оповещении"),
+                                 true),
+                     0, 0, 1, 2);
     voice->addWidget(ComboBoxDialPriority, 1, 0, 1, 2, Qt::AlignLeft);
     form::addRow(voice,
                  form::label("Label129",
-                             "Пауза между окончанием одного соединения и началом нового, Сек.",
+                             tr("Пауза между окончанием одного соединения и началом нового, Сек."),
                              true),
                  ComboBoxCall2CallPauseX10S);
 
     // Modem protocol of outgoing data calls; hidden in the window design and
     // always shown by this tool.
     GroupBoxOutDataParam =
-        form::group("GroupBoxOutDataParam", " Тип модемного соединения для исходящих вызовов ");
-    ComboBoxDATAProtocol = make<SelectList>("ComboBoxDATAProtocol", schema::lists::dataProtocols());
+        form::group("GroupBoxOutDataParam", tr(" Тип модемного соединения для исходящих вызовов "));
+    ComboBoxDATAProtocol =
+        make<SelectList>("ComboBoxDATAProtocol", schema::shown(schema::lists::dataProtocols()));
     form::fitToItems(ComboBoxDATAProtocol);
     auto* data = new QHBoxLayout(GroupBoxOutDataParam);
     form::groupSpacing(data);
@@ -166,7 +170,7 @@ ConnectionCommonPage::ConnectionCommonPage(const UiTexts& texts, QWidget* parent
     EditModBusAddress = make<LineEdit>("EditModBusAddress", GroupBoxOutDataParam);
     EditModBusAddress->setMaxLength(3);
     EditModBusAddress->hide();
-    auto* modbusLabel = form::label("LabelModBusAddress", "Адрес устройства в сети Modbus");
+    auto* modbusLabel = form::label("LabelModBusAddress", tr("Адрес устройства в сети Modbus"));
     modbusLabel->setParent(GroupBoxOutDataParam);
     modbusLabel->hide();
 
@@ -275,7 +279,7 @@ void ConnectionCommonPage::CheckBoxSysPasswordClick() {
     Label84->setEnabled(on);
     // Once shown, the warning stays.
     if (on)
-        LabelSharedParWarningMsg->setText(QString::fromUtf8(kWarning));
+        LabelSharedParWarningMsg->setText(tr(kWarning));
 }
 
 void ConnectionCommonPage::setBalanceTemplate(const QString& command, const QString& keyWord) {
@@ -284,11 +288,11 @@ void ConnectionCommonPage::setBalanceTemplate(const QString& command, const QStr
 }
 
 void ConnectionCommonPage::RadioButton1Click() {
-    setBalanceTemplate(QStringLiteral("*100#"), QStringLiteral("Баланс:"));
+    setBalanceTemplate(QStringLiteral("*100#"), tr("Баланс:"));
 }
 
 void ConnectionCommonPage::RadioButton2Click() {
-    setBalanceTemplate(QStringLiteral("*102#"), QStringLiteral("Баланс "));
+    setBalanceTemplate(QStringLiteral("*102#"), tr("Баланс "));
 }
 
 void ConnectionCommonPage::RadioButton3Click() {

@@ -1,4 +1,5 @@
 #include "pages/connection_page.h"
+#include "config/schema/shown_text.h"
 
 #include "config/schema/fields_connections.h"
 #include "pages/form_builder.h"
@@ -96,24 +97,26 @@ ConnectionPage::ConnectionPage(const UiTexts& texts, QWidget* parent)
     : Page(QStringLiteral("Panel5"), texts, parent) {
     auto* top = form::pageLayout(this);
 
-    Label75 = form::label("Label75", "Номер");
+    Label75 = form::label("Label75", tr("Номер"));
     MaskEditPhone = make<MaskEdit>("MaskEditPhone", QStringLiteral("#99999999999999;1; "));
-    Label161 = form::label("Label161", "принадлежит группе");
-    ComboBoxGroupNum = make<SelectList>("ComboBoxGroupNum", schema::lists::groupNumbers());
-    Label85 = form::label("Label85", "Приоритет транспорта");
-    ComboBoxTransportPriority =
-        make<SelectList>("ComboBoxTransportPriority", schema::lists::transportPriorities());
-    Label32 = form::label("Label32", "Реакция на входящий вызов");
+    Label161 = form::label("Label161", tr("принадлежит группе"));
+    ComboBoxGroupNum =
+        make<SelectList>("ComboBoxGroupNum", schema::shown(schema::lists::groupNumbers()));
+    Label85 = form::label("Label85", tr("Приоритет транспорта"));
+    ComboBoxTransportPriority = make<SelectList>(
+        "ComboBoxTransportPriority", schema::shown(schema::lists::transportPriorities()));
+    Label32 = form::label("Label32", tr("Реакция на входящий вызов"));
     // The designed list has a fourth item, "Отбить и изменить режим
     // (ОХРАНА/НАБЛЮДЕНИЕ)", which the controller does not offer here: only the
     // first three are kept.
-    ComboBoxIncomungCallAction =
-        make<SelectList>("ComboBoxIncomungCallAction", schema::lists::incomingCallActions());
+    ComboBoxIncomungCallAction = make<SelectList>(
+        "ComboBoxIncomungCallAction", schema::shown(schema::lists::incomingCallActions()));
 
-    GroupBoxInCallToOutsAction = form::group("GroupBoxInCallToOutsAction",
-                                             " Воздействие на реле/выходы при входящем вызове ");
+    GroupBoxInCallToOutsAction = form::group(
+        "GroupBoxInCallToOutsAction", tr(" Воздействие на реле/выходы при входящем вызове "));
     ComboBoxICToOUOutN = make<SelectList>("ComboBoxICToOUOutN", texts.OutputNames);
-    ComboBoxICToOUScnN = make<SelectList>("ComboBoxICToOUScnN", schema::lists::outputActions());
+    ComboBoxICToOUScnN =
+        make<SelectList>("ComboBoxICToOUScnN", schema::shown(schema::lists::outputActions()));
     auto* inCall = new QHBoxLayout(GroupBoxInCallToOutsAction);
     form::groupSpacing(inCall);
     inCall->addWidget(ComboBoxICToOUOutN);
@@ -263,26 +266,26 @@ ConnectionPage::~ConnectionPage() = default;
 
 void ConnectionPage::buildVoiceGroup() {
     GroupBoxConSharD =
-        form::group("GroupBoxConSharD", " Голосовое оповещение или вызов типа DATA ");
-    CheckBoxCallEn = make<QCheckBox>("CheckBoxCallEn", QStringLiteral("Разрешено"));
+        form::group("GroupBoxConSharD", tr(" Голосовое оповещение или вызов типа DATA "));
+    CheckBoxCallEn = make<QCheckBox>("CheckBoxCallEn", tr("Разрешено"));
     ComboBoxDialTranspWaitTime =
-        make<SelectList>("ComboBoxDialTranspWaitTime", schema::lists::minutes16());
-    ComboBoxOnLineTime = make<SelectList>("ComboBoxOnLineTime", schema::lists::onLineTimes());
+        make<SelectList>("ComboBoxDialTranspWaitTime", schema::shown(schema::lists::minutes16()));
+    ComboBoxOnLineTime =
+        make<SelectList>("ComboBoxOnLineTime", schema::shown(schema::lists::onLineTimes()));
     // The longest caption of the group: it wraps in the group's column.
     CheckBoxNotACK = make<form::WrapCheckBox>(
-        "CheckBoxNotACK",
-        QStringLiteral("Отбой вызова, без соединения, считать успешной доставкой"));
-    LabelConnType = form::label("LabelConnType", "Тип соединения");
+        "CheckBoxNotACK", tr("Отбой вызова, без соединения, считать успешной доставкой"));
+    LabelConnType = form::label("LabelConnType", tr("Тип соединения"));
     ComboBoxConnectionType =
-        make<SelectList>("ComboBoxConnectionType", schema::lists::connectionTypes());
+        make<SelectList>("ComboBoxConnectionType", schema::shown(schema::lists::connectionTypes()));
 
     GroupBoxConDial =
-        form::group("GroupBoxConDial", " Передавать сообщения от следующих источников ");
+        form::group("GroupBoxConDial", tr(" Передавать сообщения от следующих источников "));
     // Created in the group's child order; the tags group the boxes that may be
     // on together under "Голосовое KX".
     const auto input = [this](int n) {
         auto* box = make<TriStateBox>(qPrintable(QStringLiteral("CheckBoxMaskDInput%1").arg(n)),
-                                      QStringLiteral("Вх. %1").arg(n));
+                                      tr("Вх. %1").arg(n));
         box->setProperty(kTagProperty, 4);
         CheckBoxMaskDInput[n - 1] = box;
         voiceOrder_.push_back(box);
@@ -296,18 +299,18 @@ void ConnectionPage::buildVoiceGroup() {
     input(2);
     input(4);
     input(3);
-    other(CheckBoxMaskDDisarm[0], numbered("CheckBoxMaskDDisarm", 1), "НАБЛЮДЕНИЕ 1", 2);
-    other(CheckBoxMaskDPower, "CheckBoxMaskDPower", "Системные события", 4);
-    other(CheckBoxMaskDArm[0], numbered("CheckBoxMaskDArm", 1), "ОХРАНА 1", 1);
-    other(CheckBoxMaskDTest, "CheckBoxMaskDTest", "Тестовое / инфо. сообщения", 4);
+    other(CheckBoxMaskDDisarm[0], numbered("CheckBoxMaskDDisarm", 1), tr("НАБЛЮДЕНИЕ 1"), 2);
+    other(CheckBoxMaskDPower, "CheckBoxMaskDPower", tr("Системные события"), 4);
+    other(CheckBoxMaskDArm[0], numbered("CheckBoxMaskDArm", 1), tr("ОХРАНА 1"), 1);
+    other(CheckBoxMaskDTest, "CheckBoxMaskDTest", tr("Тестовое / инфо. сообщения"), 4);
     for (int n = 5; n <= 8; ++n)
         input(n);
-    other(CheckBoxMaskCRestrictedArm, "CheckBoxMaskCRestrictedArm", "ЗАЩИТА", 3);
+    other(CheckBoxMaskCRestrictedArm, "CheckBoxMaskCRestrictedArm", tr("ЗАЩИТА"), 3);
     for (int p = 2; p <= 4; ++p) {
-        other(CheckBoxMaskDArm[p - 1], numbered("CheckBoxMaskDArm", p),
-              QStringLiteral("ОХРАНА %1").arg(p), 2 * p + 1);
+        other(CheckBoxMaskDArm[p - 1], numbered("CheckBoxMaskDArm", p), tr("ОХРАНА %1").arg(p),
+              2 * p + 1);
         other(CheckBoxMaskDDisarm[p - 1], numbered("CheckBoxMaskDDisarm", p),
-              QStringLiteral("НАБЛЮДЕНИЕ %1").arg(p), 2 * p + 2);
+              tr("НАБЛЮДЕНИЕ %1").arg(p), 2 * p + 2);
     }
     other(CheckBoxMaskDGPS, "CheckBoxMaskDGPS", "GPS", 0);
     for (int n : {9, 10, 12, 11, 13, 14, 15, 16})
@@ -322,10 +325,10 @@ void ConnectionPage::buildVoiceGroup() {
     form::groupSpacing(box);
     box->addLayout(enabledRow(CheckBoxCallEn, LabelConnType, ComboBoxConnectionType));
     box->addLayout(form::captionRow(
-        form::label("Label77", "Снять данные с передачи, если не переданны за", true),
+        form::label("Label77", tr("Снять данные с передачи, если не переданны за"), true),
         ComboBoxDialTranspWaitTime));
     box->addLayout(form::captionRow(
-        form::label("Label81", "Продолжительность исходящего голосового соединения", true),
+        form::label("Label81", tr("Продолжительность исходящего голосового соединения"), true),
         ComboBoxOnLineTime));
     box->addWidget(CheckBoxNotACK);
     box->addStretch(1);
@@ -334,37 +337,35 @@ void ConnectionPage::buildVoiceGroup() {
 
 void ConnectionPage::buildSmsGroup() {
     GroupBoxConSharS = form::group("GroupBoxConSharS", " SMS ");
-    CheckBoxSMSEn = make<QCheckBox>("CheckBoxSMSEn", QStringLiteral("Разрешено"));
+    CheckBoxSMSEn = make<QCheckBox>("CheckBoxSMSEn", tr("Разрешено"));
     ComboBoxSMSTranspWaitTime =
-        make<SelectList>("ComboBoxSMSTranspWaitTime", schema::lists::minutes16());
-    LabelProtocolAlias = form::label("LabelProtocolAlias", "Протокол обмена");
+        make<SelectList>("ComboBoxSMSTranspWaitTime", schema::shown(schema::lists::minutes16()));
+    LabelProtocolAlias = form::label("LabelProtocolAlias", tr("Протокол обмена"));
     // Two designed languages, then the two message protocols of other systems.
-    ComboBoxLang = make<SelectList>("ComboBoxLang", schema::lists::messageProtocols());
-    ComboBoxUserId = make<SelectList>("ComboBoxUserId", schema::lists::userIds());
-    CheckBoxDebugMode = make<QCheckBox>("CheckBoxDebugMode",
-                                        QStringLiteral("Контроль ошибок управляющих сообщений"));
-    CheckBoxJointUse = make<QCheckBox>("CheckBoxJointUse",
-                                       QStringLiteral("Режим управления подчиненным контроллером"));
+    ComboBoxLang =
+        make<SelectList>("ComboBoxLang", schema::shown(schema::lists::messageProtocols()));
+    ComboBoxUserId = make<SelectList>("ComboBoxUserId", schema::shown(schema::lists::userIds()));
+    CheckBoxDebugMode =
+        make<QCheckBox>("CheckBoxDebugMode", tr("Контроль ошибок управляющих сообщений"));
+    CheckBoxJointUse =
+        make<QCheckBox>("CheckBoxJointUse", tr("Режим управления подчиненным контроллером"));
 
     GroupBoxConSMS =
-        form::group("GroupBoxConSMS", " Передавать сообщения от следующих источников ");
+        form::group("GroupBoxConSMS", tr(" Передавать сообщения от следующих источников "));
     for (int n = 1; n <= 16; ++n)
-        CheckBoxMaskSInput[n - 1] =
-            make<TriStateBox>(qPrintable(QStringLiteral("CheckBoxMaskSInput%1").arg(n)),
-                              QStringLiteral("Вх. %1").arg(n));
+        CheckBoxMaskSInput[n - 1] = make<TriStateBox>(
+            qPrintable(QStringLiteral("CheckBoxMaskSInput%1").arg(n)), tr("Вх. %1").arg(n));
     for (int p = 1; p <= 4; ++p) {
-        CheckBoxMaskSArm[p - 1] = make<QCheckBox>(qPrintable(numbered("CheckBoxMaskSArm", p)),
-                                                  QStringLiteral("ОХРАНА %1").arg(p));
+        CheckBoxMaskSArm[p - 1] =
+            make<QCheckBox>(qPrintable(numbered("CheckBoxMaskSArm", p)), tr("ОХРАНА %1").arg(p));
         CheckBoxMaskSDisarm[p - 1] = make<QCheckBox>(qPrintable(numbered("CheckBoxMaskSDisarm", p)),
-                                                     QStringLiteral("НАБЛЮДЕНИЕ %1").arg(p));
+                                                     tr("НАБЛЮДЕНИЕ %1").arg(p));
     }
-    CheckBoxMaskSRestrictedArm =
-        make<QCheckBox>("CheckBoxMaskSRestrictedArm", QStringLiteral("ЗАЩИТА"));
-    CheckBoxMaskSPower = make<QCheckBox>("CheckBoxMaskSPower", QStringLiteral("Системные события"));
-    CheckBoxMaskSTest =
-        make<QCheckBox>("CheckBoxMaskSTest", QStringLiteral("Тестовое / инфо. сообщения"));
+    CheckBoxMaskSRestrictedArm = make<QCheckBox>("CheckBoxMaskSRestrictedArm", tr("ЗАЩИТА"));
+    CheckBoxMaskSPower = make<QCheckBox>("CheckBoxMaskSPower", tr("Системные события"));
+    CheckBoxMaskSTest = make<QCheckBox>("CheckBoxMaskSTest", tr("Тестовое / инфо. сообщения"));
     CheckBoxMaskSGPS = make<QCheckBox>("CheckBoxMaskSGPS", QStringLiteral("GPS"));
-    CheckBoxMaskSProfile = make<QCheckBox>("CheckBoxMaskSProfile", QStringLiteral("Профиль"));
+    CheckBoxMaskSProfile = make<QCheckBox>("CheckBoxMaskSProfile", tr("Профиль"));
     layOutSources(GroupBoxConSMS, CheckBoxMaskSInput, CheckBoxMaskSArm, CheckBoxMaskSDisarm,
                   {CheckBoxMaskSPower, CheckBoxMaskSTest, CheckBoxMaskSProfile},
                   {CheckBoxMaskSRestrictedArm, CheckBoxMaskSGPS});
@@ -373,10 +374,10 @@ void ConnectionPage::buildSmsGroup() {
     form::groupSpacing(box);
     box->addLayout(enabledRow(CheckBoxSMSEn, LabelProtocolAlias, ComboBoxLang));
     box->addLayout(form::captionRow(
-        form::label("Label78", "Снять данные с передачи, если не переданны за", true),
+        form::label("Label78", tr("Снять данные с передачи, если не переданны за"), true),
         ComboBoxSMSTranspWaitTime));
-    box->addLayout(
-        form::captionRow(form::label("Label67", "В сообщении передавать", true), ComboBoxUserId));
+    box->addLayout(form::captionRow(form::label("Label67", tr("В сообщении передавать"), true),
+                                    ComboBoxUserId));
     box->addWidget(CheckBoxDebugMode);
     box->addWidget(CheckBoxJointUse);
     box->addStretch(1);

@@ -1,4 +1,5 @@
 #include "pages/gprs_common_page.h"
+#include "config/schema/shown_text.h"
 
 #include "config/defaults.h"
 #include "config/schema/fields_connections.h"
@@ -34,7 +35,8 @@ constexpr std::uint8_t kOnEvent = 0;
 enum Strategy { StrategyAlways = 0, StrategyPeriodic = 1, StrategyOnEvent = 2 };
 
 const char* const kIpv4Mask = "!999\\.999\\.999\\.999;1; ";
-const char* const kMinutesMask = "!9999\\ Мин.;1; ";
+// A mask: its translation keeps "!9999\\ " and ";1; " and changes the word only.
+const char* const kMinutesMask = QT_TRANSLATE_NOOP("GprsCommonPage", "!9999\\ Мин.;1; ");
 
 QString numbered(const char* prefix, int n) {
     return n == 1 ? QString::fromLatin1(prefix) : QString::fromLatin1(prefix) + QString::number(n);
@@ -63,7 +65,7 @@ std::uint8_t GprsCommonPage::minutesValue(const QString& text) {
 GprsCommonPage::GprsCommonPage(const UiTexts& texts, QWidget* parent)
     : Page(QStringLiteral("PanelGPRSSharedPAr"), texts, parent) {
     auto* top = form::pageLayout(this);
-    auto* title = form::label("LabelGPRSTitle", "Общие параметры GPRS");
+    auto* title = form::label("LabelGPRSTitle", tr("Общие параметры GPRS"));
     QFont titleFont = title->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.15);
@@ -72,7 +74,7 @@ GprsCommonPage::GprsCommonPage(const UiTexts& texts, QWidget* parent)
 
     // Access point and DNS servers, side by side. The access point edits are
     // as wide as their longest text in wide letters.
-    auto* apnGroup = form::group("GroupBoxAPN", " Параметры APN ");
+    auto* apnGroup = form::group("GroupBoxAPN", tr(" Параметры APN "));
     EditAPN = make<LineEdit>("EditAPN");
     EditAPN->setMaxLength(32);
     EditAPN->setFixedWidth(form::editWidth(EditAPN, 32));
@@ -84,58 +86,58 @@ GprsCommonPage::GprsCommonPage(const UiTexts& texts, QWidget* parent)
     EditGPRSPassword->setFixedWidth(form::editWidth(EditGPRSPassword, 16));
     auto* apn = new QGridLayout(apnGroup);
     form::groupSpacing(apn);
-    apn->addWidget(form::label("LabelAPN", "Имя APN"), 0, 0);
+    apn->addWidget(form::label("LabelAPN", tr("Имя APN")), 0, 0);
     apn->addWidget(EditAPN, 0, 1, Qt::AlignLeft);
-    apn->addWidget(form::label("LabelGPRSUserName", "Логин"), 1, 0);
+    apn->addWidget(form::label("LabelGPRSUserName", tr("Логин")), 1, 0);
     apn->addWidget(EditGPRSUserName, 1, 1, Qt::AlignLeft);
-    apn->addWidget(form::label("LabelGPRSPassword", "Пароль"), 2, 0);
+    apn->addWidget(form::label("LabelGPRSPassword", tr("Пароль")), 2, 0);
     apn->addWidget(EditGPRSPassword, 2, 1, Qt::AlignLeft);
     apn->setColumnStretch(1, 1);
 
-    auto* dnsGroup = form::group("GroupBoxDNS", " DNS серверы ");
+    auto* dnsGroup = form::group("GroupBoxDNS", tr(" DNS серверы "));
     MaskEditDNS1 = make<MaskEdit>("MaskEditDNS1", QString::fromUtf8(kIpv4Mask));
     MaskEditDNS2 = make<MaskEdit>("MaskEditDNS2", QString::fromUtf8(kIpv4Mask));
     const int ipWidth = form::editWidth(MaskEditDNS1, 15, QLatin1Char('0'));
     auto* dns = new QGridLayout(dnsGroup);
     form::groupSpacing(dns);
-    form::addRow(dns, form::label("LabelDNS1", "Адрес первичного DNS сервера", true), MaskEditDNS1,
-                 ipWidth);
-    form::addRow(dns, form::label("LabelDNS2", "Адрес вторичного DNS сервера", true), MaskEditDNS2,
-                 ipWidth);
+    form::addRow(dns, form::label("LabelDNS1", tr("Адрес первичного DNS сервера"), true),
+                 MaskEditDNS1, ipWidth);
+    form::addRow(dns, form::label("LabelDNS2", tr("Адрес вторичного DNS сервера"), true),
+                 MaskEditDNS2, ipWidth);
     auto* row1 = new QHBoxLayout;
     row1->addWidget(apnGroup, 0);
     row1->addWidget(dnsGroup, 1);
     top->addLayout(row1);
 
     // Connection strategy and timing.
-    auto* connGroup = form::group("GroupBoxGPRSConnection", " Параметры подключения ");
-    ComboBoxGPRSConnectionStrategy =
-        make<SelectList>("ComboBoxGPRSConnectionStrategy", schema::lists::gprsStrategies());
+    auto* connGroup = form::group("GroupBoxGPRSConnection", tr(" Параметры подключения "));
+    ComboBoxGPRSConnectionStrategy = make<SelectList>(
+        "ComboBoxGPRSConnectionStrategy", schema::shown(schema::lists::gprsStrategies()));
     ComboBoxPingPeriod_min = make<SelectList>("ComboBoxPingPeriod_min");
-    ComboBoxConnectingTryNum =
-        make<SelectList>("ComboBoxConnectingTryNum", schema::lists::connectingTries());
+    ComboBoxConnectingTryNum = make<SelectList>("ComboBoxConnectingTryNum",
+                                                schema::shown(schema::lists::connectingTries()));
     MaskEditBlockTimeAtConnFault_min =
-        make<MaskEdit>("MaskEditBlockTimeAtConnFault_min", QString::fromUtf8(kMinutesMask));
-    Label147 = form::label("Label147", "Период подключения к серверу, [5:1260] Мин.", true);
-    MaskEditConnectingPeriod_x5m =
-        make<MaskEdit>("MaskEditConnectingPeriod_x5m", QString::fromUtf8(kMinutesMask));
-    Label146 = form::label("Label146", "Длительность соединения, [0:30] Мин.", true);
+        make<MaskEdit>("MaskEditBlockTimeAtConnFault_min", tr(kMinutesMask));
+    Label147 = form::label("Label147", tr("Период подключения к серверу, [5:1260] Мин."), true);
+    MaskEditConnectingPeriod_x5m = make<MaskEdit>("MaskEditConnectingPeriod_x5m", tr(kMinutesMask));
+    Label146 = form::label("Label146", tr("Длительность соединения, [0:30] Мин."), true);
     ComboBoxOnlineTime_min = make<SelectList>("ComboBoxOnlineTime_min");
-    Button41 = make<QPushButton>("Button41", QStringLiteral("Значения по умолчанию"));
+    Button41 = make<QPushButton>("Button41", tr("Значения по умолчанию"));
     fillTimeLists();
 
     const int minutesWidth = form::textWidth(MaskEditConnectingPeriod_x5m, 11);
     auto* conn = new QGridLayout(connGroup);
     form::groupSpacing(conn);
     conn->addWidget(ComboBoxGPRSConnectionStrategy, 0, 0, 1, 2);
-    form::addRow(conn, form::label("LabelPingPeriod", "Период PINGа, [1:30] Мин.", true),
+    form::addRow(conn, form::label("LabelPingPeriod", tr("Период PINGа, [1:30] Мин."), true),
                  ComboBoxPingPeriod_min, minutesWidth);
-    form::addRow(conn, form::label("LabelConnectingTryNum", "Количество попыток подключения", true),
+    form::addRow(conn,
+                 form::label("LabelConnectingTryNum", tr("Количество попыток подключения"), true),
                  ComboBoxConnectingTryNum, minutesWidth);
     form::addRow(conn,
                  form::label("LabelBlockTime",
-                             "При недоступности сервера, прекратить попытки подключения на "
-                             "время, [5:1260] Мин.",
+                             tr("При недоступности сервера, прекратить попытки подключения на "
+                                "время, [5:1260] Мин."),
                              true),
                  MaskEditBlockTimeAtConnFault_min, minutesWidth);
     form::addRow(conn, Label147, MaskEditConnectingPeriod_x5m, minutesWidth);
@@ -143,42 +145,38 @@ GprsCommonPage::GprsCommonPage(const UiTexts& texts, QWidget* parent)
     conn->addWidget(Button41, conn->rowCount(), 0, 1, 2, Qt::AlignLeft);
 
     // Delivery time and sources.
-    ComboBoxGPRSTranspWaitTime =
-        make<SelectList>("ComboBoxGPRSTranspWaitTime", schema::lists::gprsDeliveryTimes());
+    ComboBoxGPRSTranspWaitTime = make<SelectList>(
+        "ComboBoxGPRSTranspWaitTime", schema::shown(schema::lists::gprsDeliveryTimes()));
     ComboBoxGPRSTranspWaitTime->setFixedWidth(minutesWidth);
     auto* delivery =
         form::captionRow(form::label("LabelGPRSTranspWaitTime",
-                                     "Снять данные с передачи, если не переданны за", true),
+                                     tr("Снять данные с передачи, если не переданны за"), true),
                          ComboBoxGPRSTranspWaitTime);
 
     // The sources as on the connection pages: the inputs in four columns,
     // each perimeter's two mode boxes on one row, then the events.
     GroupBoxGPRSSources =
-        form::group("GroupBoxGPRSSources", " Передавать сообщения от следующих источников ");
+        form::group("GroupBoxGPRSSources", tr(" Передавать сообщения от следующих источников "));
     auto* sources = new QGridLayout(GroupBoxGPRSSources);
     form::groupSpacing(sources);
     sources->setVerticalSpacing(2);
     for (int n = 1; n <= 16; ++n) {
-        CheckBoxMaskGInput[n - 1] =
-            make<TriStateBox>(qPrintable(QStringLiteral("CheckBoxMaskGInput%1").arg(n)),
-                              QStringLiteral("Вх. %1").arg(n));
+        CheckBoxMaskGInput[n - 1] = make<TriStateBox>(
+            qPrintable(QStringLiteral("CheckBoxMaskGInput%1").arg(n)), tr("Вх. %1").arg(n));
         sources->addWidget(CheckBoxMaskGInput[n - 1], (n - 1) / 4, (n - 1) % 4);
     }
     for (int p = 1; p <= 4; ++p) {
-        CheckBoxMaskGArm[p - 1] = make<QCheckBox>(qPrintable(numbered("CheckBoxMaskGArm", p)),
-                                                  QStringLiteral("ОХРАНА %1").arg(p));
+        CheckBoxMaskGArm[p - 1] =
+            make<QCheckBox>(qPrintable(numbered("CheckBoxMaskGArm", p)), tr("ОХРАНА %1").arg(p));
         CheckBoxMaskGDisarm[p - 1] = make<QCheckBox>(qPrintable(numbered("CheckBoxMaskGDisarm", p)),
-                                                     QStringLiteral("НАБЛЮДЕНИЕ %1").arg(p));
+                                                     tr("НАБЛЮДЕНИЕ %1").arg(p));
         sources->addWidget(CheckBoxMaskGArm[p - 1], 3 + p, 0, 1, 2);
         sources->addWidget(CheckBoxMaskGDisarm[p - 1], 3 + p, 2, 1, 2);
     }
-    CheckBoxMaskGRestrictedArm =
-        make<QCheckBox>("CheckBoxMaskGRestrictedArm", QStringLiteral("ЗАЩИТА"));
-    CheckBoxMaskGPwrBlcTermo =
-        make<QCheckBox>("CheckBoxMaskGPwrBlcTermo", QStringLiteral("Системные события"));
-    CheckBoxMaskGTest =
-        make<QCheckBox>("CheckBoxMaskGTest", QStringLiteral("Тестовое / инфо. сообщения"));
-    CheckBoxMaskGProfile = make<QCheckBox>("CheckBoxMaskGProfile", QStringLiteral("Профиль"));
+    CheckBoxMaskGRestrictedArm = make<QCheckBox>("CheckBoxMaskGRestrictedArm", tr("ЗАЩИТА"));
+    CheckBoxMaskGPwrBlcTermo = make<QCheckBox>("CheckBoxMaskGPwrBlcTermo", tr("Системные события"));
+    CheckBoxMaskGTest = make<QCheckBox>("CheckBoxMaskGTest", tr("Тестовое / инфо. сообщения"));
+    CheckBoxMaskGProfile = make<QCheckBox>("CheckBoxMaskGProfile", tr("Профиль"));
     sources->addWidget(CheckBoxMaskGRestrictedArm, 8, 0, 1, 2);
     sources->addWidget(CheckBoxMaskGProfile, 8, 2, 1, 2);
     sources->addWidget(CheckBoxMaskGPwrBlcTermo, 9, 0, 1, 4);
@@ -265,8 +263,10 @@ void GprsCommonPage::bindFields() {
 GprsCommonPage::~GprsCommonPage() = default;
 
 void GprsCommonPage::fillTimeLists() {
-    ComboBoxPingPeriod_min->setItems(schema::lists::pingPeriods()); // index k: k + 1 minutes
-    ComboBoxOnlineTime_min->setItems(schema::lists::onlineTimes()); // index k: k minutes
+    ComboBoxPingPeriod_min->setItems(
+        schema::shown(schema::lists::pingPeriods())); // index k: k + 1 minutes
+    ComboBoxOnlineTime_min->setItems(
+        schema::shown(schema::lists::onlineTimes())); // index k: k minutes
 }
 
 void GprsCommonPage::prepare(int pageIndex) {

@@ -22,7 +22,7 @@ QString displayed(const QString& text) {
 } // namespace
 
 IdentificationGroup::IdentificationGroup(QWidget* parent)
-    : QGroupBox(QStringLiteral(" Идентификатор устройства "), parent),
+    : QGroupBox(tr(" Идентификатор устройства "), parent),
       iDeviceNameLabel(valueLabel("iDeviceNameLabel", this)),
       iModificationLabel(valueLabel("iModificationLabel", this)),
       iHardVerLabel(valueLabel("iHardVerLabel", this)),
@@ -37,24 +37,24 @@ IdentificationGroup::IdentificationGroup(QWidget* parent)
     setObjectName(QStringLiteral("GroupBox15"));
     const struct {
         const char* name;
-        const char* caption;
+        QString caption;
         QLabel* value;
     } rows[] = {
-        {"Label48", "Устройство:", iDeviceNameLabel},
-        {"Label51", "Модификация:", iModificationLabel},
-        {"Label52", "Аппаратная вер.:", iHardVerLabel},
-        {"Label54", "Микропрограмма:", iSoftVerLabel},
-        {"Label68", "Версия загрузчика:", iBLLabel},
-        {"Label22", "Дата:", iDateLabel},
-        {"Label55", "Код страны:", iLabelCountryCode},
+        {"Label48", tr("Устройство:"), iDeviceNameLabel},
+        {"Label51", tr("Модификация:"), iModificationLabel},
+        {"Label52", tr("Аппаратная вер.:"), iHardVerLabel},
+        {"Label54", tr("Микропрограмма:"), iSoftVerLabel},
+        {"Label68", tr("Версия загрузчика:"), iBLLabel},
+        {"Label22", tr("Дата:"), iDateLabel},
+        {"Label55", tr("Код страны:"), iLabelCountryCode},
         {"LabelGSMIMEI", "GSM IMEI:", iGSMIMEILabel},
-        {"Label105", "Уникальный идентификатор:", iLabelDevSN},
-        {"Label56", "Привязка к идентификатору:", iLabelDevSNLocked},
+        {"Label105", tr("Уникальный идентификатор:"), iLabelDevSN},
+        {"Label56", tr("Привязка к идентификатору:"), iLabelDevSNLocked},
     };
     auto* grid = new QGridLayout(this);
     int row = 0;
     for (const auto& r : rows) {
-        auto* c = new QLabel(QString::fromUtf8(r.caption), this);
+        auto* c = new QLabel(r.caption, this);
         c->setObjectName(QLatin1String(r.name));
         c->setBuddy(r.value);
         grid->addWidget(c, row, 0, Qt::AlignLeft | Qt::AlignTop);

@@ -1,4 +1,5 @@
 #include "pages/input_page.h"
+#include "config/schema/shown_text.h"
 #include "pages/ui_texts.h"
 
 #include "config/schema/fields_inputs.h"
@@ -28,17 +29,29 @@ namespace in = schema::inputs;
 
 constexpr int kInputsWithPowerChoice = 8; // inputs 9..16 keep their stored source
 
-const QStringList& nameSuggestions() {
-    static const QStringList items{"КОМНАТА", "ГОСТИНАЯ", "ПРИХОЖАЯ", "ОКНО",
-                                   "ДВЕРЬ",   "DOOR",     "WINDOW",   "HALL"};
-    return items;
+// The names and states an input's lists suggest, in the window's language;
+// a suggestion its translation repeats is offered once.
+QStringList suggestions(std::initializer_list<const char*> items) {
+    QStringList out;
+    for (const char* item : items)
+        out << InputPage::tr(item);
+    out.removeDuplicates();
+    return out;
 }
 
-const QStringList& stateSuggestions() {
-    static const QStringList items{"ДВИЖЕНИЕ", "ДЫМ",   "АКТИВЕН", "ОТКРЫТА", "ЗАКРЫТА",
-                                   "НОРМА",    "ON",    "OFF",     "OPEN",    "CLOSE",
-                                   "MOVE",     "SMOKE", "CLEAR"};
-    return items;
+QStringList nameSuggestions() {
+    return suggestions(
+        {QT_TRANSLATE_NOOP("InputPage", "КОМНАТА"), QT_TRANSLATE_NOOP("InputPage", "ГОСТИНАЯ"),
+         QT_TRANSLATE_NOOP("InputPage", "ПРИХОЖАЯ"), QT_TRANSLATE_NOOP("InputPage", "ОКНО"),
+         QT_TRANSLATE_NOOP("InputPage", "ДВЕРЬ"), "DOOR", "WINDOW", "HALL"});
+}
+
+QStringList stateSuggestions() {
+    return suggestions(
+        {QT_TRANSLATE_NOOP("InputPage", "ДВИЖЕНИЕ"), QT_TRANSLATE_NOOP("InputPage", "ДЫМ"),
+         QT_TRANSLATE_NOOP("InputPage", "АКТИВЕН"), QT_TRANSLATE_NOOP("InputPage", "ОТКРЫТА"),
+         QT_TRANSLATE_NOOP("InputPage", "ЗАКРЫТА"), QT_TRANSLATE_NOOP("InputPage", "НОРМА"), "ON",
+         "OFF", "OPEN", "CLOSE", "MOVE", "SMOKE", "CLEAR"});
 }
 
 // The names of the output captions of the two action groups, in OutputIndex
@@ -54,25 +67,25 @@ std::size_t recordByte(int record, const schema::Field& field) {
 }
 
 // "caption  control" rows of a grid whose captions wrap in the spare width.
-void addCaptionRow(QGridLayout* grid, const char* name, const char* caption, QWidget* control) {
+void addCaptionRow(QGridLayout* grid, const char* name, const QString& caption, QWidget* control) {
     const int row = grid->rowCount();
-    grid->addWidget(form::label(name, QString::fromUtf8(caption), true), row, 0);
+    grid->addWidget(form::label(name, caption, true), row, 0);
     grid->addWidget(control, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 // A caption over its control, for a control too wide to sit beside it.
-QVBoxLayout* stackedRow(const char* name, const char* caption, QWidget* control) {
+QVBoxLayout* stackedRow(const char* name, const QString& caption, QWidget* control) {
     auto* column = new QVBoxLayout;
     column->setSpacing(1);
-    column->addWidget(form::label(name, QString::fromUtf8(caption), true));
+    column->addWidget(form::label(name, caption, true));
     column->addWidget(control, 0, Qt::AlignLeft);
     return column;
 }
 
 // "caption  control" on a row of its own: the caption wraps in what the
 // control leaves.
-QHBoxLayout* ownRow(const char* name, const char* caption, QWidget* control) {
-    return form::captionRow(form::label(name, QString::fromUtf8(caption), true), control);
+QHBoxLayout* ownRow(const char* name, const QString& caption, QWidget* control) {
+    return form::captionRow(form::label(name, caption, true), control);
 }
 
 QGridLayout* captionGrid() {
@@ -133,22 +146,23 @@ InputPage::InputPage(const UiTexts& texts, QWidget* parent)
 InputPage::~InputPage() = default;
 
 void InputPage::buildSettings(QVBoxLayout* left, QVBoxLayout* right) {
-    ComboBoxSensType = make<SelectList>("ComboBoxSensType", schema::lists::inputSensorTypes());
+    ComboBoxSensType =
+        make<SelectList>("ComboBoxSensType", schema::shown(schema::lists::inputSensorTypes()));
     ComboBoxSensName = make<NameList>("ComboBoxSensName", nameSuggestions(), kNameLength);
     ComboBoxSensActSt = make<NameList>("ComboBoxSensActSt", stateSuggestions(), kNameLength);
     ComboBoxSensPassSt = make<NameList>("ComboBoxSensPassSt", stateSuggestions(), kNameLength);
     for (NameList* list : {ComboBoxSensName, ComboBoxSensActSt, ComboBoxSensPassSt})
         list->setFixedWidth(form::editWidth(list->edit(), kNameLength, QChar(u'Н')) + 24);
     auto* names = captionGrid();
-    addCaptionRow(names, "Label87", "Тип входа", ComboBoxSensType);
-    addCaptionRow(names, "Label12", "Название входа", ComboBoxSensName);
-    addCaptionRow(names, "Label19", "Название активного состояния входа", ComboBoxSensActSt);
-    addCaptionRow(names, "Label26", "Название пассивного состояния входа", ComboBoxSensPassSt);
+    addCaptionRow(names, "Label87", tr("Тип входа"), ComboBoxSensType);
+    addCaptionRow(names, "Label12", tr("Название входа"), ComboBoxSensName);
+    addCaptionRow(names, "Label19", tr("Название активного состояния входа"), ComboBoxSensActSt);
+    addCaptionRow(names, "Label26", tr("Название пассивного состояния входа"), ComboBoxSensPassSt);
     left->addLayout(names);
 
-    GroupBox2 = form::group("GroupBox2", QStringLiteral(" Активный входной уровень "));
+    GroupBox2 = form::group("GroupBox2", tr(" Активный входной уровень "));
     ComboBoxSensActLevel =
-        make<SelectList>("ComboBoxSensActLevel", schema::lists::inputActiveLevels());
+        make<SelectList>("ComboBoxSensActLevel", schema::shown(schema::lists::inputActiveLevels()));
     // As wide as the column; the drop-down shows the longest item whole.
     ComboBoxSensActLevel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* level = new QHBoxLayout(GroupBox2);
@@ -159,45 +173,46 @@ void InputPage::buildSettings(QVBoxLayout* left, QVBoxLayout* right) {
     buildZoneGroup();
     left->addWidget(GroupBox10);
 
-    ComboBoxSensorPwrSource =
-        make<SelectList>("ComboBoxSensorPwrSource", schema::lists::inputPowerSources());
-    ComboBoxAverageTime =
-        make<SelectList>("ComboBoxAverageTime", schema::lists::inputAveragingTimes());
-    left->addLayout(stackedRow("Label80", "Источник питания датчиков поключенных к этому входу",
+    ComboBoxSensorPwrSource = make<SelectList>("ComboBoxSensorPwrSource",
+                                               schema::shown(schema::lists::inputPowerSources()));
+    ComboBoxAverageTime = make<SelectList>("ComboBoxAverageTime",
+                                           schema::shown(schema::lists::inputAveragingTimes()));
+    left->addLayout(stackedRow("Label80", tr("Источник питания датчиков поключенных к этому входу"),
                                ComboBoxSensorPwrSource));
-    left->addLayout(ownRow("Label88", "Время усреднения входного сгнала", ComboBoxAverageTime));
+    left->addLayout(ownRow("Label88", tr("Время усреднения входного сгнала"), ComboBoxAverageTime));
     CheckBox24HZone = make<form::WrapCheckBox>(
-        "CheckBox24HZone", QStringLiteral("Всегда контролировать этот вход (24 часа в сутки)"));
+        "CheckBox24HZone", tr("Всегда контролировать этот вход (24 часа в сутки)"));
     left->addWidget(CheckBox24HZone);
-    ComboBoxAlarmTry = make<SelectList>("ComboBoxAlarmTry", schema::lists::inputAlarmTries());
-    left->addLayout(ownRow("Label76", "В одной охранной сессии формировать тревожные события",
+    ComboBoxAlarmTry =
+        make<SelectList>("ComboBoxAlarmTry", schema::shown(schema::lists::inputAlarmTries()));
+    left->addLayout(ownRow("Label76", tr("В одной охранной сессии формировать тревожные события"),
                            ComboBoxAlarmTry));
-    CheckBoxNotArmingAsActive = make<form::WrapCheckBox>(
-        "CheckBoxNotArmingAsActive",
-        QStringLiteral("Не переходить в режим Охрана при активном состоянии входа"));
+    CheckBoxNotArmingAsActive =
+        make<form::WrapCheckBox>("CheckBoxNotArmingAsActive",
+                                 tr("Не переходить в режим Охрана при активном состоянии входа"));
     left->addWidget(CheckBoxNotArmingAsActive);
 
     // The false-alarm filter reads as a sentence.
-    GroupBoxFiltr =
-        form::group("GroupBoxFiltr", QStringLiteral(" Фильтр ложных тревожных событий "));
-    ComboBoxActiveTriggerNum =
-        make<SelectList>("ComboBoxActiveTriggerNum", schema::lists::inputActivationCounts());
-    ComboBoxAlarmDelayTime =
-        make<SelectList>("ComboBoxAlarmDelayTime", schema::lists::inputAlarmWindows());
+    GroupBoxFiltr = form::group("GroupBoxFiltr", tr(" Фильтр ложных тревожных событий "));
+    ComboBoxActiveTriggerNum = make<SelectList>(
+        "ComboBoxActiveTriggerNum", schema::shown(schema::lists::inputActivationCounts()));
+    ComboBoxAlarmDelayTime = make<SelectList>("ComboBoxAlarmDelayTime",
+                                              schema::shown(schema::lists::inputAlarmWindows()));
     auto* filter = new QVBoxLayout(GroupBoxFiltr);
     form::groupSpacing(filter);
-    filter->addWidget(form::label("Label100", QStringLiteral("Формировать тревожное событие, когда "
-                                                             "зафиксированно")));
+    filter->addWidget(form::label("Label100", tr("Формировать тревожное событие, когда "
+                                                 "зафиксированно")));
     auto* filterRow = new QHBoxLayout;
-    filterRow->addWidget(form::label("Label103", QStringLiteral("минимум")));
+    filterRow->addWidget(form::label("Label103", tr("минимум")));
     filterRow->addWidget(ComboBoxActiveTriggerNum);
-    filterRow->addWidget(form::label("Label99", QStringLiteral("активизации за время")));
+    filterRow->addWidget(form::label("Label99", tr("активизации за время")));
     filterRow->addWidget(ComboBoxAlarmDelayTime);
     filterRow->addStretch();
     filter->addLayout(filterRow);
     right->addWidget(GroupBoxFiltr);
 
-    ComboBoxDelayTime = make<SelectList>("ComboBoxDelayTime", schema::lists::inputDelayTimes());
+    ComboBoxDelayTime =
+        make<SelectList>("ComboBoxDelayTime", schema::shown(schema::lists::inputDelayTimes()));
     EditRecoveryTime = make<LineEdit>("EditRecoveryTime");
     EditRecoveryTime->setMaxLength(2);
     EditRecoveryTime->setFixedWidth(form::editWidth(EditRecoveryTime, 2, QLatin1Char('0')));
@@ -209,12 +224,13 @@ void InputPage::buildSettings(QVBoxLayout* left, QVBoxLayout* right) {
     recoveryRow->addWidget(EditRecoveryTime);
     recoveryRow->addWidget(UpDownRecoveryTime);
     right->addLayout(ownRow("Label89",
-                            "Задержка формирования тревожного события и управления реле при "
-                            "активизации входа",
+                            tr("Задержка формирования тревожного события и управления реле при "
+                               "активизации входа"),
                             ComboBoxDelayTime));
-    right->addLayout(ownRow(
-        "Label91", "Время восстановления опроса входа  после возникновения тревожного события, Мин",
-        recovery));
+    right->addLayout(
+        ownRow("Label91",
+               tr("Время восстановления опроса входа  после возникновения тревожного события, Мин"),
+               recovery));
 
     buildActionGroups(right);
 
@@ -225,7 +241,7 @@ void InputPage::buildSettings(QVBoxLayout* left, QVBoxLayout* right) {
 }
 
 void InputPage::buildZoneGroup() {
-    GroupBox10 = form::group("GroupBox10", QStringLiteral(" Границы тревожной зоны "));
+    GroupBox10 = form::group("GroupBox10", tr(" Границы тревожной зоны "));
     TrackBarHiBarrier = make<TrackBar>("TrackBarHiBarrier", Qt::Horizontal, 0, 4095);
     TrackBarLoBarrier = make<TrackBar>("TrackBarLoBarrier", Qt::Horizontal, 0, 4095);
     ProgressBarCurrentVal = make<QProgressBar>("ProgressBarCurrentVal");
@@ -245,18 +261,18 @@ void InputPage::buildZoneGroup() {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(2);
-    const auto row = [grid](const char* name, const char* caption, QWidget* bar, QLabel* value) {
+    const auto row = [grid](const char* name, const QString& caption, QWidget* bar, QLabel* value) {
         const int r = grid->rowCount();
-        grid->addWidget(form::label(name, QString::fromUtf8(caption)), r, 0);
+        grid->addWidget(form::label(name, caption), r, 0);
         grid->addWidget(bar, r, 1);
         grid->addWidget(value, r, 2);
     };
-    row("Label152", "Верхняя граница", TrackBarHiBarrier, LabelHiBarrier);
-    row("Label93", "Текущее значение", ProgressBarCurrentVal, LabelCurrentVal);
-    row("Label151", "Нижняя граница", TrackBarLoBarrier, LabelLoBarrier);
+    row("Label152", tr("Верхняя граница"), TrackBarHiBarrier, LabelHiBarrier);
+    row("Label93", tr("Текущее значение"), ProgressBarCurrentVal, LabelCurrentVal);
+    row("Label151", tr("Нижняя граница"), TrackBarLoBarrier, LabelLoBarrier);
     grid->setColumnStretch(1, 1);
 
-    ButtonVoltPerc = make<QPushButton>("ButtonVoltPerc", QString::fromUtf16(kVoltsCaption));
+    ButtonVoltPerc = make<QPushButton>("ButtonVoltPerc", voltsCaption());
     ButtonVoltPerc->setFixedWidth(40);
     PanelAnalogue = make<QWidget>("PanelAnalogue");
     MaskEditMinVal = make<TypedLengthEdit>("MaskEditMinVal", kScaleLength);
@@ -267,9 +283,9 @@ void InputPage::buildZoneGroup() {
     scale->setContentsMargins(0, 0, 0, 0);
     scale->setHorizontalSpacing(6);
     scale->setVerticalSpacing(2);
-    scale->addWidget(form::label("Label94", QStringLiteral("Минимальное значение")), 0, 0);
+    scale->addWidget(form::label("Label94", tr("Минимальное значение")), 0, 0);
     scale->addWidget(MaskEditMinVal, 0, 1);
-    scale->addWidget(form::label("Label95", QStringLiteral("Максимальное значение")), 1, 0);
+    scale->addWidget(form::label("Label95", tr("Максимальное значение")), 1, 0);
     scale->addWidget(MaskEditMaxVal, 1, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(ButtonVoltPerc, 0, Qt::AlignTop);
@@ -283,62 +299,61 @@ void InputPage::buildZoneGroup() {
 }
 
 void InputPage::buildActionGroups(QVBoxLayout* right) {
-    GroupBox14 = form::group("GroupBox14",
-                             QStringLiteral(" Действия при возникновении тревожного события "));
+    GroupBox14 = form::group("GroupBox14", tr(" Действия при возникновении тревожного события "));
     auto* notice = form::label("StaticText2",
-                               QStringLiteral("Отправить голосовое и/или SMS оповещение в "
-                                              "соответсвии с настройками каждого соединения"),
+                               tr("Отправить голосовое и/или SMS оповещение в "
+                                  "соответсвии с настройками каждого соединения"),
                                true);
     notice->setFrameShape(QFrame::Box);
     notice->setMargin(2);
-    CheckBoxActiveToGPS =
-        make<QCheckBox>("CheckBoxActiveToGPS", QStringLiteral("Отправить GPS информацию"));
+    CheckBoxActiveToGPS = make<QCheckBox>("CheckBoxActiveToGPS", tr("Отправить GPS информацию"));
     CheckBoxActiveToGPS->hide();
     ComboBoxListenNum =
-        make<SelectList>("ComboBoxListenNum", schema::lists::inputIntercomNumbers());
+        make<SelectList>("ComboBoxListenNum", schema::shown(schema::lists::inputIntercomNumbers()));
     auto* actions = new QVBoxLayout(GroupBox14);
     form::groupSpacing(actions);
     actions->addWidget(notice);
     actions->addWidget(CheckBoxActiveToGPS);
     auto* listen = captionGrid();
     addCaptionRow(listen, "Label35",
-                  "Установить голосовое соединение для связи через внешнее переговорное "
-                  "устройство, по номеру ",
+                  tr("Установить голосовое соединение для связи через внешнее переговорное "
+                     "устройство, по номеру "),
                   ComboBoxListenNum);
     actions->addLayout(listen);
     right->addWidget(GroupBox14);
 
-    ComboBoxReleToAlarm =
-        make<SelectList>("ComboBoxReleToAlarm", schema::lists::inputOutputDriveModes());
-    right->addLayout(stackedRow("Label193", "Все реле/выходы управляются", ComboBoxReleToAlarm));
+    ComboBoxReleToAlarm = make<SelectList>("ComboBoxReleToAlarm",
+                                           schema::shown(schema::lists::inputOutputDriveModes()));
+    right->addLayout(
+        stackedRow("Label193", tr("Все реле/выходы управляются"), ComboBoxReleToAlarm));
 
-    const auto outputGroup = [this](const char* name, const char* title, const char* listPrefix,
+    const auto outputGroup = [this](const char* name, const QString& title, const char* listPrefix,
                                     std::array<SelectList*, 7>& lists, SelectList*& modeList,
                                     const char* modeName, const CaptionNames& captions) {
-        QGroupBox* group = form::group(name, QString::fromUtf8(title));
+        QGroupBox* group = form::group(name, title);
         auto* grid = new QGridLayout(group);
         form::groupSpacing(grid);
         grid->setVerticalSpacing(0);
         for (int k = 0; k < 7; ++k) {
             lists[k] = make<SelectList>(
                 qPrintable(QStringLiteral("%1%2").arg(QLatin1String(listPrefix)).arg(k + 1)),
-                schema::lists::outputActions());
+                schema::shown(schema::lists::outputActions()));
             form::fitToItems(lists[k]);
             grid->addWidget(form::label(captions[std::size_t(k)], texts_.OutputNames.value(k)), k,
                             0);
             grid->addWidget(lists[k], k, 1, Qt::AlignLeft);
         }
         // The mode change of the full controller: stored and loaded, never shown.
-        modeList = make<SelectList>(modeName, schema::lists::inputModeChanges());
+        modeList = make<SelectList>(modeName, schema::shown(schema::lists::inputModeChanges()));
         modeList->setParent(group);
         modeList->hide();
         grid->setColumnStretch(1, 1);
         return group;
     };
-    GroupBoxInActActions = outputGroup("GroupBoxInActActions", " При переходе в акт. сост. ",
+    GroupBoxInActActions = outputGroup("GroupBoxInActActions", tr(" При переходе в акт. сост. "),
                                        "ComboBoxActRele", ComboBoxActRele, ComboBoxActArmDisMode,
                                        "ComboBoxActArmDisMode", kActiveCaptions);
-    GroupBoxInPasActions = outputGroup("GroupBoxInPasActions", " При переходе в пасс. сост. ",
+    GroupBoxInPasActions = outputGroup("GroupBoxInPasActions", tr(" При переходе в пасс. сост. "),
                                        "ComboBoxPassRele", ComboBoxPassRele, ComboBoxPassArmDisMode,
                                        "ComboBoxPassArmDisMode", kPassiveCaptions);
     auto* outputs = new QHBoxLayout;
@@ -517,13 +532,13 @@ void InputPage::scaleEndExit(TypedLengthEdit* edit) {
     marked.setColor(QPalette::Text, refused ? activeZoneColour() : palette().color(QPalette::Text));
     edit->setPalette(marked);
     if (refused)
-        QMessageBox::warning(this, QStringLiteral("Шкала входа"), reason);
+        QMessageBox::warning(this, tr("Шкала входа"), reason);
 }
 
 QString InputPage::calibrationRefusal() const {
     if (!readingValid_)
-        return QStringLiteral("Нет действительного текущего значения входа. Калибровка "
-                              "возможна только по значению, считанному с устройства.");
+        return tr("Нет действительного текущего значения входа. Калибровка "
+                  "возможна только по значению, считанному с устройства.");
     return {};
 }
 
@@ -533,7 +548,7 @@ void InputPage::ButtonVoltPercClick() {
         // A gauge the monitoring set to 0 is no reading: calibrating on it
         // would shift the scale by its whole range.
         if (const QString refusal = calibrationRefusal(); !refusal.isEmpty()) {
-            QMessageBox::warning(this, QStringLiteral("Калибровка входа"), refusal);
+            QMessageBox::warning(this, tr("Калибровка входа"), refusal);
         } else {
             // The wanted value belongs to the reading the user saw when the
             // dialog opened; the monitoring goes on meanwhile.
@@ -541,10 +556,9 @@ void InputPage::ButtonVoltPercClick() {
             TFormCalibration dialog(this);
             if (dialog.exec() == TFormCalibration::kOk) {
                 if (!readingValid_) {
-                    QMessageBox::warning(
-                        this, QStringLiteral("Калибровка входа"),
-                        QStringLiteral("Текущее значение входа перестало поступать от "
-                                       "устройства. Калибровка не выполнена."));
+                    QMessageBox::warning(this, tr("Калибровка входа"),
+                                         tr("Текущее значение входа перестало поступать от "
+                                            "устройства. Калибровка не выполнена."));
                 } else {
                     const Scale s =
                         calibrated(scaleValue(MaskEditMinVal->text()),
@@ -555,8 +569,8 @@ void InputPage::ButtonVoltPercClick() {
             }
         }
     } else {
-        const bool volts = ButtonVoltPerc->text() == QStringView(kVoltsCaption);
-        ButtonVoltPerc->setText(QString::fromUtf16(volts ? kPercentCaption : kVoltsCaption));
+        const bool volts = ButtonVoltPerc->text() == voltsCaption();
+        ButtonVoltPerc->setText(volts ? QString::fromUtf16(kPercentCaption) : voltsCaption());
     }
     UpdateInputReadout();
 }
@@ -568,7 +582,7 @@ void InputPage::UpdateInputReadout() {
     case kDiscrete:
         ButtonVoltPerc->show();
         if (ButtonVoltPerc->text() == QStringView(kCalibrateCaption))
-            ButtonVoltPerc->setText(QString::fromUtf16(kVoltsCaption));
+            ButtonVoltPerc->setText(voltsCaption());
         PanelAnalogue->hide();
         break;
     case kAnalog:

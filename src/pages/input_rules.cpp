@@ -2,17 +2,22 @@
 
 #include "pages/sensor_readout.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <limits>
 
 namespace inputrules {
+
+QString voltsCaption() {
+    return QCoreApplication::translate("inputrules", kVoltsCaption);
+}
 
 std::optional<QString> readoutText(int type, const QString& caption, double min, double max,
                                    int raw, const QLocale& locale) {
     switch (type) {
     case kDisabled:
     case kDiscrete:
-        return caption == QStringView(kVoltsCaption) ? readout::percent(raw, locale)
+        return caption == voltsCaption() ? readout::percent(raw, locale)
                                                      : readout::volts(raw, locale);
     case kAnalog:
     case kRtd03: {
@@ -42,7 +47,9 @@ std::optional<float> scaleEnd(const QString& text) {
 
 QString scaleEndRefusal(const QString& text, const QLocale& locale) {
     const QString most = readout::general(double(std::numeric_limits<float>::max()), 7, locale);
-    return QStringLiteral("Значение \"%1\" не может быть сохранено: допустимы числа от -%2 до %2.")
+    return QCoreApplication::translate(
+               "inputrules",
+               "Значение \"%1\" не может быть сохранено: допустимы числа от -%2 до %2.")
         .arg(text.trimmed(), most);
 }
 

@@ -19,10 +19,12 @@ enum SensorType : int {
 };
 
 // Captions of the unit button. Each names the unit a click switches to; "K"
-// (calibration) is the caption on analog inputs.
-inline constexpr char16_t kVoltsCaption[] = u"В";
+// (calibration) is the caption on analog inputs. The volts caption is shown
+// in the window's language: voltsCaption().
+inline constexpr char kVoltsCaption[] = QT_TRANSLATE_NOOP("inputrules", "В");
 inline constexpr char16_t kPercentCaption[] = u"%";
 inline constexpr char16_t kCalibrateCaption[] = u"K";
+QString voltsCaption();
 
 // The text of a value label for raw position `raw` (0..4095) of an input of
 // sensor type `type`, with the unit button showing `caption` and the scale

@@ -1,5 +1,6 @@
 #include "pages/input_wiring_picture.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 
@@ -39,7 +40,7 @@ void InputWiringPicture::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(board, 6, 6);
     p.setPen(Qt::white);
     p.drawText(board.adjusted(8, 4, -8, -36), Qt::AlignLeft | Qt::AlignTop,
-               QStringLiteral("RZN460-KL+T407  —  входы"));
+               QCoreApplication::translate("InputWiringPicture", "RZN460-KL+T407  —  входы"));
     QFont small = font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     p.setFont(small);

@@ -1,4 +1,5 @@
 #include "pages/output_page.h"
+#include "config/schema/shown_text.h"
 
 #include "config/schema/fields_outputs.h"
 #include "config/schema/item_lists.h"
@@ -29,9 +30,9 @@ void clearTerminators(ConfigImage& image, int record) {
         image.setU8(out::output.start(record) + f->offset + f->size - 1, 0);
 }
 
-void addCaptionRow(QGridLayout* grid, const char* name, const char* caption, QWidget* control) {
+void addCaptionRow(QGridLayout* grid, const char* name, const QString& caption, QWidget* control) {
     const int row = grid->rowCount();
-    grid->addWidget(form::label(name, QString::fromUtf8(caption)), row, 0);
+    grid->addWidget(form::label(name, caption), row, 0);
     grid->addWidget(control, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
@@ -39,19 +40,23 @@ void addCaptionRow(QGridLayout* grid, const char* name, const char* caption, QWi
 
 OutputPage::OutputPage(const UiTexts& texts, QWidget* parent)
     : Page(QStringLiteral("Panel9"), texts, parent) {
-    const QStringList states{"ВКЛ", "ВЫКЛ", "ЗАКРЫТ", "ОТКРЫТ", "ON", "OFF"};
+    // Suggestions in the window's language; one its translation repeats is offered once.
+    QStringList states{tr("ВКЛ"), tr("ВЫКЛ"), tr("ЗАКРЫТ"), tr("ОТКРЫТ"), "ON", "OFF"};
+    states.removeDuplicates();
     CheckBoxReleEn = make<QCheckBox>("CheckBoxReleEn", texts.EnabledWords.value(0));
-    CheckBoxReleInversion = make<QCheckBox>("CheckBoxReleInversion", "Инверсия выхода");
-    ComboBoxReleName = make<NameList>(
-        "ComboBoxReleName",
-        QStringList{"РЕЛЕ", "ОБОГРЕВАТЕЛЬ", "ЛАМПА", "ЗАМОК", "НАСОС", "ДВИГАТЕЛЬ"}, kNameLength);
+    CheckBoxReleInversion = make<QCheckBox>("CheckBoxReleInversion", tr("Инверсия выхода"));
+    ComboBoxReleName = make<NameList>("ComboBoxReleName",
+                                      QStringList{tr("РЕЛЕ"), tr("ОБОГРЕВАТЕЛЬ"), tr("ЛАМПА"),
+                                                  tr("ЗАМОК"), tr("НАСОС"), tr("ДВИГАТЕЛЬ")},
+                                      kNameLength);
     ComboBoxReleNameAct = make<NameList>("ComboBoxReleNameAct", states, kNameLength);
     ComboBoxReleNameDeact = make<NameList>("ComboBoxReleNameDeact", states, kNameLength);
     for (NameList* list : {ComboBoxReleName, ComboBoxReleNameAct, ComboBoxReleNameDeact})
         list->setFixedWidth(form::editWidth(list->edit(), kNameLength, QChar(u'Н')) + 24);
-    CheckBoxRemoteControlEn = make<QCheckBox>("CheckBoxRemoteControlEn",
-                                              "Разрешено управлять дистанционно (DTMF, SMS, DATA)");
-    ComboBoxCommType = make<SelectList>("ComboBoxCommType", schema::lists::outputSwitchingTypes());
+    CheckBoxRemoteControlEn = make<QCheckBox>(
+        "CheckBoxRemoteControlEn", tr("Разрешено управлять дистанционно (DTMF, SMS, DATA)"));
+    ComboBoxCommType =
+        make<SelectList>("ComboBoxCommType", schema::shown(schema::lists::outputSwitchingTypes()));
     form::fitToItems(ComboBoxCommType);
 
     GroupBoxRsOutsStimulus =
@@ -68,9 +73,9 @@ OutputPage::OutputPage(const UiTexts& texts, QWidget* parent)
     auto* names = new QGridLayout;
     names->setHorizontalSpacing(6);
     names->setVerticalSpacing(3);
-    addCaptionRow(names, "Label7", "Название", ComboBoxReleName);
-    addCaptionRow(names, "Label92", "Название активного состояния", ComboBoxReleNameAct);
-    addCaptionRow(names, "Label104", "Название неактивного состояния", ComboBoxReleNameDeact);
+    addCaptionRow(names, "Label7", tr("Название"), ComboBoxReleName);
+    addCaptionRow(names, "Label92", tr("Название активного состояния"), ComboBoxReleNameAct);
+    addCaptionRow(names, "Label104", tr("Название неактивного состояния"), ComboBoxReleNameDeact);
     names->setColumnStretch(2, 1);
 
     auto* top = form::pageLayout(this);
@@ -80,7 +85,8 @@ OutputPage::OutputPage(const UiTexts& texts, QWidget* parent)
     top->addLayout(names);
     top->addWidget(CheckBoxRemoteControlEn);
     top->addLayout(form::captionRow(
-        form::label("Label90", "Тип коммутации для дистанционного управления (DTMF, SMS, DATA)"),
+        form::label("Label90",
+                    tr("Тип коммутации для дистанционного управления (DTMF, SMS, DATA)")),
         ComboBoxCommType));
     top->addWidget(GroupBoxRsOutsStimulus, 1);
 

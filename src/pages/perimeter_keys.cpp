@@ -53,7 +53,7 @@ constexpr std::size_t kNameSize = pm::userName.size;
 } // namespace
 
 QString PerimeterPage::ProfileRangeText() {
-    return QStringLiteral("Профиль ключа: от 1 до 8, пусто - без профиля");
+    return tr("Профиль ключа: от 1 до 8, пусто - без профиля");
 }
 
 QString PerimeterPage::emptyCode() {
@@ -64,19 +64,15 @@ void PerimeterPage::buildKeyGrid() {
     using Cell = ControlGrid::Cell;
     std::vector<ControlGrid::Column> columns = {
         {QStringLiteral("№"), 20, Cell::Number},
-        {QStringLiteral("Код ключа TOUCH"),
-         kTextColumnWidth,
-         Cell::Masked,
-         {},
-         QString::fromLatin1(kCodeMask)},
-        {QStringLiteral("Имя пользователя"),
+        {tr("Код ключа TOUCH"), kTextColumnWidth, Cell::Masked, {}, QString::fromLatin1(kCodeMask)},
+        {tr("Имя пользователя"),
          kTextColumnWidth,
          Cell::Masked,
          {},
          QString::fromLatin1(kNameMask)},
-        {QStringLiteral(" О"), 20, Cell::Check},
-        {QStringLiteral(" Н"), 20, Cell::Check},
-        {QStringLiteral("Проф."), 35, Cell::Masked, {}, QString::fromLatin1(kProfileMask)},
+        {tr(" О"), 20, Cell::Check},
+        {tr(" Н"), 20, Cell::Check},
+        {tr("Проф."), 35, Cell::Masked, {}, QString::fromLatin1(kProfileMask)},
     };
     StringGridPerimTouch = new ControlGrid(std::move(columns), kKeys, kRowHeight);
     ControlGrid* grid = StringGridPerimTouch;

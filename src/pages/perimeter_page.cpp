@@ -1,4 +1,5 @@
 #include "pages/perimeter_page.h"
+#include "config/schema/shown_text.h"
 
 #include "pages/input_controls.h"
 
@@ -37,7 +38,7 @@ int perimeterOf(int pageIndex) {
 }
 
 SelectList* actionList(const QString& name) {
-    auto* list = new SelectList(schema::lists::outputActions());
+    auto* list = new SelectList(schema::shown(schema::lists::outputActions()));
     list->setObjectName(name);
     form::fitToItems(list);
     return list;
@@ -54,11 +55,11 @@ const CaptionNames kDisarmCaptions = {"Label168", "Label167", "Label169", "Label
 const CaptionNames kCountdownCaptions = {"Label175", "Label174", "Label176", "Label177",
                                          "Label178", "Label179", "Label180"};
 
-QGroupBox* reactionGroup(const char* name, const char* title, const char* listPrefix,
+QGroupBox* reactionGroup(const char* name, const QString& title, const char* listPrefix,
                          std::array<SelectList*, 7>& lists, SelectList*& profile,
                          const char* profileName, const UiTexts& texts,
                          const CaptionNames& captions) {
-    QGroupBox* group = form::group(name, QString::fromUtf8(title));
+    QGroupBox* group = form::group(name, title);
     auto* grid = new QGridLayout(group);
     form::groupSpacing(grid);
     grid->setVerticalSpacing(0);
@@ -68,7 +69,8 @@ QGroupBox* reactionGroup(const char* name, const char* title, const char* listPr
         grid->addWidget(form::label(captions[std::size_t(n)], texts.OutputNames.value(n)), n, 0);
         grid->addWidget(lists[std::size_t(n)], n, 1, Qt::AlignRight);
     }
-    profile = make<SelectList>(profileName, schema::lists::perimeterProfileChoices());
+    profile =
+        make<SelectList>(profileName, schema::shown(schema::lists::perimeterProfileChoices()));
     grid->addWidget(profile, 7, 0, 1, 2);
     profile->hide();
     grid->setColumnStretch(0, 1);
@@ -108,49 +110,48 @@ PerimeterPage::~PerimeterPage() = default;
 void PerimeterPage::buildControls() {
     // Name and arming delay.
     // An editable list with the four standard names, wheel-safe.
-    ComboBoxPerimetrName =
-        make<NameList>("ComboBoxPerimetrName",
-                       QStringList{QStringLiteral("ПЕРИМЕТР1"), QStringLiteral("ПЕРИМЕТР2"),
-                                   QStringLiteral("ПЕРИМЕТР3"), QStringLiteral("ПЕРИМЕТР4")},
-                       16);
+    ComboBoxPerimetrName = make<NameList>(
+        "ComboBoxPerimetrName",
+        QStringList{tr("ПЕРИМЕТР1"), tr("ПЕРИМЕТР2"), tr("ПЕРИМЕТР3"), tr("ПЕРИМЕТР4")}, 16);
     ComboBoxPerimetrName->setFixedWidth(
         form::editWidth(ComboBoxPerimetrName->lineEdit(), 16, QLatin1Char('0')) + 24);
     UpDownPerimDelayARM = make<SpinBox>("UpDownPerimDelayARM", 0, 240);
-    UpDownPerimDelayARM->limitTypedValues(QStringLiteral("Задержка ОХРАНЫ: от 0 до 240 сек."));
+    UpDownPerimDelayARM->limitTypedValues(tr("Задержка ОХРАНЫ: от 0 до 240 сек."));
     // Each caption above its control: the block stands beside the reaction
     // groups, where only a narrow column is left.
     auto* nameRow = new QVBoxLayout;
     nameRow->setSpacing(2);
-    nameRow->addWidget(form::label("Label164", "Название"));
+    nameRow->addWidget(form::label("Label164", tr("Название")));
     nameRow->addWidget(ComboBoxPerimetrName, 0, Qt::AlignLeft);
     // The unit is part of the caption, so a language file's caption carries it.
-    nameRow->addWidget(form::label("Label165", "Задержка ОХРАНЫ, Сек.", true));
+    nameRow->addWidget(form::label("Label165", tr("Задержка ОХРАНЫ, Сек."), true));
     nameRow->addWidget(UpDownPerimDelayARM, 0, Qt::AlignLeft);
 
     // Arm In mode: the radio caption and, for the pulse options, what the
     // other pulse length does.
-    GroupBox46 = form::group("GroupBox46", " Режим входа [Arm In] ");
+    GroupBox46 = form::group("GroupBox46", tr(" Режим входа [Arm In] "));
     // The captions wrap: the key grid beside the group takes the width.
-    RadioButtonPerimPulsAD = make<WrapRadioButton>(
-        "RadioButtonPerimPulsAD", QStringLiteral("Переход в режим ОХРАНА - импульс > 3 Сек."));
+    RadioButtonPerimPulsAD = make<WrapRadioButton>("RadioButtonPerimPulsAD",
+                                                   tr("Переход в режим ОХРАНА - импульс > 3 Сек."));
     RadioButtonPerimPulsARM = make<WrapRadioButton>(
-        "RadioButtonPerimPulsARM", QStringLiteral("Переход в режим ОХРАНА - импульс > 3 Сек."));
+        "RadioButtonPerimPulsARM", tr("Переход в режим ОХРАНА - импульс > 3 Сек."));
     RadioButtonPerimTouchAD = make<WrapRadioButton>(
-        "RadioButtonPerimTouchAD", QStringLiteral("Смена режима ОХРАНА/НАБЛЮДЕНИЕ - TouchMemory"));
+        "RadioButtonPerimTouchAD", tr("Смена режима ОХРАНА/НАБЛЮДЕНИЕ - TouchMemory"));
     auto* modes = new QButtonGroup(GroupBox46);
     auto* modeLayout = new QVBoxLayout(GroupBox46);
     form::groupSpacing(modeLayout);
     modeLayout->setSpacing(0);
-    const auto underCaption = [](const char* name, const char* text) {
-        QLabel* l = form::label(name, QString::fromUtf8(text), true);
+    const auto underCaption = [](const char* name, const QString& text) {
+        QLabel* l = form::label(name, text, true);
         l->setIndent(20);
         return l;
     };
     modeLayout->addWidget(RadioButtonPerimPulsAD);
     modeLayout->addWidget(
-        underCaption("Label192", "Переход в режим НАБЛЮДЕНИЕ - импульс < 3 Сек."));
+        underCaption("Label192", tr("Переход в режим НАБЛЮДЕНИЕ - импульс < 3 Сек.")));
     modeLayout->addWidget(RadioButtonPerimPulsARM);
-    modeLayout->addWidget(underCaption("Label166", "Смена режима ОХРАНА/НАБЛЮДЕНИЕ - TouchMemory"));
+    modeLayout->addWidget(
+        underCaption("Label166", tr("Смена режима ОХРАНА/НАБЛЮДЕНИЕ - TouchMemory")));
     modeLayout->addWidget(RadioButtonPerimTouchAD);
     for (QRadioButton* b :
          {RadioButtonPerimPulsAD, RadioButtonPerimPulsARM, RadioButtonPerimTouchAD})
@@ -159,14 +160,14 @@ void PerimeterPage::buildControls() {
     // Mode indication: a fixed caption on perimeter 1, a check box on 2..4.
     // Both wrap their lines: the key grid beside them takes the width.
     LabelRedirectToOut = form::label(
-        "LabelRedirectToOut", "Режим (ОХРАНА/НАБЛЮДЕНИЕ) отображается на выходе ARMOut", true);
+        "LabelRedirectToOut", tr("Режим (ОХРАНА/НАБЛЮДЕНИЕ) отображается на выходе ARMOut"), true);
     CheckBoxRedirectToOut = new form::WrapCheckBox(QString());
     CheckBoxRedirectToOut->setObjectName(QStringLiteral("CheckBoxRedirectToOut"));
 
     // The inputs linked to this perimeter, four to a row under the Arm In
     // group; the tag selects the input.
     GroupBoxLinkedInsToPers =
-        form::group("GroupBoxLinkedInsToPers", " Связанные с периметром входы ");
+        form::group("GroupBoxLinkedInsToPers", tr(" Связанные с периметром входы "));
     auto* links = new QGridLayout(GroupBoxLinkedInsToPers);
     form::groupSpacing(links);
     links->setVerticalSpacing(0);
@@ -174,7 +175,7 @@ void PerimeterPage::buildControls() {
     for (int n = 0; n < 16; ++n) {
         auto* box =
             make<TriStateBox>(qPrintable(QStringLiteral("CheckBoxInput%1LinkType").arg(n + 1)),
-                              QStringLiteral("Вх. %1").arg(n + 1));
+                              tr("Вх. %1").arg(n + 1));
         box->setProperty("tag", n);
         CheckBoxInputLinkType[std::size_t(n)] = box;
         form::denseRow(box);
@@ -182,18 +183,18 @@ void PerimeterPage::buildControls() {
     }
 
     // The reactions of the relays and outputs.
-    GroupBox49 = reactionGroup("GroupBox49", " Переход в режим ОХРАНА ", "ComboBoxPArmToRele",
+    GroupBox49 = reactionGroup("GroupBox49", tr(" Переход в режим ОХРАНА "), "ComboBoxPArmToRele",
                                ComboBoxPArmToRele, ComboBoxPArmToProfile, "ComboBoxPArmToProfile",
                                texts_, kArmCaptions);
-    GroupBox47 = reactionGroup("GroupBox47", " Переход в НАБЛЮДЕНИЕ ", "ComboBoxPDisarmToRele",
+    GroupBox47 = reactionGroup("GroupBox47", tr(" Переход в НАБЛЮДЕНИЕ "), "ComboBoxPDisarmToRele",
                                ComboBoxPDisarmToRele, ComboBoxPDisarmToProfile,
                                "ComboBoxPDisarmToProfile", texts_, kDisarmCaptions);
-    GroupBox48 = reactionGroup("GroupBox48", " Начат обратный отсчет ", "ComboBoxPCDtoRele",
+    GroupBox48 = reactionGroup("GroupBox48", tr(" Начат обратный отсчет "), "ComboBoxPCDtoRele",
                                ComboBoxPCDtoRele, ComboBoxPCDtoProfile, "ComboBoxPCDtoProfile",
                                texts_, kCountdownCaptions);
 
     // The touch keys.
-    GroupBoxTouchKeys = form::group("GroupBoxTouchKeys", " Ключи TOUCH MEMORY ");
+    GroupBoxTouchKeys = form::group("GroupBoxTouchKeys", tr(" Ключи TOUCH MEMORY "));
     buildKeyGrid();
     auto* keys = new QVBoxLayout(GroupBoxTouchKeys);
     form::groupSpacing(keys);

@@ -1,4 +1,5 @@
 #include "pages/power_page.h"
+#include "config/schema/shown_text.h"
 
 #include "config/schema/fields_power.h"
 #include "config/schema/values.h"
@@ -157,8 +158,8 @@ PowerPage::~PowerPage() = default;
 
 void PowerPage::prepare(int pageIndex) {
     (void)pageIndex;
-    ComboBoxHiBorderLevel->setItems(schema::lists::temperatureLevels());
-    ComboBoxLoBorderLevel->setItems(schema::lists::temperatureLevels());
+    ComboBoxHiBorderLevel->setItems(schema::shown(schema::lists::temperatureLevels()));
+    ComboBoxLoBorderLevel->setItems(schema::shown(schema::lists::temperatureLevels()));
     fillIndicatorFunctions();
 }
 

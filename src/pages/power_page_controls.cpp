@@ -1,6 +1,7 @@
 // The controls of the power page, built group by group with their layouts;
 // the page's rules, store and load are in power_page.cpp.
 #include "config/schema/item_lists.h"
+#include "config/schema/shown_text.h"
 #include "pages/form_builder.h"
 #include "pages/power_page.h"
 #include "pages/ui_texts.h"
@@ -24,18 +25,18 @@ SelectList* outputList(const char* name, const UiTexts& texts) {
 }
 
 SelectList* actionList(const char* name) {
-    auto* list = make<SelectList>(name, schema::lists::outputActions());
+    auto* list = make<SelectList>(name, schema::shown(schema::lists::outputActions()));
     form::fitToItems(list);
     return list;
 }
 
 // "caption  [output] [action]" as the next row of `grid`, the lists at the
 // right in columns of their own so that the rows line up.
-void addReaction(QGridLayout* grid, const char* captionName, const char* caption,
+void addReaction(QGridLayout* grid, const char* captionName, const QString& caption,
                  std::initializer_list<QWidget*> lists) {
     const int row = grid->rowCount();
     // The caption wraps rather than widen its column.
-    grid->addWidget(form::label(captionName, QString::fromUtf8(caption), true), row, 0);
+    grid->addWidget(form::label(captionName, caption, true), row, 0);
     int column = 1;
     for (QWidget* w : lists)
         grid->addWidget(w, row, column++, Qt::AlignLeft | Qt::AlignVCenter);
@@ -68,14 +69,14 @@ QProgressBar* gauge(const char* name, int minimum, int maximum, Qt::Orientation 
 // A vertical discharge border: position 0 (100 %) at the top, so the bar
 // reads like the charge gauge beside it; the keys move the thumb the way
 // their arrows point.
-TrackBar* borderBar(const char* name, const char* hint) {
+TrackBar* borderBar(const char* name, const QString& hint) {
     auto* bar = make<TrackBar>(name, Qt::Vertical, 0, 100);
     bar->setInvertedAppearance(true);
     bar->setInvertedControls(true);
     bar->setTickPosition(QSlider::TicksRight);
     bar->setTickInterval(10);
     bar->setPageStep(10);
-    bar->setToolTip(QString::fromUtf8(hint));
+    bar->setToolTip(hint);
     return bar;
 }
 
@@ -98,39 +99,39 @@ QLabel* valueLabel(const char* name, const QString& widest) {
 } // namespace
 
 void PowerPage::buildMainPower() {
-    GroupBox9 = form::group("GroupBox9", " Основное питание ");
-    ComboBoxPowerSignAverTime =
-        make<SelectList>("ComboBoxPowerSignAverTime", schema::lists::powerAveragingTimes());
-    ComboBoxRecoveryTime =
-        make<SelectList>("ComboBoxRecoveryTime", schema::lists::powerMessageIntervals());
+    GroupBox9 = form::group("GroupBox9", tr(" Основное питание "));
+    ComboBoxPowerSignAverTime = make<SelectList>(
+        "ComboBoxPowerSignAverTime", schema::shown(schema::lists::powerAveragingTimes()));
+    ComboBoxRecoveryTime = make<SelectList>("ComboBoxRecoveryTime",
+                                            schema::shown(schema::lists::powerMessageIntervals()));
     form::fitToItems(ComboBoxPowerSignAverTime);
     form::fitToItems(ComboBoxRecoveryTime);
-    CheckBoxExtPowerFault = make<QCheckBox>("CheckBoxExtPowerFault",
-                                            QStringLiteral("Формировать сообщение при отключении"));
-    CheckBoxExtPowerRec = make<QCheckBox>(
-        "CheckBoxExtPowerRec", QStringLiteral("Формировать сообщение при восстановлении"));
+    CheckBoxExtPowerFault =
+        make<QCheckBox>("CheckBoxExtPowerFault", tr("Формировать сообщение при отключении"));
+    CheckBoxExtPowerRec =
+        make<QCheckBox>("CheckBoxExtPowerRec", tr("Формировать сообщение при восстановлении"));
     ComboBoxFltBrdArriveOut = outputList("ComboBoxFltBrdArriveOut", texts_);
     ComboBoxFltBrdArriveScn = actionList("ComboBoxFltBrdArriveScn");
     ComboBoxFltBrdRecoveryOut = outputList("ComboBoxFltBrdRecoveryOut", texts_);
     ComboBoxFltBrdRecoveryScn = actionList("ComboBoxFltBrdRecoveryScn");
 
-    GroupBox21 = form::group("GroupBox21", " Текущее значение ");
+    GroupBox21 = form::group("GroupBox21", tr(" Текущее значение "));
     ProgressBarMainPower = gauge("ProgressBarMainPower", 0, 165, Qt::Horizontal);
-    LabelMainPower = valueLabel("LabelMainPower", QStringLiteral("16,5 В"));
+    LabelMainPower = valueLabel("LabelMainPower", tr("16,5 В"));
     auto* value = groupLayout<QHBoxLayout>(GroupBox21);
     value->addWidget(ProgressBarMainPower, 1);
     value->addWidget(LabelMainPower);
 
     auto* times = new QGridLayout;
     times->setVerticalSpacing(3);
-    form::addRow(times, form::label("Label2", "Время усреднения сигнала"),
+    form::addRow(times, form::label("Label2", tr("Время усреднения сигнала")),
                  ComboBoxPowerSignAverTime);
-    form::addRow(times, form::label("Label3", "Формировать сообщения не чаще"),
+    form::addRow(times, form::label("Label3", tr("Формировать сообщения не чаще")),
                  ComboBoxRecoveryTime);
     auto* reactions = reactionGrid();
-    addReaction(reactions, "LabelFltBrdArrive", "При падении питания",
+    addReaction(reactions, "LabelFltBrdArrive", tr("При падении питания"),
                 {ComboBoxFltBrdArriveOut, ComboBoxFltBrdArriveScn});
-    addReaction(reactions, "LabelFltBrdRecovery", "При восстановлении питания",
+    addReaction(reactions, "LabelFltBrdRecovery", tr("При восстановлении питания"),
                 {ComboBoxFltBrdRecoveryOut, ComboBoxFltBrdRecoveryScn});
 
     auto* layout = groupLayout<QVBoxLayout>(GroupBox9);
@@ -141,33 +142,30 @@ void PowerPage::buildMainPower() {
     layout->addWidget(GroupBox21);
 
     // Never shown; its bit is still stored and loaded.
-    CheckBoxAsFaultSendGPSPos =
-        make<QCheckBox>("CheckBoxAsFaultSendGPSPos",
-                        QStringLiteral("Отправить GPS информацию при изменении питания"));
+    CheckBoxAsFaultSendGPSPos = make<QCheckBox>(
+        "CheckBoxAsFaultSendGPSPos", tr("Отправить GPS информацию при изменении питания"));
     CheckBoxAsFaultSendGPSPos->setParent(GroupBox9);
     CheckBoxAsFaultSendGPSPos->hide();
 }
 
 void PowerPage::buildBattery() {
-    GroupBox1 = form::group("GroupBox1", " Батарея ");
+    GroupBox1 = form::group("GroupBox1", tr(" Батарея "));
     ProgressBarBatCharge = gauge("ProgressBarBatCharge", 0, 100, Qt::Vertical);
     Label17 = valueLabel("Label17", QStringLiteral("100%"));
     LabelBatMsg = form::label("LabelBatMsg", QString());
     // Two lines: the messages start with a line feed or hold one.
     LabelBatMsg->setMinimumHeight(2 * LabelBatMsg->fontMetrics().lineSpacing());
     LabelBatMsg->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    TrackBarDischargeWarn = borderBar("TrackBarDischargeWarn", "Первая граница разряда");
-    TrackBarDischargeAlarm = borderBar("TrackBarDischargeAlarm", "Вторая граница разряда");
+    TrackBarDischargeWarn = borderBar("TrackBarDischargeWarn", tr("Первая граница разряда"));
+    TrackBarDischargeAlarm = borderBar("TrackBarDischargeAlarm", tr("Вторая граница разряда"));
     Label4 = valueLabel("Label4", QStringLiteral("100%"));
     Label14 = valueLabel("Label14", QStringLiteral("100%"));
-    CheckBoxBatteryDischargeWarnEventEn =
-        make<form::WrapCheckBox>("CheckBoxBatteryDischargeWarnEventEn",
-                                 QStringLiteral("Формировать сообщение при разряде до первой "
-                                                "границы"));
-    CheckBoxBatteryDischargeAlarmEventEn =
-        make<form::WrapCheckBox>("CheckBoxBatteryDischargeAlarmEventEn",
-                                 QStringLiteral("Формировать сообщение при разряде до второй "
-                                                "границы"));
+    CheckBoxBatteryDischargeWarnEventEn = make<form::WrapCheckBox>(
+        "CheckBoxBatteryDischargeWarnEventEn", tr("Формировать сообщение при разряде до первой "
+                                                  "границы"));
+    CheckBoxBatteryDischargeAlarmEventEn = make<form::WrapCheckBox>(
+        "CheckBoxBatteryDischargeAlarmEventEn", tr("Формировать сообщение при разряде до второй "
+                                                   "границы"));
     ComboBoxDischWarnBrdArrOut = outputList("ComboBoxDischWarnBrdArrOut", texts_);
     ComboBoxDischWarnBrdArrScn = actionList("ComboBoxDischWarnBrdArrScn");
     ComboBoxDischAlarmBrdArrOut = outputList("ComboBoxDischAlarmBrdArrOut", texts_);
@@ -201,37 +199,34 @@ void PowerPage::buildBattery() {
     upper->addLayout(side, 1);
 
     auto* reactions = reactionGrid();
-    addReaction(reactions, "LabelDischWarnBrdArr", "При разряде до 1-й границы",
+    addReaction(reactions, "LabelDischWarnBrdArr", tr("При разряде до 1-й границы"),
                 {ComboBoxDischWarnBrdArrOut, ComboBoxDischWarnBrdArrScn});
-    addReaction(reactions, "LabelDischAlarmBrdArr", "При разряде до 2-й границы",
+    addReaction(reactions, "LabelDischAlarmBrdArr", tr("При разряде до 2-й границы"),
                 {ComboBoxDischAlarmBrdArrOut, ComboBoxDischAlarmBrdArrScn});
 
     auto* layout = groupLayout<QVBoxLayout>(GroupBox1);
     layout->addLayout(upper);
     layout->addLayout(reactions);
 
-    CheckBoxAsDischargeSendGPSPos =
-        make<QCheckBox>("CheckBoxAsDischargeSendGPSPos",
-                        QStringLiteral("Отправить GPS информацию при разряде батареи"));
+    CheckBoxAsDischargeSendGPSPos = make<QCheckBox>(
+        "CheckBoxAsDischargeSendGPSPos", tr("Отправить GPS информацию при разряде батареи"));
     CheckBoxAsDischargeSendGPSPos->setParent(GroupBox1);
     CheckBoxAsDischargeSendGPSPos->hide();
 }
 
 void PowerPage::buildIndication() {
-    GroupBox23 = form::group("GroupBox23", " Индикация ");
+    GroupBox23 = form::group("GroupBox23", tr(" Индикация "));
     // Filled already now, so that a store before the first entry finds its
     // items; refilled on every entry.
     ComboBoxIndFunction = make<SelectList>("ComboBoxIndFunction");
     fillIndicatorFunctions();
     CheckBoxAlarmBlinking = make<form::WrapCheckBox>(
-        "CheckBoxAlarmBlinking",
-        QStringLiteral("Показывать прошедшую активность входов вспышками"));
+        "CheckBoxAlarmBlinking", tr("Показывать прошедшую активность входов вспышками"));
     CheckBoxDisableLedsAtCoverClose = make<form::WrapCheckBox>(
-        "CheckBoxDisableLedsAtCoverClose",
-        QStringLiteral("Выключить индикаторы In1-In8 при закрытом корпусе"));
-    CheckBoxShowActiveInsToArmOut = make<form::WrapCheckBox>(
-        "CheckBoxShowActiveInsToArmOut",
-        QStringLiteral("Показывать активность входов на ArmOut в реж. ОХРАНА"));
+        "CheckBoxDisableLedsAtCoverClose", tr("Выключить индикаторы In1-In8 при закрытом корпусе"));
+    CheckBoxShowActiveInsToArmOut =
+        make<form::WrapCheckBox>("CheckBoxShowActiveInsToArmOut",
+                                 tr("Показывать активность входов на ArmOut в реж. ОХРАНА"));
     auto* layout = groupLayout<QVBoxLayout>(GroupBox23);
     layout->addWidget(ComboBoxIndFunction);
     layout->addWidget(CheckBoxAlarmBlinking);
@@ -240,22 +235,21 @@ void PowerPage::buildIndication() {
 }
 
 void PowerPage::buildTemperature() {
-    GroupBox29 = form::group("GroupBox29", " Температура системной платы ");
+    GroupBox29 = form::group("GroupBox29", tr(" Температура системной платы "));
     TrackBarTemperatHiBorder = temperatureBar("TrackBarTemperatHiBorder");
     TrackBarTemperatLowBorder = temperatureBar("TrackBarTemperatLowBorder");
     LabelHiBorder = valueLabel("LabelHiBorder", QStringLiteral("-40° C"));
     LabelLowBorder = valueLabel("LabelLowBorder", QStringLiteral("-40° C"));
     // The caption is longer while no temperature is known; it then wraps in
     // its column, and the hidden gauge keeps its place.
-    LabelTemperature = form::label("LabelTemperature", "Текущее значение", true);
+    LabelTemperature = form::label("LabelTemperature", tr("Текущее значение"), true);
     ProgressBarModemTemperature = gauge("ProgressBarModemTemperature", -40, 90, Qt::Horizontal);
     QSizePolicy keepPlace = ProgressBarModemTemperature->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     ProgressBarModemTemperature->setSizePolicy(keepPlace);
     LabelTempCurVal = valueLabel("LabelTempCurVal", QStringLiteral("-128° C"));
     CheckBoxTemperatureEvent = make<form::WrapCheckBox>(
-        "CheckBoxTemperatureEvent",
-        QStringLiteral("Оповещать о выходе температуры за указанные пределы"));
+        "CheckBoxTemperatureEvent", tr("Оповещать о выходе температуры за указанные пределы"));
     ComboBoxHiBorderLevel = make<SelectList>("ComboBoxHiBorderLevel");
     ComboBoxLoBorderLevel = make<SelectList>("ComboBoxLoBorderLevel");
     ComboBoxHiBorderOut = outputList("ComboBoxHiBorderOut", texts_);
@@ -265,23 +259,23 @@ void PowerPage::buildTemperature() {
     // The level lists are refilled on entry; their width is that of the
     // longest level from the start.
     for (SelectList* l : {ComboBoxHiBorderLevel, ComboBoxLoBorderLevel}) {
-        l->setItems(schema::lists::temperatureLevels());
+        l->setItems(schema::shown(schema::lists::temperatureLevels()));
         form::fitToItems(l);
     }
 
     auto* borders = new QGridLayout;
     borders->setHorizontalSpacing(4);
     borders->setVerticalSpacing(2);
-    const auto addBorder = [&](const char* name, const char* caption, TrackBar* bar,
+    const auto addBorder = [&](const char* name, const QString& caption, TrackBar* bar,
                                QLabel* value) {
         const int row = borders->rowCount();
-        borders->addWidget(form::label(name, QString::fromUtf8(caption)), row, 0);
+        borders->addWidget(form::label(name, caption), row, 0);
         borders->addWidget(bar, row, 1);
         borders->addWidget(value, row, 2);
     };
-    addBorder("Label133", "Верхняя граница оповещения", TrackBarTemperatHiBorder,
+    addBorder("Label133", tr("Верхняя граница оповещения"), TrackBarTemperatHiBorder,
               LabelHiBorder);
-    addBorder("Label132", "Нижняя граница оповещения", TrackBarTemperatLowBorder,
+    addBorder("Label132", tr("Нижняя граница оповещения"), TrackBarTemperatLowBorder,
               LabelLowBorder);
     const int row = borders->rowCount();
     borders->addWidget(LabelTemperature, row, 0);
@@ -291,17 +285,17 @@ void PowerPage::buildTemperature() {
 
     // Each action row: its caption over its level, output and action lists.
     auto* reactions = reactionGrid();
-    const auto addLevelRow = [&](const char* name, const char* caption,
+    const auto addLevelRow = [&](const char* name, const QString& caption,
                                  std::initializer_list<QWidget*> lists) {
         int row = reactions->rowCount();
-        reactions->addWidget(form::label(name, QString::fromUtf8(caption)), row++, 0, 1, 4);
+        reactions->addWidget(form::label(name, caption), row++, 0, 1, 4);
         int column = 0;
         for (QWidget* w : lists)
             reactions->addWidget(w, row, column++, Qt::AlignLeft | Qt::AlignVCenter);
     };
-    addLevelRow("Label134", "При превышении",
+    addLevelRow("Label134", tr("При превышении"),
                 {ComboBoxHiBorderLevel, ComboBoxHiBorderOut, ComboBoxHiBorderScn});
-    addLevelRow("Label135", "При падении ниже",
+    addLevelRow("Label135", tr("При падении ниже"),
                 {ComboBoxLoBorderLevel, ComboBoxLoBorderOut, ComboBoxLoBorderScn});
     reactions->setColumnStretch(3, 1);
 
@@ -312,20 +306,19 @@ void PowerPage::buildTemperature() {
 }
 
 void PowerPage::buildTamper() {
-    GroupBox42 = form::group("GroupBox42", " Датчик вскрытия корпуса ");
-    CheckBoxTamperEnable = make<QCheckBox>(
-        "CheckBoxTamperEnable", QStringLiteral("Оповещать о вскрытии корпуса устройства"));
+    GroupBox42 = form::group("GroupBox42", tr(" Датчик вскрытия корпуса "));
+    CheckBoxTamperEnable =
+        make<QCheckBox>("CheckBoxTamperEnable", tr("Оповещать о вскрытии корпуса устройства"));
     ComboBoxTamperActOutN = outputList("ComboBoxTamperActOutN", texts_);
     ComboBoxTamperActScnN = actionList("ComboBoxTamperActScnN");
     auto* reactions = reactionGrid();
-    addReaction(reactions, "Label157", "При вскрытии устройства",
+    addReaction(reactions, "Label157", tr("При вскрытии устройства"),
                 {ComboBoxTamperActOutN, ComboBoxTamperActScnN});
     auto* layout = groupLayout<QVBoxLayout>(GroupBox42);
     layout->addWidget(CheckBoxTamperEnable);
     layout->addLayout(reactions);
 
-    CheckBoxTamperInversion =
-        make<QCheckBox>("CheckBoxTamperInversion", QStringLiteral("Инверсия"));
+    CheckBoxTamperInversion = make<QCheckBox>("CheckBoxTamperInversion", tr("Инверсия"));
     CheckBoxTamperInversion->setParent(GroupBox42);
     CheckBoxTamperInversion->hide();
 }

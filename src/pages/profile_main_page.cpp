@@ -4,26 +4,24 @@
 
 namespace {
 
-// Five lines of one paragraph; each ends where the next goes on.
-const char* const kLines[] = {
+// One paragraph, translated whole.
+const char* const kText = QT_TRANSLATE_NOOP(
+    "ProfileMainPage",
     "Профиль - это совокупность параметров объединенных в группу, которые могут быть применены "
-    "одновременно по команде SMS или ",
+    "одновременно по команде SMS или "
     "в указанное время, согласно настройке планировщика задач. Профиль можно использовать для "
-    "дистанционного изменения границ ",
+    "дистанционного изменения границ "
     "температуры в контуре регулирования, для этого профиль активизируется по имени. При "
-    "активизации профиля новые параметры ",
+    "активизации профиля новые параметры "
     "заменяют ранее установленные, после чего устройство начинает работать с новыми значениями. "
-    "Дополнительно, профиль позволяет ",
-    "включить несколько реле или выходов одновременно, если потребуется.",
-};
+    "Дополнительно, профиль позволяет "
+    "включить несколько реле или выходов одновременно, если потребуется.");
 
 } // namespace
 
 ProfileMainPage::ProfileMainPage(const UiTexts& texts, QWidget* parent)
     : Page(QStringLiteral("PanelProfileMain"), texts, parent) {
-    QString text;
-    for (const char* line : kLines)
-        text += QString::fromUtf8(line);
+    const QString text = tr(kText);
     LabelProfilesInfo = form::label("LabelProfilesInfo", text, true);
     LabelProfilesInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabelProfilesInfo->setTextInteractionFlags(Qt::TextSelectableByMouse);

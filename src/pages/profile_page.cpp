@@ -1,4 +1,5 @@
 #include "pages/profile_page.h"
+#include "config/schema/shown_text.h"
 
 #include "config/schema/fields_profiles.h"
 #include "config/schema/page_numbers.h"
@@ -33,7 +34,7 @@ public:
     NameList() {
         setEditable(true);
         setInsertPolicy(QComboBox::NoInsert);
-        addItems({QStringLiteral("КОМФОРТ"), QStringLiteral("ЭКОНОМ")});
+        addItems({ProfilePage::tr("КОМФОРТ"), ProfilePage::tr("ЭКОНОМ")});
         lineEdit()->setMaxLength(kNameLength);
         wheelfocus::prepare(this);
     }
@@ -91,13 +92,13 @@ ProfilePage::ProfilePage(const UiTexts& texts, QWidget* parent)
         ComboBoxProfileName->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
 
     GroupBoxProfileActions =
-        form::group("GroupBoxProfileActions", " Воздействие на реле / выходы ");
+        form::group("GroupBoxProfileActions", tr(" Воздействие на реле / выходы "));
     auto* actions = new QGridLayout(GroupBoxProfileActions);
     form::groupSpacing(actions);
     for (int k = 0; k < kOutputs; ++k) {
         const QByteArray n = QByteArray::number(k + 1);
         auto* list = make<SelectList>(QByteArray("ComboBoxProfileToR" + n).constData(),
-                                      schema::lists::outputActions());
+                                      schema::shown(schema::lists::outputActions()));
         form::fitToItems(list);
         ComboBoxProfileToR[std::size_t(k)] = list;
         form::addRow(
@@ -112,7 +113,7 @@ ProfilePage::ProfilePage(const UiTexts& texts, QWidget* parent)
     auto* left = new QVBoxLayout;
     left->setSpacing(6);
     left->addWidget(makeTitle(QStringLiteral("Label221")));
-    left->addWidget(form::label("LabelProfileName", "Название профиля"));
+    left->addWidget(form::label("LabelProfileName", tr("Название профиля")));
     left->addWidget(ComboBoxProfileName);
     left->addWidget(GroupBoxProfileActions);
     left->addStretch(1);
@@ -142,7 +143,7 @@ ProfilePage::ProfilePage(const UiTexts& texts, QWidget* parent)
 ProfilePage::~ProfilePage() = default;
 
 void ProfilePage::buildBlocks() {
-    ProfInputsGroupBox = form::group("ProfInputsGroupBox", " Границы тревожной зоны ");
+    ProfInputsGroupBox = form::group("ProfInputsGroupBox", tr(" Границы тревожной зоны "));
     auto* grid = new QGridLayout(ProfInputsGroupBox);
     form::groupSpacing(grid);
     grid->setHorizontalSpacing(4);
@@ -179,10 +180,10 @@ void ProfilePage::buildBlocks() {
             l->setFixedWidth(valueWidth);
 
         grid->addWidget(box, row, column, 2, 1, Qt::AlignVCenter);
-        grid->addWidget(new QLabel(QStringLiteral("В")), row, column + 1);
+        grid->addWidget(new QLabel(tr("В")), row, column + 1);
         grid->addWidget(ProfHiTrackBars[at], row, column + 2);
         grid->addWidget(ProfHiLabels[at], row, column + 3);
-        grid->addWidget(new QLabel(QStringLiteral("Н")), row + 1, column + 1);
+        grid->addWidget(new QLabel(tr("Н")), row + 1, column + 1);
         grid->addWidget(ProfLoTrackBars[at], row + 1, column + 2);
         grid->addWidget(ProfLoLabels[at], row + 1, column + 3);
         if (i / 2 < kInputs / 2 - 1)

@@ -166,8 +166,8 @@ QString ScenarioGrid::refusalText(int column, const QString& text) {
     if (scenario::acceptsText(column, text))
         return {};
     if (column == scenario::kCountColumn)
-        return QStringLiteral("Количество повторений: от 0 до %1").arg(scenario::kMaxCount);
-    return QStringLiteral("Время импульса: от 1 до %1").arg(scenario::kMaxDuration);
+        return tr("Количество повторений: от 0 до %1").arg(scenario::kMaxCount);
+    return tr("Время импульса: от 1 до %1").arg(scenario::kMaxDuration);
 }
 
 QString ScenarioGrid::refusal(const QModelIndex& index, const QString& text) const {

@@ -8,27 +8,25 @@
 
 namespace {
 
-// Four lines of one explanation; the first two are one sentence.
-const char* const kInfoLines[] = {
+// The explanation under the grid, translated whole; its last line gives the
+// limits a typed value must keep (a value beyond them is refused).
+const char* const kInfoText = QT_TRANSLATE_NOOP(
+    "ScenarioPage",
     "Включенный параметр \"ЦИКЛ\" позволяет сделать сценарий управления циклически "
-    "повторяющимся. В соседней колонке вводится ",
+    "повторяющимся. В соседней колонке вводится "
     "количество повторений, значение 0 обеспечит бесконечный цикл. Значение 1 эквивалентно "
-    "нециклическому сценарию.",
+    "нециклическому сценарию."
     "\nПараметр \"ВЫС\"/\"НИЗ\" задает начальный уровень выходного сигнала, соответственно "
-    "высокий или низкий.",
-    "\nВремя импульса указывается с шагом 100 мС. (10 = 1 сек., 600 = 1 мин., 18000 = 30 мин.)",
-    // The limits a typed value must keep (a value beyond them is refused).
-    "\nДопустимые значения: время импульса от 1 до 32767, количество повторений от 0 до 65535.",
-};
+    "высокий или низкий."
+    "\nВремя импульса указывается с шагом 100 мС. (10 = 1 сек., 600 = 1 мин., 18000 = 30 мин.)"
+    "\nДопустимые значения: время импульса от 1 до 32767, количество повторений от 0 до 65535.");
 
 } // namespace
 
 ScenarioPage::ScenarioPage(const UiTexts& texts, QWidget* parent)
     : Page(QStringLiteral("Panel12"), texts, parent) {
     StringGrid2 = new ScenarioGrid(texts, this);
-    QString info;
-    for (const char* line : kInfoLines)
-        info += QString::fromUtf8(line);
+    const QString info = tr(kInfoText);
     Memo2 = form::label("Memo2", info, true);
     Memo2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Memo2->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -1,5 +1,6 @@
 #include "pages/sensor_readout.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <cstdint>
 
@@ -17,7 +18,8 @@ QString general(double value, int digits, const QLocale& locale) {
 }
 
 QString volts(int raw, const QLocale& locale) {
-    return general(raw * 10.0 / kFullScale, 3, locale) + QStringLiteral(" В");
+    return general(raw * 10.0 / kFullScale, 3, locale) +
+           QCoreApplication::translate("readout", " В");
 }
 
 QString percent(int raw, const QLocale& locale) {

@@ -1,4 +1,5 @@
 #include "pages/server_page.h"
+#include "config/schema/shown_text.h"
 
 #include "config/schema/fields_connections.h"
 #include "pages/form_builder.h"
@@ -32,21 +33,22 @@ ServerPage::ServerPage(const UiTexts& texts, QWidget* parent)
     Label140->setFont(titleFont);
     top->addWidget(Label140);
 
-    CheckBoxServerEn = make<QCheckBox>("CheckBoxServerEn", QStringLiteral("Разрешен"));
+    CheckBoxServerEn = make<QCheckBox>("CheckBoxServerEn", tr("Разрешен"));
     top->addWidget(CheckBoxServerEn);
 
-    auto* group = form::group("GroupBoxServerParams", " Параметры сервера ");
-    ComboBoxDestType = make<SelectList>("ComboBoxDestType", schema::lists::addressTypes());
+    auto* group = form::group("GroupBoxServerParams", tr(" Параметры сервера "));
+    ComboBoxDestType =
+        make<SelectList>("ComboBoxDestType", schema::shown(schema::lists::addressTypes()));
     MaskEditServerIPAddr =
         make<MaskEdit>("MaskEditServerIPAddr", QStringLiteral("!999\\.999\\.999\\.999;1; "));
     MaskEditServerPort = make<MaskEdit>("MaskEditServerPort", QStringLiteral("!99999;1; "));
     auto* grid = new QGridLayout(group);
     form::groupSpacing(grid);
-    grid->addWidget(form::label("LabelDestType", "Тип адреса"), 0, 0);
+    grid->addWidget(form::label("LabelDestType", tr("Тип адреса")), 0, 0);
     grid->addWidget(ComboBoxDestType, 0, 1, Qt::AlignLeft);
-    grid->addWidget(form::label("LabelServerAddr", "Адрес"), 1, 0);
+    grid->addWidget(form::label("LabelServerAddr", tr("Адрес")), 1, 0);
     grid->addWidget(MaskEditServerIPAddr, 1, 1, Qt::AlignLeft);
-    grid->addWidget(form::label("LabelServerPort", "Порт"), 2, 0);
+    grid->addWidget(form::label("LabelServerPort", tr("Порт")), 2, 0);
     grid->addWidget(MaskEditServerPort, 2, 1, Qt::AlignLeft);
     MaskEditServerPort->setFixedWidth(form::editWidth(MaskEditServerPort, 6, QLatin1Char('0')));
     form::fitToItems(ComboBoxDestType);
@@ -80,7 +82,7 @@ void ServerPage::storePage(ConfigImage& image, int pageIndex) {
 
 void ServerPage::loadPage(ConfigImage& image, int pageIndex) {
     const std::size_t address = schema::FieldAt{&c::address, recordIndex(pageIndex)}.byte();
-    Label140->setText(QStringLiteral("Сервер %1").arg(recordIndex(pageIndex) + 1));
+    Label140->setText(tr("Сервер %1").arg(recordIndex(pageIndex) + 1));
     fields_.load(image, recordIndex(pageIndex));
     ComboBoxDestTypeChange();
     if (ComboBoxDestType->currentIndex() == kDomainName)

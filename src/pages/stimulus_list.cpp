@@ -11,6 +11,7 @@
 #include "config/schema/values.h"
 #include "pages/ui_texts.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 
 namespace {
@@ -78,10 +79,13 @@ QStringList stimulusLines(const ConfigImage& image, int k, const StimulusTexts& 
         const unsigned code = rawOf(image, ck::outputAction, r);
         if (code == 0)
             continue;
-        lines << "[" + texts.clockNode + "]\t\t" + action(code) + "\tВ " +
+        lines << "[" + texts.clockNode + "]\t\t" + action(code) +
+                     QCoreApplication::translate("StimulusList", "\tВ ") +
                      QString::number(rawOf(image, ck::hour, r)) + ":" +
                      QString::number(rawOf(image, ck::minute, r)) +
-                     " в указанные дни недели, строка № " + QString::number(r + 1);
+                     QCoreApplication::translate("StimulusList",
+                                                 " в указанные дни недели, строка № ") +
+                     QString::number(r + 1);
     }
 
     const auto reaction = [&](const schema::Field& out, const schema::Field& act,
@@ -93,58 +97,67 @@ QStringList stimulusLines(const ConfigImage& image, int k, const StimulusTexts& 
     const auto degrees = [&](const schema::Field& limit) {
         return QString::number(std::int8_t(rawOf(image, limit))) + "C";
     };
-    reaction(pw::output, pw::action, QStringLiteral("При вскрытии корпуса"));
+    reaction(pw::output, pw::action,
+             QCoreApplication::translate("StimulusList", "При вскрытии корпуса"));
     reaction(pw::highLevelOutput, pw::highLevelAction,
-             "При превышении температуры выше " + degrees(pw::highLevel));
+             QCoreApplication::translate("StimulusList", "При превышении температуры выше ") +
+                 degrees(pw::highLevel));
     reaction(pw::lowLevelOutput, pw::lowLevelAction,
-             "При падении температуры ниже " + degrees(pw::lowLevel));
+             QCoreApplication::translate("StimulusList", "При падении температуры ниже ") +
+                 degrees(pw::lowLevel));
 
     struct ModeEvent {
         const schema::Field* field;
         const char* event;
     };
     static const ModeEvent kModeEvents[] = {
-        {&pe::countdownActions, "\tПри начале обратного отсчета"},
-        {&pe::armActions, "\tПри переходе в режим ОХРАНА"},
-        {&pe::disarmActions, "\tПри переходе в режим НАБЛЮДЕНИЕ"},
+        {&pe::countdownActions,
+         QT_TRANSLATE_NOOP("StimulusList", "\tПри начале обратного отсчета")},
+        {&pe::armActions, QT_TRANSLATE_NOOP("StimulusList", "\tПри переходе в режим ОХРАНА")},
+        {&pe::disarmActions,
+         QT_TRANSLATE_NOOP("StimulusList", "\tПри переходе в режим НАБЛЮДЕНИЕ")},
     };
     for (int p = 0; p < pe::perimeter.count; ++p)
         for (const ModeEvent& e : kModeEvents)
             if (const unsigned code = rawOf(image, *e.field, p, k))
                 lines << node(texts.perimeters, p) + "\t\t\t" + action(code) +
-                             QString::fromUtf8(e.event);
+                             QCoreApplication::translate("StimulusList", e.event);
 
     for (int i = 0; i < in::input.count; ++i) {
         const QString number = QString::number(i + 1);
         if (const unsigned code = rawOf(image, in::activationActions, i, k))
             lines << "[" + node(texts.inputs, i) + "]\t\t\t\t" + action(code) +
-                         "\tПри активизации входа " + number;
+                         QCoreApplication::translate("StimulusList", "\tПри активизации входа ") +
+                         number;
         if (const unsigned code = rawOf(image, in::deactivationActions, i, k))
             lines << "[" + node(texts.inputs, i) + "]\t\t\t\t" + action(code) +
-                         "\tПри деактивизации входа " + number;
+                         QCoreApplication::translate("StimulusList", "\tПри деактивизации входа ") +
+                         number;
     }
 
     // Reactions set elsewhere that drive an output just as well.
-    reaction(pw::lossOutput, pw::lossAction, QStringLiteral("При пропадании основного питания"));
+    reaction(pw::lossOutput, pw::lossAction,
+             QCoreApplication::translate("StimulusList", "При пропадании основного питания"));
     reaction(pw::returnOutput, pw::returnAction,
-             QStringLiteral("При восстановлении основного питания"));
+             QCoreApplication::translate("StimulusList", "При восстановлении основного питания"));
     reaction(pw::firstBorderOutput, pw::firstBorderAction,
-             QStringLiteral("При разряде батареи до первой границы"));
+             QCoreApplication::translate("StimulusList", "При разряде батареи до первой границы"));
     reaction(pw::secondBorderOutput, pw::secondBorderAction,
-             QStringLiteral("При разряде батареи до второй границы"));
+             QCoreApplication::translate("StimulusList", "При разряде батареи до второй границы"));
 
     namespace co = schema::connections;
     for (int c = 0; c < co::connection.count; ++c) {
         const unsigned code = rawOf(image, co::incomingCallOutputAction, c);
         if (rawOf(image, co::incomingCallOutput, c) == unsigned(k) && code != 0)
             lines << "[" + node(texts.connections, c) + "]\t\t" + action(code) +
-                         "\tПри входящем вызове с этого номера";
+                         QCoreApplication::translate("StimulusList",
+                                                     "\tПри входящем вызове с этого номера");
     }
 
     namespace pr = schema::profiles;
     for (int p = 0; p < pr::profile.count; ++p)
         if (const unsigned code = rawOf(image, pr::actions, p, k))
             lines << "[" + node(texts.profiles, p) + "]\t\t\t" + action(code) +
-                         "\tПри применении профиля";
+                         QCoreApplication::translate("StimulusList", "\tПри применении профиля");
     return lines;
 }

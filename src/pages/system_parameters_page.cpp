@@ -1,4 +1,5 @@
 #include "pages/system_parameters_page.h"
+#include "config/schema/shown_text.h"
 #include "pages/status_colour.h"
 
 #include "config/schema/fields_connections.h"
@@ -25,14 +26,20 @@ namespace sp = schema::systemParameters;
 constexpr std::size_t kCalibration = schema::FieldAt{&sp::calibration}.byte();
 
 const char* const kCoverTexts[] = {
-    "Системные параметры имеют индивидуальные значения для каждого экземпляра устройства и "
-    "устанавливаются при производстве. Если необходимо изменить любой из этих параметров, "
-    "считайте предустановленные значения, после изменения запрограммируйте.",
-    "Для того, что бы новые значения вступили в силу необходимо перезапустить устройство. Для "
-    "этого отключите и включите питание устройства или нажмите кнопку [Перезапустить].",
-    "Эти значения не сохраняются в файле конфигурации и ни как не связанны с конфигурационными "
-    "параметрами. Программирование доступно только из этого режима и ни как не влияет на "
-    "конфигурацию прибора, так же как и конфигурирование не изменяет эти значения.",
+    QT_TRANSLATE_NOOP(
+        "SystemParametersPage",
+        "Системные параметры имеют индивидуальные значения для каждого экземпляра устройства и "
+        "устанавливаются при производстве. Если необходимо изменить любой из этих параметров, "
+        "считайте предустановленные значения, после изменения запрограммируйте."),
+    QT_TRANSLATE_NOOP(
+        "SystemParametersPage",
+        "Для того, что бы новые значения вступили в силу необходимо перезапустить устройство. Для "
+        "этого отключите и включите питание устройства или нажмите кнопку [Перезапустить]."),
+    QT_TRANSLATE_NOOP(
+        "SystemParametersPage",
+        "Эти значения не сохраняются в файле конфигурации и ни как не связанны с конфигурационными "
+        "параметрами. Программирование доступно только из этого режима и ни как не влияет на "
+        "конфигурацию прибора, так же как и конфигурирование не изменяет эти значения."),
 };
 
 } // namespace
@@ -47,37 +54,38 @@ SystemParametersPage::SystemParametersPage(const UiTexts& texts, QWidget* parent
     auto* fields = new QVBoxLayout(content);
     fields->setContentsMargins(0, 0, 0, 0);
 
-    auto* calibration = form::group("GroupBox24", " Калибровочное значение хода часов ");
+    auto* calibration = form::group("GroupBox24", tr(" Калибровочное значение хода часов "));
     EditCALVAL = make<LineEdit>("EditCALVAL");
     EditCALVAL->setFixedWidth(form::textWidth(EditCALVAL, 10));
-    ComboBoxCALDIR = make<SelectList>("ComboBoxCALDIR", schema::lists::clockCorrections());
+    ComboBoxCALDIR =
+        make<SelectList>("ComboBoxCALDIR", schema::shown(schema::lists::clockCorrections()));
     auto* calRow = new QHBoxLayout(calibration);
-    calRow->addWidget(form::label("Label106", QStringLiteral("Каждые ")));
+    calRow->addWidget(form::label("Label106", tr("Каждые ")));
     calRow->addWidget(EditCALVAL);
-    calRow->addWidget(form::label("Label107", QStringLiteral("секунд, ")));
+    calRow->addWidget(form::label("Label107", tr("секунд, ")));
     calRow->addWidget(ComboBoxCALDIR);
     calRow->addStretch();
     fields->addWidget(calibration);
 
-    auto* battery = form::group("GroupBox41", " Тип резервной батареи ");
-    ComboBoxBatteryType = make<SelectList>("ComboBoxBatteryType", schema::lists::batteryTypes());
+    auto* battery = form::group("GroupBox41", tr(" Тип резервной батареи "));
+    ComboBoxBatteryType =
+        make<SelectList>("ComboBoxBatteryType", schema::shown(schema::lists::batteryTypes()));
     ComboBoxBatteryType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* batteryRow = new QHBoxLayout(battery);
     batteryRow->addWidget(ComboBoxBatteryType);
     batteryRow->addStretch();
     fields->addWidget(battery);
 
-    CheckBoxFWUpdateEnable = make<QCheckBox>(
-        "CheckBoxFWUpdateEnable",
-        QStringLiteral("Разрешено входить в режим обновления микропрограммы GSM модуля"));
-    CheckBoxCRCCheckDisable =
-        make<QCheckBox>("CheckBoxCRCCheckDisable",
-                        QStringLiteral("Не проверять CRC при считывании ключей TouchMemory"));
+    CheckBoxFWUpdateEnable =
+        make<QCheckBox>("CheckBoxFWUpdateEnable",
+                        tr("Разрешено входить в режим обновления микропрограммы GSM модуля"));
+    CheckBoxCRCCheckDisable = make<QCheckBox>(
+        "CheckBoxCRCCheckDisable", tr("Не проверять CRC при считывании ключей TouchMemory"));
     fields->addWidget(CheckBoxFWUpdateEnable);
     fields->addWidget(CheckBoxCRCCheckDisable);
 
-    BitBtnReadSysPar = make<QPushButton>("BitBtnReadSysPar", QStringLiteral("Считать"));
-    BitBtnProgSysPar = make<QPushButton>("BitBtnProgSysPar", QStringLiteral("Программировать"));
+    BitBtnReadSysPar = make<QPushButton>("BitBtnReadSysPar", tr("Считать"));
+    BitBtnProgSysPar = make<QPushButton>("BitBtnProgSysPar", tr("Программировать"));
     BitBtnProgSysPar->setEnabled(false); // until the parameters were read
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(BitBtnReadSysPar);
@@ -102,7 +110,7 @@ SystemParametersPage::SystemParametersPage(const UiTexts& texts, QWidget* parent
     const char* const coverNames[] = {"Label108", "Label110", "Label109"};
     int n = 0;
     for (const char* text : kCoverTexts) {
-        QLabel* l = form::label(coverNames[n++], QString::fromUtf8(text), true);
+        QLabel* l = form::label(coverNames[n++], tr(text), true);
         l->setAlignment(Qt::AlignCenter);
         cover->addWidget(l);
         cover->addSpacing(12);
@@ -115,7 +123,7 @@ SystemParametersPage::SystemParametersPage(const UiTexts& texts, QWidget* parent
     Panel13->raise();
     top->addLayout(area, 1);
 
-    Button1 = make<QPushButton>("Button1", QStringLiteral("Разрешить редактирование"));
+    Button1 = make<QPushButton>("Button1", tr("Разрешить редактирование"));
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(Button1);
     bottom->addStretch();

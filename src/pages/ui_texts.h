@@ -35,4 +35,7 @@ struct UiTexts {
 
     // The tables and texts as the program starts.
     static UiTexts russian();
+    // The same in the language of the translation the window installed
+    // (schema::shown), the Russian texts without one.
+    static UiTexts shown();
 };

@@ -48,7 +48,7 @@ std::vector<FieldDifference> differences(const ConfigImage& a, const ConfigImage
         FieldDifference d{at, displayText(a, at), displayText(b, at)};
         if (d.a == d.b && at.field->secret) {
             // Two passwords differ: say so without showing either.
-            d.b += QStringLiteral(", другой");
+            d.b += QStringLiteral(QT_TRANSLATE_NOOP("texts", ", другой"));
         } else if (d.a == d.b) {
             d.a += QStringLiteral(" [%1]").arg(storedBits(a, at));
             d.b += QStringLiteral(" [%1]").arg(storedBits(b, at));

@@ -14,7 +14,7 @@ inline constexpr Field tag{.record = &record,
                            .offset = 0,
                            .codec = Codec::Reserved,
                            .size = 9,
-                           .caption = "Формат конфигурации"};
+                           .caption = QT_TRANSLATE_NOOP("texts", "Формат конфигурации")};
 inline constexpr Field unused9{
     .record = &record, .name = "unused9", .offset = 9, .codec = Codec::Reserved, .size = 3};
 inline constexpr Field unused15{

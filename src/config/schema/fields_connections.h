@@ -12,29 +12,29 @@ inline constexpr Record common{.name = "common",
                                .base = 12,
                                .size = 56,
                                .pages = onPage(pages::kConnectionCommon),
-                               .caption = "Общие параметры соединений"};
+                               .caption = QT_TRANSLATE_NOOP("texts", "Общие параметры соединений")};
 inline constexpr Record balance{.name = "balance",
                                 .base = 2820,
                                 .size = 21,
                                 .pages = onPage(pages::kConnectionCommon),
-                                .caption = "Контроль баланса"};
+                                .caption = QT_TRANSLATE_NOOP("texts", "Контроль баланса")};
 inline constexpr Record connection{.name = "connection",
                                    .base = 68,
                                    .size = 36,
                                    .count = 8,
                                    .pages = perRecord(pages::kConnectionFirst),
-                                   .caption = "Соединение"};
+                                   .caption = QT_TRANSLATE_NOOP("texts", "Соединение")};
 inline constexpr Record gprs{.name = "gprs",
                              .base = 2852,
                              .size = 86,
                              .pages = onPage(pages::kGprsCommon),
-                             .caption = "Общие параметры GPRS"};
+                             .caption = QT_TRANSLATE_NOOP("texts", "Общие параметры GPRS")};
 inline constexpr Record server{.name = "server",
                                .base = 2940,
                                .size = 44,
                                .count = 3,
                                .pages = perRecord(pages::kServerFirst),
-                               .caption = "Сервер"};
+                               .caption = QT_TRANSLATE_NOOP("texts", "Сервер")};
 
 // Page 1: byte 12..14, the passwords, PIN and SMS centre at 20..67.
 inline constexpr Field callPause{
@@ -44,39 +44,43 @@ inline constexpr Field callPause{
     .codec = Codec::List,
     .lo = 0,
     .hi = 2,
-    .caption = "Пауза между окончанием одного соединения и началом нового, Сек.",
+    .caption = QT_TRANSLATE_NOOP("texts",
+                                 "Пауза между окончанием одного соединения и началом нового, Сек."),
     .items = lists::callPauses};
-inline constexpr Field acknowledge{.record = &common,
-                                   .name = "acknowledge",
-                                   .offset = 0,
-                                   .codec = Codec::Bit,
-                                   .lo = 3,
-                                   .hi = 3,
-                                   .caption = "Всегда подтверждать выполнение SMS команды"};
-inline constexpr Field smsControlOnlyList{.record = &common,
-                                          .name = "smsControlOnlyList",
-                                          .offset = 0,
-                                          .codec = Codec::Bit,
-                                          .lo = 4,
-                                          .hi = 4,
-                                          .caption = "SMS управление только с телефонов из списка"};
-inline constexpr Field dtmfControlOnlyList{.record = &common,
-                                           .name = "dtmfControlOnlyList",
-                                           .offset = 0,
-                                           .codec = Codec::Bit,
-                                           .lo = 5,
-                                           .hi = 5,
-                                           .caption =
-                                               "DTMF управление только с телефонов из списка"};
-inline constexpr Field dialPriority{.record = &common,
-                                    .name = "dialPriority",
-                                    .offset = 0,
-                                    .codec = Codec::List,
-                                    .lo = 6,
-                                    .hi = 7,
-                                    .caption =
-                                        "Принцип чередования соединений при голосовом оповещении",
-                                    .items = lists::dialPriorities};
+inline constexpr Field acknowledge{
+    .record = &common,
+    .name = "acknowledge",
+    .offset = 0,
+    .codec = Codec::Bit,
+    .lo = 3,
+    .hi = 3,
+    .caption = QT_TRANSLATE_NOOP("texts", "Всегда подтверждать выполнение SMS команды")};
+inline constexpr Field smsControlOnlyList{
+    .record = &common,
+    .name = "smsControlOnlyList",
+    .offset = 0,
+    .codec = Codec::Bit,
+    .lo = 4,
+    .hi = 4,
+    .caption = QT_TRANSLATE_NOOP("texts", "SMS управление только с телефонов из списка")};
+inline constexpr Field dtmfControlOnlyList{
+    .record = &common,
+    .name = "dtmfControlOnlyList",
+    .offset = 0,
+    .codec = Codec::Bit,
+    .lo = 5,
+    .hi = 5,
+    .caption = QT_TRANSLATE_NOOP("texts", "DTMF управление только с телефонов из списка")};
+inline constexpr Field dialPriority{
+    .record = &common,
+    .name = "dialPriority",
+    .offset = 0,
+    .codec = Codec::List,
+    .lo = 6,
+    .hi = 7,
+    .caption =
+        QT_TRANSLATE_NOOP("texts", "Принцип чередования соединений при голосовом оповещении"),
+    .items = lists::dialPriorities};
 inline constexpr Field outdatedMsgTime{
     .record = &common,
     .name = "outdatedMsgTime",
@@ -84,62 +88,67 @@ inline constexpr Field outdatedMsgTime{
     .codec = Codec::List,
     .lo = 0,
     .hi = 3,
-    .caption =
-        "SMS команды полученные позднее указанного времени, с момента отправки, не выполнять",
+    .caption = QT_TRANSLATE_NOOP(
+        "texts",
+        "SMS команды полученные позднее указанного времени, с момента отправки, не выполнять"),
     .items = lists::outdatedMsgTimes};
-inline constexpr Field dataProtocol{.record = &common,
-                                    .name = "dataProtocol",
-                                    .offset = 1,
-                                    .codec = Codec::List,
-                                    .lo = 4,
-                                    .hi = 4,
-                                    .caption = "Тип модемного соединения для исходящих вызовов",
-                                    .items = lists::dataProtocols};
+inline constexpr Field dataProtocol{
+    .record = &common,
+    .name = "dataProtocol",
+    .offset = 1,
+    .codec = Codec::List,
+    .lo = 4,
+    .hi = 4,
+    .caption = QT_TRANSLATE_NOOP("texts", "Тип модемного соединения для исходящих вызовов"),
+    .items = lists::dataProtocols};
 inline constexpr Field unused13{
     .record = &common, .name = "unused13", .offset = 1, .codec = Codec::Reserved, .lo = 5, .hi = 7};
-inline constexpr Field modbusAddress{.record = &common,
-                                     .name = "modbusAddress",
-                                     .offset = 2,
-                                     .codec = Codec::Unsigned,
-                                     .caption = "Адрес устройства в сети Modbus",
-                                     .min = 1,
-                                     .max = 247};
-inline constexpr Field systemPassword{.record = &common,
-                                      .name = "systemPassword",
-                                      .offset = 8,
-                                      .codec = Codec::Text,
-                                      .size = 9,
-                                      .caption =
-                                          "Административный пароль и пароль защиты конфигурации",
-                                      .text = TextRule{TextCopy::Padded, Trim::Both},
-                                      .secret = true};
+inline constexpr Field modbusAddress{
+    .record = &common,
+    .name = "modbusAddress",
+    .offset = 2,
+    .codec = Codec::Unsigned,
+    .caption = QT_TRANSLATE_NOOP("texts", "Адрес устройства в сети Modbus"),
+    .min = 1,
+    .max = 247};
+inline constexpr Field systemPassword{
+    .record = &common,
+    .name = "systemPassword",
+    .offset = 8,
+    .codec = Codec::Text,
+    .size = 9,
+    .caption = QT_TRANSLATE_NOOP("texts", "Административный пароль и пароль защиты конфигурации"),
+    .text = TextRule{TextCopy::Padded, Trim::Both},
+    .secret = true};
 inline constexpr Field pin{.record = &common,
                            .name = "pin",
                            .offset = 17,
                            .codec = Codec::Text,
                            .size = 9,
-                           .caption = "PIN код",
+                           .caption = QT_TRANSLATE_NOOP("texts", "PIN код"),
                            .text = TextRule{TextCopy::Padded, Trim::Both}};
-inline constexpr Field dtmfPassword{.record = &common,
-                                    .name = "dtmfPassword",
-                                    .offset = 26,
-                                    .codec = Codec::Text,
-                                    .size = 5,
-                                    .caption = "Пароль доступа для DTMF управления",
-                                    .text = TextRule{TextCopy::Padded, Trim::Both}};
-inline constexpr Field smsPassword{.record = &common,
-                                   .name = "smsPassword",
-                                   .offset = 31,
-                                   .codec = Codec::Text,
-                                   .size = 9,
-                                   .caption = "Пароль доступа для SMS управления",
-                                   .text = TextRule{TextCopy::Padded, Trim::Both}};
+inline constexpr Field dtmfPassword{
+    .record = &common,
+    .name = "dtmfPassword",
+    .offset = 26,
+    .codec = Codec::Text,
+    .size = 5,
+    .caption = QT_TRANSLATE_NOOP("texts", "Пароль доступа для DTMF управления"),
+    .text = TextRule{TextCopy::Padded, Trim::Both}};
+inline constexpr Field smsPassword{
+    .record = &common,
+    .name = "smsPassword",
+    .offset = 31,
+    .codec = Codec::Text,
+    .size = 9,
+    .caption = QT_TRANSLATE_NOOP("texts", "Пароль доступа для SMS управления"),
+    .text = TextRule{TextCopy::Padded, Trim::Both}};
 inline constexpr Field smsCentre{.record = &common,
                                  .name = "smsCentre",
                                  .offset = 40,
                                  .codec = Codec::Text,
                                  .size = 16,
-                                 .caption = "Номер телефона SMS центра",
+                                 .caption = QT_TRANSLATE_NOOP("texts", "Номер телефона SMS центра"),
                                  .text = TextRule{TextCopy::Padded, Trim::Both, true}};
 
 // Page 1: the balance check at 2820..2840. The key word keeps its trailing blanks.
@@ -148,34 +157,35 @@ inline constexpr Field balanceRequest{.record = &balance,
                                       .offset = 0,
                                       .codec = Codec::Text,
                                       .size = 9,
-                                      .caption = "USSD команда запроса",
+                                      .caption = QT_TRANSLATE_NOOP("texts", "USSD команда запроса"),
                                       .text = TextRule{TextCopy::Padded, Trim::Both}};
-inline constexpr Field balanceKeyWord{.record = &balance,
-                                      .name = "keyWord",
-                                      .offset = 9,
-                                      .codec = Codec::Text,
-                                      .size = 9,
-                                      .caption =
-                                          "Ключевое слово для идентификации сообщения о балансе",
-                                      .text = TextRule{TextCopy::Padded, Trim::Leading}};
+inline constexpr Field balanceKeyWord{
+    .record = &balance,
+    .name = "keyWord",
+    .offset = 9,
+    .codec = Codec::Text,
+    .size = 9,
+    .caption = QT_TRANSLATE_NOOP("texts", "Ключевое слово для идентификации сообщения о балансе"),
+    .text = TextRule{TextCopy::Padded, Trim::Leading}};
 inline constexpr Field balanceMinimum{
     .record = &balance,
     .name = "minimum",
     .offset = 18,
     .codec = Codec::Unsigned,
     .size = 2,
-    .caption = "Формировать оповещение при значении равном или меньше (0 - 65535)",
+    .caption = QT_TRANSLATE_NOOP(
+        "texts", "Формировать оповещение при значении равном или меньше (0 - 65535)"),
     .min = 0,
     .max = 65535};
-inline constexpr Field balancePeriod{.record = &balance,
-                                     .name = "period",
-                                     .offset = 20,
-                                     .codec = Codec::Unsigned,
-                                     .caption =
-                                         "Период запроса информации о балансе в часах (0 - 255)",
-                                     .min = 0,
-                                     .max = 255,
-                                     .unit = "ч"};
+inline constexpr Field balancePeriod{
+    .record = &balance,
+    .name = "period",
+    .offset = 20,
+    .codec = Codec::Unsigned,
+    .caption = QT_TRANSLATE_NOOP("texts", "Период запроса информации о балансе в часах (0 - 255)"),
+    .min = 0,
+    .max = 255,
+    .unit = QT_TRANSLATE_NOOP("texts", "ч")};
 
 // Pages 2..9: one connection record each.
 inline constexpr Field phone{.record = &connection,
@@ -183,7 +193,7 @@ inline constexpr Field phone{.record = &connection,
                              .offset = 0,
                              .codec = Codec::Text,
                              .size = 16,
-                             .caption = "Номер",
+                             .caption = QT_TRANSLATE_NOOP("texts", "Номер"),
                              .text = TextRule{TextCopy::Padded, Trim::Both, true}};
 inline constexpr Field transportPriority{.record = &connection,
                                          .name = "transportPriority",
@@ -191,7 +201,8 @@ inline constexpr Field transportPriority{.record = &connection,
                                          .codec = Codec::List,
                                          .lo = 0,
                                          .hi = 1,
-                                         .caption = "Приоритет транспорта",
+                                         .caption =
+                                             QT_TRANSLATE_NOOP("texts", "Приоритет транспорта"),
                                          .items = lists::transportPriorities};
 inline constexpr Field group{.record = &connection,
                              .name = "group",
@@ -199,7 +210,7 @@ inline constexpr Field group{.record = &connection,
                              .codec = Codec::List,
                              .lo = 2,
                              .hi = 5,
-                             .caption = "принадлежит группе",
+                             .caption = QT_TRANSLATE_NOOP("texts", "принадлежит группе"),
                              .items = lists::groupNumbers};
 inline constexpr Field unused16{.record = &connection,
                                 .name = "unused16",
@@ -214,16 +225,18 @@ inline constexpr Field voiceDeliveryTime{
     .codec = Codec::List,
     .lo = 0,
     .hi = 3,
-    .caption = "Голосовое: снять данные с передачи, если не переданны за",
+    .caption =
+        QT_TRANSLATE_NOOP("texts", "Голосовое: снять данные с передачи, если не переданны за"),
     .items = lists::minutes16};
-inline constexpr Field incomingCallAction{.record = &connection,
-                                          .name = "incomingCallAction",
-                                          .offset = 17,
-                                          .codec = Codec::List,
-                                          .lo = 4,
-                                          .hi = 5,
-                                          .caption = "Реакция на входящий вызов",
-                                          .items = lists::incomingCallActions};
+inline constexpr Field incomingCallAction{
+    .record = &connection,
+    .name = "incomingCallAction",
+    .offset = 17,
+    .codec = Codec::List,
+    .lo = 4,
+    .hi = 5,
+    .caption = QT_TRANSLATE_NOOP("texts", "Реакция на входящий вызов"),
+    .items = lists::incomingCallActions};
 inline constexpr Field unused17{.record = &connection,
                                 .name = "unused17",
                                 .offset = 17,
@@ -237,7 +250,8 @@ inline constexpr Field incomingCallOutput{
     .codec = Codec::List,
     .lo = 0,
     .hi = 2,
-    .caption = "Воздействие на реле/выходы при входящем вызове: реле/выход",
+    .caption =
+        QT_TRANSLATE_NOOP("texts", "Воздействие на реле/выходы при входящем вызове: реле/выход"),
     .items = lists::outputNames};
 inline constexpr Field incomingCallOutputAction{
     .record = &connection,
@@ -246,7 +260,8 @@ inline constexpr Field incomingCallOutputAction{
     .codec = Codec::List,
     .lo = 3,
     .hi = 7,
-    .caption = "Воздействие на реле/выходы при входящем вызове: действие",
+    .caption =
+        QT_TRANSLATE_NOOP("texts", "Воздействие на реле/выходы при входящем вызове: действие"),
     .items = lists::outputActions};
 inline constexpr Field rejectedIsDelivered{
     .record = &connection,
@@ -255,29 +270,32 @@ inline constexpr Field rejectedIsDelivered{
     .codec = Codec::Bit,
     .lo = 0,
     .hi = 0,
-    .caption = "Отбой вызова, без соединения, считать успешной доставкой"};
-inline constexpr Field voiceEnabled{.record = &connection,
-                                    .name = "voiceEnabled",
-                                    .offset = 19,
-                                    .codec = Codec::Bit,
-                                    .lo = 1,
-                                    .hi = 1,
-                                    .caption = "Голосовое оповещение: разрешено"};
-inline constexpr Field onLineTime{.record = &connection,
-                                  .name = "onLineTime",
-                                  .offset = 19,
-                                  .codec = Codec::List,
-                                  .lo = 2,
-                                  .hi = 7,
-                                  .caption = "Продолжительность исходящего голосового соединения",
-                                  .items = lists::onLineTimes};
+    .caption =
+        QT_TRANSLATE_NOOP("texts", "Отбой вызова, без соединения, считать успешной доставкой")};
+inline constexpr Field voiceEnabled{
+    .record = &connection,
+    .name = "voiceEnabled",
+    .offset = 19,
+    .codec = Codec::Bit,
+    .lo = 1,
+    .hi = 1,
+    .caption = QT_TRANSLATE_NOOP("texts", "Голосовое оповещение: разрешено")};
+inline constexpr Field onLineTime{
+    .record = &connection,
+    .name = "onLineTime",
+    .offset = 19,
+    .codec = Codec::List,
+    .lo = 2,
+    .hi = 7,
+    .caption = QT_TRANSLATE_NOOP("texts", "Продолжительность исходящего голосового соединения"),
+    .items = lists::onLineTimes};
 inline constexpr Field connectionType{.record = &connection,
                                       .name = "connectionType",
                                       .offset = 20,
                                       .codec = Codec::List,
                                       .lo = 0,
                                       .hi = 1,
-                                      .caption = "Тип соединения",
+                                      .caption = QT_TRANSLATE_NOOP("texts", "Тип соединения"),
                                       .items = lists::connectionTypes};
 inline constexpr Field unused20{.record = &connection,
                                 .name = "unused20",
@@ -287,13 +305,14 @@ inline constexpr Field unused20{.record = &connection,
                                 .hi = 7};
 inline constexpr Field unused21{
     .record = &connection, .name = "unused21", .offset = 21, .codec = Codec::Reserved};
-inline constexpr Field voiceInputs{.record = &connection,
-                                   .name = "voiceInputs",
-                                   .offset = 22,
-                                   .codec = Codec::TriStateMask,
-                                   .size = 4,
-                                   .caption = "Голосовое: передавать сообщения от входов",
-                                   .items = lists::inputNumbers};
+inline constexpr Field voiceInputs{
+    .record = &connection,
+    .name = "voiceInputs",
+    .offset = 22,
+    .codec = Codec::TriStateMask,
+    .size = 4,
+    .caption = QT_TRANSLATE_NOOP("texts", "Голосовое: передавать сообщения от входов"),
+    .items = lists::inputNumbers};
 inline constexpr Field voiceArm{.record = &connection,
                                 .name = "voiceArm",
                                 .offset = 26,
@@ -301,60 +320,64 @@ inline constexpr Field voiceArm{.record = &connection,
                                 .lo = 0,
                                 .hi = 0,
                                 .count = 4,
-                                .caption = "Голосовое: ОХРАНА периметра",
+                                .caption =
+                                    QT_TRANSLATE_NOOP("texts", "Голосовое: ОХРАНА периметра"),
                                 .items = lists::armNames};
-inline constexpr Field voiceDisarm{.record = &connection,
-                                   .name = "voiceDisarm",
-                                   .offset = 26,
-                                   .codec = Codec::Bit,
-                                   .lo = 4,
-                                   .hi = 4,
-                                   .count = 4,
-                                   .caption = "Голосовое: НАБЛЮДЕНИЕ периметра",
-                                   .items = lists::disarmNames};
+inline constexpr Field voiceDisarm{
+    .record = &connection,
+    .name = "voiceDisarm",
+    .offset = 26,
+    .codec = Codec::Bit,
+    .lo = 4,
+    .hi = 4,
+    .count = 4,
+    .caption = QT_TRANSLATE_NOOP("texts", "Голосовое: НАБЛЮДЕНИЕ периметра"),
+    .items = lists::disarmNames};
 inline constexpr Field voiceProtection{.record = &connection,
                                        .name = "voiceProtection",
                                        .offset = 27,
                                        .codec = Codec::Bit,
                                        .lo = 0,
                                        .hi = 0,
-                                       .caption = "Голосовое: ЗАЩИТА"};
-inline constexpr Field voiceSystemEvents{.record = &connection,
-                                         .name = "voiceSystemEvents",
-                                         .offset = 27,
-                                         .codec = Codec::Bit,
-                                         .lo = 1,
-                                         .hi = 1,
-                                         .caption = "Голосовое: Системные события"};
-inline constexpr Field voiceTest{.record = &connection,
-                                 .name = "voiceTest",
-                                 .offset = 27,
-                                 .codec = Codec::Bit,
-                                 .lo = 2,
-                                 .hi = 2,
-                                 .caption = "Голосовое: Тестовое / инфо. сообщения"};
+                                       .caption = QT_TRANSLATE_NOOP("texts", "Голосовое: ЗАЩИТА")};
+inline constexpr Field voiceSystemEvents{
+    .record = &connection,
+    .name = "voiceSystemEvents",
+    .offset = 27,
+    .codec = Codec::Bit,
+    .lo = 1,
+    .hi = 1,
+    .caption = QT_TRANSLATE_NOOP("texts", "Голосовое: Системные события")};
+inline constexpr Field voiceTest{
+    .record = &connection,
+    .name = "voiceTest",
+    .offset = 27,
+    .codec = Codec::Bit,
+    .lo = 2,
+    .hi = 2,
+    .caption = QT_TRANSLATE_NOOP("texts", "Голосовое: Тестовое / инфо. сообщения")};
 inline constexpr Field voiceGps{.record = &connection,
                                 .name = "voiceGps",
                                 .offset = 27,
                                 .codec = Codec::Bit,
                                 .lo = 3,
                                 .hi = 3,
-                                .caption = "Голосовое: GPS"};
+                                .caption = QT_TRANSLATE_NOOP("texts", "Голосовое: GPS")};
 inline constexpr Field unused27{.record = &connection,
                                 .name = "unused27",
                                 .offset = 27,
                                 .codec = Codec::Reserved,
                                 .lo = 4,
                                 .hi = 7};
-inline constexpr Field smsDeliveryTime{.record = &connection,
-                                       .name = "smsDeliveryTime",
-                                       .offset = 28,
-                                       .codec = Codec::List,
-                                       .lo = 0,
-                                       .hi = 3,
-                                       .caption =
-                                           "SMS: снять данные с передачи, если не переданны за",
-                                       .items = lists::minutes16};
+inline constexpr Field smsDeliveryTime{
+    .record = &connection,
+    .name = "smsDeliveryTime",
+    .offset = 28,
+    .codec = Codec::List,
+    .lo = 0,
+    .hi = 3,
+    .caption = QT_TRANSLATE_NOOP("texts", "SMS: снять данные с передачи, если не переданны за"),
+    .items = lists::minutes16};
 inline constexpr Field unused28{.record = &connection,
                                 .name = "unused28",
                                 .offset = 28,
@@ -367,7 +390,7 @@ inline constexpr Field messageProtocol{.record = &connection,
                                        .codec = Codec::List,
                                        .lo = 0,
                                        .hi = 1,
-                                       .caption = "Протокол обмена",
+                                       .caption = QT_TRANSLATE_NOOP("texts", "Протокол обмена"),
                                        .items = lists::messageProtocols};
 inline constexpr Field userId{.record = &connection,
                               .name = "userId",
@@ -375,42 +398,45 @@ inline constexpr Field userId{.record = &connection,
                               .codec = Codec::List,
                               .lo = 2,
                               .hi = 2,
-                              .caption = "В сообщении передавать",
+                              .caption = QT_TRANSLATE_NOOP("texts", "В сообщении передавать"),
                               .items = lists::userIds};
-inline constexpr Field debugMode{.record = &connection,
-                                 .name = "debugMode",
-                                 .offset = 29,
-                                 .codec = Codec::Bit,
-                                 .lo = 3,
-                                 .hi = 3,
-                                 .caption = "Контроль ошибок управляющих сообщений"};
+inline constexpr Field debugMode{
+    .record = &connection,
+    .name = "debugMode",
+    .offset = 29,
+    .codec = Codec::Bit,
+    .lo = 3,
+    .hi = 3,
+    .caption = QT_TRANSLATE_NOOP("texts", "Контроль ошибок управляющих сообщений")};
 inline constexpr Field smsEnabled{.record = &connection,
                                   .name = "smsEnabled",
                                   .offset = 29,
                                   .codec = Codec::Bit,
                                   .lo = 4,
                                   .hi = 4,
-                                  .caption = "SMS: разрешено"};
-inline constexpr Field jointUse{.record = &connection,
-                                .name = "jointUse",
-                                .offset = 29,
-                                .codec = Codec::Bit,
-                                .lo = 5,
-                                .hi = 5,
-                                .caption = "Режим управления подчиненным контроллером"};
+                                  .caption = QT_TRANSLATE_NOOP("texts", "SMS: разрешено")};
+inline constexpr Field jointUse{
+    .record = &connection,
+    .name = "jointUse",
+    .offset = 29,
+    .codec = Codec::Bit,
+    .lo = 5,
+    .hi = 5,
+    .caption = QT_TRANSLATE_NOOP("texts", "Режим управления подчиненным контроллером")};
 inline constexpr Field unused29{.record = &connection,
                                 .name = "unused29",
                                 .offset = 29,
                                 .codec = Codec::Reserved,
                                 .lo = 6,
                                 .hi = 7};
-inline constexpr Field smsInputs{.record = &connection,
-                                 .name = "smsInputs",
-                                 .offset = 30,
-                                 .codec = Codec::TriStateMask,
-                                 .size = 4,
-                                 .caption = "SMS: передавать сообщения от входов",
-                                 .items = lists::inputNumbers};
+inline constexpr Field smsInputs{
+    .record = &connection,
+    .name = "smsInputs",
+    .offset = 30,
+    .codec = Codec::TriStateMask,
+    .size = 4,
+    .caption = QT_TRANSLATE_NOOP("texts", "SMS: передавать сообщения от входов"),
+    .items = lists::inputNumbers};
 inline constexpr Field smsArm{.record = &connection,
                               .name = "smsArm",
                               .offset = 34,
@@ -418,7 +444,7 @@ inline constexpr Field smsArm{.record = &connection,
                               .lo = 0,
                               .hi = 0,
                               .count = 4,
-                              .caption = "SMS: ОХРАНА периметра",
+                              .caption = QT_TRANSLATE_NOOP("texts", "SMS: ОХРАНА периметра"),
                               .items = lists::armNames};
 inline constexpr Field smsDisarm{.record = &connection,
                                  .name = "smsDisarm",
@@ -427,7 +453,7 @@ inline constexpr Field smsDisarm{.record = &connection,
                                  .lo = 4,
                                  .hi = 4,
                                  .count = 4,
-                                 .caption = "SMS: НАБЛЮДЕНИЕ периметра",
+                                 .caption = QT_TRANSLATE_NOOP("texts", "SMS: НАБЛЮДЕНИЕ периметра"),
                                  .items = lists::disarmNames};
 inline constexpr Field smsProtection{.record = &connection,
                                      .name = "smsProtection",
@@ -435,21 +461,23 @@ inline constexpr Field smsProtection{.record = &connection,
                                      .codec = Codec::Bit,
                                      .lo = 0,
                                      .hi = 0,
-                                     .caption = "SMS: ЗАЩИТА"};
+                                     .caption = QT_TRANSLATE_NOOP("texts", "SMS: ЗАЩИТА")};
 inline constexpr Field smsSystemEvents{.record = &connection,
                                        .name = "smsSystemEvents",
                                        .offset = 35,
                                        .codec = Codec::Bit,
                                        .lo = 1,
                                        .hi = 1,
-                                       .caption = "SMS: Системные события"};
+                                       .caption =
+                                           QT_TRANSLATE_NOOP("texts", "SMS: Системные события")};
 inline constexpr Field smsTest{.record = &connection,
                                .name = "smsTest",
                                .offset = 35,
                                .codec = Codec::Bit,
                                .lo = 2,
                                .hi = 2,
-                               .caption = "SMS: Тестовое / инфо. сообщения"};
+                               .caption =
+                                   QT_TRANSLATE_NOOP("texts", "SMS: Тестовое / инфо. сообщения")};
 inline constexpr Field smsGps{.record = &connection,
                               .name = "smsGps",
                               .offset = 35,
@@ -463,7 +491,7 @@ inline constexpr Field smsProfile{.record = &connection,
                                   .codec = Codec::Bit,
                                   .lo = 4,
                                   .hi = 4,
-                                  .caption = "SMS: Профиль"};
+                                  .caption = QT_TRANSLATE_NOOP("texts", "SMS: Профиль")};
 inline constexpr Field unused35{.record = &connection,
                                 .name = "unused35",
                                 .offset = 35,
@@ -477,21 +505,21 @@ inline constexpr Field apn{.record = &gprs,
                            .offset = 0,
                            .codec = Codec::Text,
                            .size = 33,
-                           .caption = "Имя APN",
+                           .caption = QT_TRANSLATE_NOOP("texts", "Имя APN"),
                            .text = TextRule{TextCopy::Bounded, Trim::None}};
 inline constexpr Field apnLogin{.record = &gprs,
                                 .name = "apnLogin",
                                 .offset = 33,
                                 .codec = Codec::Text,
                                 .size = 17,
-                                .caption = "Логин",
+                                .caption = QT_TRANSLATE_NOOP("texts", "Логин"),
                                 .text = TextRule{TextCopy::Bounded, Trim::None}};
 inline constexpr Field apnPassword{.record = &gprs,
                                    .name = "apnPassword",
                                    .offset = 50,
                                    .codec = Codec::Text,
                                    .size = 17,
-                                   .caption = "Пароль",
+                                   .caption = QT_TRANSLATE_NOOP("texts", "Пароль"),
                                    .text = TextRule{TextCopy::Bounded, Trim::None}};
 inline constexpr Field unused2919{
     .record = &gprs, .name = "unused2919", .offset = 67, .codec = Codec::Reserved};
@@ -500,20 +528,21 @@ inline constexpr Field dns1{.record = &gprs,
                             .offset = 68,
                             .codec = Codec::Ipv4,
                             .size = 4,
-                            .caption = "Адрес первичного DNS сервера"};
+                            .caption = QT_TRANSLATE_NOOP("texts", "Адрес первичного DNS сервера")};
 inline constexpr Field dns2{.record = &gprs,
                             .name = "dns2",
                             .offset = 72,
                             .codec = Codec::Ipv4,
                             .size = 4,
-                            .caption = "Адрес вторичного DNS сервера"};
-inline constexpr Field gprsInputs{.record = &gprs,
-                                  .name = "inputs",
-                                  .offset = 76,
-                                  .codec = Codec::TriStateMask,
-                                  .size = 4,
-                                  .caption = "GPRS: передавать сообщения от входов",
-                                  .items = lists::inputNumbers};
+                            .caption = QT_TRANSLATE_NOOP("texts", "Адрес вторичного DNS сервера")};
+inline constexpr Field gprsInputs{
+    .record = &gprs,
+    .name = "inputs",
+    .offset = 76,
+    .codec = Codec::TriStateMask,
+    .size = 4,
+    .caption = QT_TRANSLATE_NOOP("texts", "GPRS: передавать сообщения от входов"),
+    .items = lists::inputNumbers};
 inline constexpr Field gprsArm{.record = &gprs,
                                .name = "arm",
                                .offset = 80,
@@ -521,7 +550,7 @@ inline constexpr Field gprsArm{.record = &gprs,
                                .lo = 0,
                                .hi = 0,
                                .count = 4,
-                               .caption = "GPRS: ОХРАНА периметра",
+                               .caption = QT_TRANSLATE_NOOP("texts", "GPRS: ОХРАНА периметра"),
                                .items = lists::armNames};
 inline constexpr Field gprsDisarm{.record = &gprs,
                                   .name = "disarm",
@@ -530,7 +559,8 @@ inline constexpr Field gprsDisarm{.record = &gprs,
                                   .lo = 4,
                                   .hi = 4,
                                   .count = 4,
-                                  .caption = "GPRS: НАБЛЮДЕНИЕ периметра",
+                                  .caption =
+                                      QT_TRANSLATE_NOOP("texts", "GPRS: НАБЛЮДЕНИЕ периметра"),
                                   .items = lists::disarmNames};
 inline constexpr Field gprsProtection{.record = &gprs,
                                       .name = "protection",
@@ -538,21 +568,23 @@ inline constexpr Field gprsProtection{.record = &gprs,
                                       .codec = Codec::Bit,
                                       .lo = 0,
                                       .hi = 0,
-                                      .caption = "GPRS: ЗАЩИТА"};
+                                      .caption = QT_TRANSLATE_NOOP("texts", "GPRS: ЗАЩИТА")};
 inline constexpr Field gprsSystemEvents{.record = &gprs,
                                         .name = "systemEvents",
                                         .offset = 81,
                                         .codec = Codec::Bit,
                                         .lo = 1,
                                         .hi = 1,
-                                        .caption = "GPRS: Системные события"};
+                                        .caption =
+                                            QT_TRANSLATE_NOOP("texts", "GPRS: Системные события")};
 inline constexpr Field gprsTest{.record = &gprs,
                                 .name = "test",
                                 .offset = 81,
                                 .codec = Codec::Bit,
                                 .lo = 2,
                                 .hi = 2,
-                                .caption = "GPRS: Тестовое / инфо. сообщения"};
+                                .caption =
+                                    QT_TRANSLATE_NOOP("texts", "GPRS: Тестовое / инфо. сообщения")};
 inline constexpr Field unused2933bit3{.record = &gprs,
                                       .name = "unused2933bit3",
                                       .offset = 81,
@@ -565,7 +597,7 @@ inline constexpr Field gprsProfile{.record = &gprs,
                                    .codec = Codec::Bit,
                                    .lo = 4,
                                    .hi = 4,
-                                   .caption = "GPRS: Профиль"};
+                                   .caption = QT_TRANSLATE_NOOP("texts", "GPRS: Профиль")};
 inline constexpr Field unused2933{.record = &gprs,
                                   .name = "unused2933",
                                   .offset = 81,
@@ -578,26 +610,29 @@ inline constexpr Field strategy{
     .name = "strategy",
     .offset = 82,
     .codec = Codec::Unsigned,
-    .caption =
-        "Стратегия подключения к серверу (255 - всегда, 0 - по событию, иначе период в 5 Мин.)",
+    .caption = QT_TRANSLATE_NOOP(
+        "texts",
+        "Стратегия подключения к серверу (255 - всегда, 0 - по событию, иначе период в 5 Мин.)"),
     .min = 0,
     .max = 255};
-inline constexpr Field connectingTries{.record = &gprs,
-                                       .name = "connectingTries",
-                                       .offset = 83,
-                                       .codec = Codec::List,
-                                       .lo = 0,
-                                       .hi = 2,
-                                       .caption = "Количество попыток подключения",
-                                       .items = lists::connectingTries,
-                                       .map = {MapKind::Biased, 1}};
+inline constexpr Field connectingTries{
+    .record = &gprs,
+    .name = "connectingTries",
+    .offset = 83,
+    .codec = Codec::List,
+    .lo = 0,
+    .hi = 2,
+    .caption = QT_TRANSLATE_NOOP("texts", "Количество попыток подключения"),
+    .items = lists::connectingTries,
+    .map = {MapKind::Biased, 1}};
 inline constexpr Field pingPeriod{.record = &gprs,
                                   .name = "pingPeriod",
                                   .offset = 83,
                                   .codec = Codec::List,
                                   .lo = 3,
                                   .hi = 7,
-                                  .caption = "Период PINGа, [1:30] Мин.",
+                                  .caption =
+                                      QT_TRANSLATE_NOOP("texts", "Период PINGа, [1:30] Мин."),
                                   .items = lists::pingPeriods,
                                   .map = {MapKind::Biased, 1}};
 inline constexpr Field blockTime{
@@ -605,17 +640,19 @@ inline constexpr Field blockTime{
     .name = "blockTime",
     .offset = 84,
     .codec = Codec::Unsigned,
-    .caption = "При недоступности сервера, прекратить попытки подключения на время (в 5 Мин.)",
+    .caption = QT_TRANSLATE_NOOP(
+        "texts", "При недоступности сервера, прекратить попытки подключения на время (в 5 Мин.)"),
     .min = 1,
     .max = 252};
-inline constexpr Field onlineTime{.record = &gprs,
-                                  .name = "onlineTime",
-                                  .offset = 85,
-                                  .codec = Codec::List,
-                                  .lo = 0,
-                                  .hi = 4,
-                                  .caption = "Длительность соединения, [0:30] Мин.",
-                                  .items = lists::onlineTimes};
+inline constexpr Field onlineTime{
+    .record = &gprs,
+    .name = "onlineTime",
+    .offset = 85,
+    .codec = Codec::List,
+    .lo = 0,
+    .hi = 4,
+    .caption = QT_TRANSLATE_NOOP("texts", "Длительность соединения, [0:30] Мин."),
+    .items = lists::onlineTimes};
 inline constexpr Field unused2937{.record = &gprs,
                                   .name = "unused2937",
                                   .offset = 85,
@@ -631,14 +668,14 @@ inline constexpr Field addressType{.record = &server,
                                    .codec = Codec::List,
                                    .lo = 0,
                                    .hi = 0,
-                                   .caption = "Тип адреса",
+                                   .caption = QT_TRANSLATE_NOOP("texts", "Тип адреса"),
                                    .items = lists::addressTypes};
 inline constexpr Field address{.record = &server,
                                .name = "address",
                                .offset = 0,
                                .codec = Codec::Text,
                                .size = 34,
-                               .caption = "Адрес сервера",
+                               .caption = QT_TRANSLATE_NOOP("texts", "Адрес сервера"),
                                .text = TextRule{TextCopy::Bounded, Trim::None},
                                .ipv4Unless = &addressType};
 inline constexpr Field unused34{
@@ -648,7 +685,7 @@ inline constexpr Field port{.record = &server,
                             .offset = 36,
                             .codec = Codec::Unsigned,
                             .size = 2,
-                            .caption = "Порт",
+                            .caption = QT_TRANSLATE_NOOP("texts", "Порт"),
                             .min = 0,
                             .max = 65535};
 inline constexpr Field unused38{.record = &server,
@@ -665,7 +702,7 @@ inline constexpr Field enabled{.record = &server,
                                .codec = Codec::Bit,
                                .lo = 0,
                                .hi = 0,
-                               .caption = "Разрешен"};
+                               .caption = QT_TRANSLATE_NOOP("texts", "Разрешен")};
 inline constexpr Field unused40{.record = &server,
                                 .name = "unused40",
                                 .offset = 40,
@@ -673,16 +710,16 @@ inline constexpr Field unused40{.record = &server,
                                 .lo = 1,
                                 .hi = 3};
 // Written into all three records from page 10; the page shows the first.
-inline constexpr Field deliveryTime{.record = &server,
-                                    .name = "deliveryTime",
-                                    .offset = 40,
-                                    .codec = Codec::List,
-                                    .lo = 4,
-                                    .hi = 7,
-                                    .caption =
-                                        "GPRS: снять данные с передачи, если не переданны за",
-                                    .pages = onPage(pages::kGprsCommon),
-                                    .items = lists::gprsDeliveryTimes};
+inline constexpr Field deliveryTime{
+    .record = &server,
+    .name = "deliveryTime",
+    .offset = 40,
+    .codec = Codec::List,
+    .lo = 4,
+    .hi = 7,
+    .caption = QT_TRANSLATE_NOOP("texts", "GPRS: снять данные с передачи, если не переданны за"),
+    .pages = onPage(pages::kGprsCommon),
+    .items = lists::gprsDeliveryTimes};
 inline constexpr Field unused41{
     .record = &server, .name = "unused41", .offset = 41, .codec = Codec::Reserved, .size = 3};
 
@@ -787,7 +824,7 @@ inline constexpr Record record{.name = "system",
                                .base = 5304,
                                .size = 24,
                                .pages = onPage(pages::kSystemParameters),
-                               .caption = "Системные параметры"};
+                               .caption = QT_TRANSLATE_NOOP("texts", "Системные параметры")};
 
 inline constexpr Field calibration{
     .record = &record,
@@ -795,29 +832,32 @@ inline constexpr Field calibration{
     .offset = 0,
     .codec = Codec::Unsigned,
     .size = 2,
-    .caption = "Калибровочное значение хода часов: каждые N секунд (младшие 16 бит)"};
-inline constexpr Field calibrationBit16{.record = &record,
-                                        .name = "calibrationBit16",
-                                        .offset = 2,
-                                        .codec = Codec::Bit,
-                                        .lo = 0,
-                                        .hi = 0,
-                                        .caption = "Калибровочное значение хода часов: бит 16"};
-inline constexpr Field calibrationDirection{.record = &record,
-                                            .name = "calibrationDirection",
-                                            .offset = 2,
-                                            .codec = Codec::List,
-                                            .lo = 1,
-                                            .hi = 1,
-                                            .caption = "Калибровочное значение хода часов",
-                                            .items = lists::clockCorrections};
+    .caption = QT_TRANSLATE_NOOP(
+        "texts", "Калибровочное значение хода часов: каждые N секунд (младшие 16 бит)")};
+inline constexpr Field calibrationBit16{
+    .record = &record,
+    .name = "calibrationBit16",
+    .offset = 2,
+    .codec = Codec::Bit,
+    .lo = 0,
+    .hi = 0,
+    .caption = QT_TRANSLATE_NOOP("texts", "Калибровочное значение хода часов: бит 16")};
+inline constexpr Field calibrationDirection{
+    .record = &record,
+    .name = "calibrationDirection",
+    .offset = 2,
+    .codec = Codec::List,
+    .lo = 1,
+    .hi = 1,
+    .caption = QT_TRANSLATE_NOOP("texts", "Калибровочное значение хода часов"),
+    .items = lists::clockCorrections};
 inline constexpr Field batteryType{.record = &record,
                                    .name = "batteryType",
                                    .offset = 4,
                                    .codec = Codec::List,
                                    .lo = 0,
                                    .hi = 0,
-                                   .caption = "Тип резервной батареи",
+                                   .caption = QT_TRANSLATE_NOOP("texts", "Тип резервной батареи"),
                                    .items = lists::batteryTypes};
 inline constexpr Field firmwareUpdate{
     .record = &record,
@@ -826,15 +866,16 @@ inline constexpr Field firmwareUpdate{
     .codec = Codec::Bit,
     .lo = 0,
     .hi = 0,
-    .caption = "Разрешено входить в режим обновления микропрограммы GSM модуля"};
-inline constexpr Field keyCrcCheckOff{.record = &record,
-                                      .name = "keyCrcCheckOff",
-                                      .offset = 6,
-                                      .codec = Codec::Bit,
-                                      .lo = 0,
-                                      .hi = 0,
-                                      .caption =
-                                          "Не проверять CRC при считывании ключей TouchMemory"};
+    .caption = QT_TRANSLATE_NOOP("texts",
+                                 "Разрешено входить в режим обновления микропрограммы GSM модуля")};
+inline constexpr Field keyCrcCheckOff{
+    .record = &record,
+    .name = "keyCrcCheckOff",
+    .offset = 6,
+    .codec = Codec::Bit,
+    .lo = 0,
+    .hi = 0,
+    .caption = QT_TRANSLATE_NOOP("texts", "Не проверять CRC при считывании ключей TouchMemory")};
 
 inline constexpr const Field* kFields[] = {&calibration, &calibrationBit16, &calibrationDirection,
                                            &batteryType, &firmwareUpdate,   &keyCrcCheckOff};

@@ -11,23 +11,24 @@ inline constexpr Record common{.name = "inputCommon",
                                .base = 356,
                                .size = 2,
                                .pages = onPage(pages::kInputCommon),
-                               .caption = "Входы - общие параметры"};
+                               .caption = QT_TRANSLATE_NOOP("texts", "Входы - общие параметры")};
 inline constexpr Record input{.name = "input",
                               .base = 360,
                               .size = 92,
                               .count = 16,
                               .pages = perRecord(pages::kInputFirst),
-                              .caption = "Вход"};
+                              .caption = QT_TRANSLATE_NOOP("texts", "Вход")};
 
 // Common settings, bytes 356..357.
-inline constexpr Field sensorPowerMode{.record = &common,
-                                       .name = "sensorPowerMode",
-                                       .offset = 0,
-                                       .codec = Codec::List,
-                                       .lo = 0,
-                                       .hi = 0,
-                                       .caption = "Порт питания датчиков (10VS)",
-                                       .items = lists::sensorPowerModes};
+inline constexpr Field sensorPowerMode{
+    .record = &common,
+    .name = "sensorPowerMode",
+    .offset = 0,
+    .codec = Codec::List,
+    .lo = 0,
+    .hi = 0,
+    .caption = QT_TRANSLATE_NOOP("texts", "Порт питания датчиков (10VS)"),
+    .items = lists::sensorPowerModes};
 inline constexpr Field loopPowerResetTime{
     .record = &common,
     .name = "loopPowerResetTime",
@@ -35,18 +36,20 @@ inline constexpr Field loopPowerResetTime{
     .codec = Codec::List,
     .lo = 1,
     .hi = 3,
-    .caption =
-        "Время снятия питания в случае формирования тревоги от любого ассоциированного входа",
+    .caption = QT_TRANSLATE_NOOP(
+        "texts",
+        "Время снятия питания в случае формирования тревоги от любого ассоциированного входа"),
     .items = lists::loopPowerResetTimes};
-inline constexpr Field rescanDelay{.record = &common,
-                                   .name = "rescanDelay",
-                                   .offset = 0,
-                                   .codec = Codec::List,
-                                   .lo = 4,
-                                   .hi = 7,
-                                   .caption =
-                                       "Время восстановления опроса входов после подачи питания",
-                                   .items = lists::inputRescanDelays};
+inline constexpr Field rescanDelay{
+    .record = &common,
+    .name = "rescanDelay",
+    .offset = 0,
+    .codec = Codec::List,
+    .lo = 4,
+    .hi = 7,
+    .caption =
+        QT_TRANSLATE_NOOP("texts", "Время восстановления опроса входов после подачи питания"),
+    .items = lists::inputRescanDelays};
 inline constexpr Field powerUpScanDelay{
     .record = &common,
     .name = "powerUpScanDelay",
@@ -54,8 +57,9 @@ inline constexpr Field powerUpScanDelay{
     .codec = Codec::List,
     .lo = 0,
     .hi = 2,
-    .caption =
-        "Задержка опроса входов при включении или при выходе из режима пониженного потребления",
+    .caption = QT_TRANSLATE_NOOP(
+        "texts",
+        "Задержка опроса входов при включении или при выходе из режима пониженного потребления"),
     .items = lists::powerUpScanDelays};
 inline constexpr Field unused357{.record = &common,
                                  .name = "unused357",
@@ -71,48 +75,52 @@ inline constexpr Field name{.record = &input,
                             .offset = 0,
                             .codec = Codec::Text,
                             .size = 17,
-                            .caption = "Название входа",
+                            .caption = QT_TRANSLATE_NOOP("texts", "Название входа"),
                             .text = TextRule{TextCopy::Padded, Trim::Both}};
-inline constexpr Field activeName{.record = &input,
-                                  .name = "activeName",
-                                  .offset = 17,
-                                  .codec = Codec::Text,
-                                  .size = 17,
-                                  .caption = "Название активного состояния входа",
-                                  .text = TextRule{TextCopy::Padded, Trim::Both}};
-inline constexpr Field inactiveName{.record = &input,
-                                    .name = "inactiveName",
-                                    .offset = 34,
-                                    .codec = Codec::Text,
-                                    .size = 17,
-                                    .caption = "Название пассивного состояния входа",
-                                    .text = TextRule{TextCopy::Padded, Trim::Both}};
+inline constexpr Field activeName{
+    .record = &input,
+    .name = "activeName",
+    .offset = 17,
+    .codec = Codec::Text,
+    .size = 17,
+    .caption = QT_TRANSLATE_NOOP("texts", "Название активного состояния входа"),
+    .text = TextRule{TextCopy::Padded, Trim::Both}};
+inline constexpr Field inactiveName{
+    .record = &input,
+    .name = "inactiveName",
+    .offset = 34,
+    .codec = Codec::Text,
+    .size = 17,
+    .caption = QT_TRANSLATE_NOOP("texts", "Название пассивного состояния входа"),
+    .text = TextRule{TextCopy::Padded, Trim::Both}};
 inline constexpr Field unused51{
     .record = &input, .name = "unused51", .offset = 51, .codec = Codec::Reserved};
-inline constexpr Field averagingTime{.record = &input,
-                                     .name = "averagingTime",
-                                     .offset = 52,
-                                     .codec = Codec::List,
-                                     .lo = 0,
-                                     .hi = 3,
-                                     .caption = "Время усреднения входного сгнала",
-                                     .items = lists::inputAveragingTimes};
+inline constexpr Field averagingTime{
+    .record = &input,
+    .name = "averagingTime",
+    .offset = 52,
+    .codec = Codec::List,
+    .lo = 0,
+    .hi = 3,
+    .caption = QT_TRANSLATE_NOOP("texts", "Время усреднения входного сгнала"),
+    .items = lists::inputAveragingTimes};
 inline constexpr Field activeLevel{.record = &input,
                                    .name = "activeLevel",
                                    .offset = 52,
                                    .codec = Codec::List,
                                    .lo = 4,
                                    .hi = 6,
-                                   .caption = "Активный входной уровень",
+                                   .caption =
+                                       QT_TRANSLATE_NOOP("texts", "Активный входной уровень"),
                                    .items = lists::inputActiveLevels};
-inline constexpr Field alwaysWatched{.record = &input,
-                                     .name = "alwaysWatched",
-                                     .offset = 52,
-                                     .codec = Codec::Bit,
-                                     .lo = 7,
-                                     .hi = 7,
-                                     .caption =
-                                         "Всегда контролировать этот вход (24 часа в сутки)"};
+inline constexpr Field alwaysWatched{
+    .record = &input,
+    .name = "alwaysWatched",
+    .offset = 52,
+    .codec = Codec::Bit,
+    .lo = 7,
+    .hi = 7,
+    .caption = QT_TRANSLATE_NOOP("texts", "Всегда контролировать этот вход (24 часа в сутки)")};
 inline constexpr Field recoveryTime{
     .record = &input,
     .name = "recoveryTime",
@@ -120,10 +128,11 @@ inline constexpr Field recoveryTime{
     .codec = Codec::Unsigned,
     .lo = 0,
     .hi = 5,
-    .caption = "Время восстановления опроса входа  после возникновения тревожного события, Мин",
+    .caption = QT_TRANSLATE_NOOP(
+        "texts", "Время восстановления опроса входа  после возникновения тревожного события, Мин"),
     .min = 0,
     .max = 63,
-    .unit = "Мин"};
+    .unit = QT_TRANSLATE_NOOP("texts", "Мин")};
 inline constexpr Field unused53{
     .record = &input, .name = "unused53", .offset = 53, .codec = Codec::Reserved, .lo = 6, .hi = 7};
 inline constexpr Field delayTime{
@@ -133,7 +142,9 @@ inline constexpr Field delayTime{
     .codec = Codec::List,
     .lo = 0,
     .hi = 5,
-    .caption = "Задержка формирования тревожного события и управления реле при активизации входа",
+    .caption = QT_TRANSLATE_NOOP(
+        "texts",
+        "Задержка формирования тревожного события и управления реле при активизации входа"),
     .items = lists::inputDelayTimes};
 inline constexpr Field outputDrive{.record = &input,
                                    .name = "outputDrive",
@@ -141,7 +152,8 @@ inline constexpr Field outputDrive{.record = &input,
                                    .codec = Codec::List,
                                    .lo = 6,
                                    .hi = 7,
-                                   .caption = "Все реле/выходы управляются",
+                                   .caption =
+                                       QT_TRANSLATE_NOOP("texts", "Все реле/выходы управляются"),
                                    .items = lists::inputOutputDriveModes};
 inline constexpr Field unused55bit0{.record = &input,
                                     .name = "unused55bit0",
@@ -155,7 +167,7 @@ inline constexpr Field sensorType{.record = &input,
                                   .codec = Codec::List,
                                   .lo = 1,
                                   .hi = 3,
-                                  .caption = "Тип входа",
+                                  .caption = QT_TRANSLATE_NOOP("texts", "Тип входа"),
                                   .items = lists::inputSensorTypes};
 inline constexpr Field unused55high{.record = &input,
                                     .name = "unused55high",
@@ -172,7 +184,8 @@ inline constexpr Field perimeterLink{.record = &input,
                                      .lo = 0,
                                      .hi = 1,
                                      .count = 4,
-                                     .caption = "Связанные с периметром входы",
+                                     .caption =
+                                         QT_TRANSLATE_NOOP("texts", "Связанные с периметром входы"),
                                      .pages = perElement(pages::kPerimeterFirst),
                                      .min = 0,
                                      .max = 2};
@@ -184,7 +197,7 @@ inline constexpr Field lowThreshold{.record = &input,
                                     .offset = 58,
                                     .codec = Codec::Unsigned,
                                     .size = 2,
-                                    .caption = "Нижняя граница",
+                                    .caption = QT_TRANSLATE_NOOP("texts", "Нижняя граница"),
                                     .min = 0,
                                     .max = 4095};
 inline constexpr Field highThreshold{.record = &input,
@@ -192,7 +205,7 @@ inline constexpr Field highThreshold{.record = &input,
                                      .offset = 60,
                                      .codec = Codec::Unsigned,
                                      .size = 2,
-                                     .caption = "Верхняя граница",
+                                     .caption = QT_TRANSLATE_NOOP("texts", "Верхняя граница"),
                                      .min = 0,
                                      .max = 4095};
 inline constexpr Field activationCount{.record = &input,
@@ -201,7 +214,7 @@ inline constexpr Field activationCount{.record = &input,
                                        .codec = Codec::List,
                                        .lo = 0,
                                        .hi = 1,
-                                       .caption = "минимум",
+                                       .caption = QT_TRANSLATE_NOOP("texts", "минимум"),
                                        .items = lists::inputActivationCounts};
 inline constexpr Field notArmingWhenActive{
     .record = &input,
@@ -210,7 +223,8 @@ inline constexpr Field notArmingWhenActive{
     .codec = Codec::Bit,
     .lo = 2,
     .hi = 2,
-    .caption = "Не переходить в режим Охрана при активном состоянии входа"};
+    .caption =
+        QT_TRANSLATE_NOOP("texts", "Не переходить в режим Охрана при активном состоянии входа")};
 inline constexpr Field unused62bit3{.record = &input,
                                     .name = "unused62bit3",
                                     .offset = 62,
@@ -224,51 +238,55 @@ inline constexpr Field intercomNumber{
     .codec = Codec::List,
     .lo = 4,
     .hi = 7,
-    .caption = "Установить голосовое соединение для связи через внешнее переговорное "
-               "устройство, по номеру",
+    .caption = QT_TRANSLATE_NOOP(
+        "texts", "Установить голосовое соединение для связи через внешнее переговорное "
+                 "устройство, по номеру"),
     .items = lists::inputIntercomNumbers};
 // Inputs 9..16 show their power source disabled; the store writes it back unchanged.
-inline constexpr Field powerSource{.record = &input,
-                                   .name = "powerSource",
-                                   .offset = 63,
-                                   .codec = Codec::List,
-                                   .lo = 0,
-                                   .hi = 1,
-                                   .caption = "Источник питания датчиков поключенных к этому входу",
-                                   .items = lists::inputPowerSources};
-inline constexpr Field alarmTries{.record = &input,
-                                  .name = "alarmTries",
-                                  .offset = 63,
-                                  .codec = Codec::List,
-                                  .lo = 2,
-                                  .hi = 3,
-                                  .caption =
-                                      "В одной охранной сессии формировать тревожные события",
-                                  .items = lists::inputAlarmTries};
+inline constexpr Field powerSource{
+    .record = &input,
+    .name = "powerSource",
+    .offset = 63,
+    .codec = Codec::List,
+    .lo = 0,
+    .hi = 1,
+    .caption = QT_TRANSLATE_NOOP("texts", "Источник питания датчиков поключенных к этому входу"),
+    .items = lists::inputPowerSources};
+inline constexpr Field alarmTries{
+    .record = &input,
+    .name = "alarmTries",
+    .offset = 63,
+    .codec = Codec::List,
+    .lo = 2,
+    .hi = 3,
+    .caption = QT_TRANSLATE_NOOP("texts", "В одной охранной сессии формировать тревожные события"),
+    .items = lists::inputAlarmTries};
 // Hidden lists, still stored and loaded.
-inline constexpr Field activationModeChange{.record = &input,
-                                            .name = "activationModeChange",
-                                            .offset = 63,
-                                            .codec = Codec::List,
-                                            .lo = 4,
-                                            .hi = 5,
-                                            .caption = "Смена режима при переходе в акт. сост.",
-                                            .items = lists::inputModeChanges};
-inline constexpr Field deactivationModeChange{.record = &input,
-                                              .name = "deactivationModeChange",
-                                              .offset = 63,
-                                              .codec = Codec::List,
-                                              .lo = 6,
-                                              .hi = 7,
-                                              .caption = "Смена режима при переходе в пасс. сост.",
-                                              .items = lists::inputModeChanges};
+inline constexpr Field activationModeChange{
+    .record = &input,
+    .name = "activationModeChange",
+    .offset = 63,
+    .codec = Codec::List,
+    .lo = 4,
+    .hi = 5,
+    .caption = QT_TRANSLATE_NOOP("texts", "Смена режима при переходе в акт. сост."),
+    .items = lists::inputModeChanges};
+inline constexpr Field deactivationModeChange{
+    .record = &input,
+    .name = "deactivationModeChange",
+    .offset = 63,
+    .codec = Codec::List,
+    .lo = 6,
+    .hi = 7,
+    .caption = QT_TRANSLATE_NOOP("texts", "Смена режима при переходе в пасс. сост."),
+    .items = lists::inputModeChanges};
 inline constexpr Field alarmWindow{.record = &input,
                                    .name = "alarmWindow",
                                    .offset = 64,
                                    .codec = Codec::List,
                                    .lo = 0,
                                    .hi = 3,
-                                   .caption = "активизации за время",
+                                   .caption = QT_TRANSLATE_NOOP("texts", "активизации за время"),
                                    .items = lists::inputAlarmWindows};
 // Hidden check box, still stored and loaded.
 inline constexpr Field sendGps{.record = &input,
@@ -277,7 +295,7 @@ inline constexpr Field sendGps{.record = &input,
                                .codec = Codec::Bit,
                                .lo = 4,
                                .hi = 4,
-                               .caption = "Отправить GPS информацию"};
+                               .caption = QT_TRANSLATE_NOOP("texts", "Отправить GPS информацию")};
 inline constexpr Field unused64{
     .record = &input, .name = "unused64", .offset = 64, .codec = Codec::Reserved, .lo = 5, .hi = 7};
 inline constexpr Field unused65{
@@ -288,27 +306,29 @@ inline constexpr Field scaleMin{.record = &input,
                                 .offset = 68,
                                 .codec = Codec::Float,
                                 .size = 4,
-                                .caption = "Минимальное значение"};
+                                .caption = QT_TRANSLATE_NOOP("texts", "Минимальное значение")};
 inline constexpr Field scaleMax{.record = &input,
                                 .name = "scaleMax",
                                 .offset = 72,
                                 .codec = Codec::Float,
                                 .size = 4,
-                                .caption = "Максимальное значение"};
-inline constexpr Field activationActions{.record = &input,
-                                         .name = "activationActions",
-                                         .offset = 76,
-                                         .codec = Codec::List,
-                                         .count = 7,
-                                         .caption = "При переходе в акт. сост.",
-                                         .items = lists::outputActions};
-inline constexpr Field deactivationActions{.record = &input,
-                                           .name = "deactivationActions",
-                                           .offset = 83,
-                                           .codec = Codec::List,
-                                           .count = 7,
-                                           .caption = "При переходе в пасс. сост.",
-                                           .items = lists::outputActions};
+                                .caption = QT_TRANSLATE_NOOP("texts", "Максимальное значение")};
+inline constexpr Field activationActions{
+    .record = &input,
+    .name = "activationActions",
+    .offset = 76,
+    .codec = Codec::List,
+    .count = 7,
+    .caption = QT_TRANSLATE_NOOP("texts", "При переходе в акт. сост."),
+    .items = lists::outputActions};
+inline constexpr Field deactivationActions{
+    .record = &input,
+    .name = "deactivationActions",
+    .offset = 83,
+    .codec = Codec::List,
+    .count = 7,
+    .caption = QT_TRANSLATE_NOOP("texts", "При переходе в пасс. сост."),
+    .items = lists::outputActions};
 inline constexpr Field unused90{
     .record = &input, .name = "unused90", .offset = 90, .codec = Codec::Reserved, .size = 2};
 

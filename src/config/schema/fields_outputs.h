@@ -11,29 +11,31 @@ inline constexpr Record output{.name = "output",
                                .size = 52,
                                .count = 7,
                                .pages = perRecord(pages::kOutputFirst),
-                               .caption = "Реле/выход"};
+                               .caption = QT_TRANSLATE_NOOP("texts", "Реле/выход")};
 
 inline constexpr Field name{.record = &output,
                             .name = "name",
                             .offset = 0,
                             .codec = Codec::Text,
                             .size = 17,
-                            .caption = "Название",
+                            .caption = QT_TRANSLATE_NOOP("texts", "Название"),
                             .text = TextRule{TextCopy::Padded, Trim::Both}};
 inline constexpr Field activeName{.record = &output,
                                   .name = "activeName",
                                   .offset = 17,
                                   .codec = Codec::Text,
                                   .size = 17,
-                                  .caption = "Название активного состояния",
+                                  .caption =
+                                      QT_TRANSLATE_NOOP("texts", "Название активного состояния"),
                                   .text = TextRule{TextCopy::Padded, Trim::Both}};
-inline constexpr Field inactiveName{.record = &output,
-                                    .name = "inactiveName",
-                                    .offset = 34,
-                                    .codec = Codec::Text,
-                                    .size = 17,
-                                    .caption = "Название неактивного состояния",
-                                    .text = TextRule{TextCopy::Padded, Trim::Both}};
+inline constexpr Field inactiveName{
+    .record = &output,
+    .name = "inactiveName",
+    .offset = 34,
+    .codec = Codec::Text,
+    .size = 17,
+    .caption = QT_TRANSLATE_NOOP("texts", "Название неактивного состояния"),
+    .text = TextRule{TextCopy::Padded, Trim::Both}};
 inline constexpr Field switchingType{
     .record = &output,
     .name = "switchingType",
@@ -41,7 +43,8 @@ inline constexpr Field switchingType{
     .codec = Codec::List,
     .lo = 0,
     .hi = 4,
-    .caption = "Тип коммутации для дистанционного управления (DTMF, SMS, DATA)",
+    .caption = QT_TRANSLATE_NOOP("texts",
+                                 "Тип коммутации для дистанционного управления (DTMF, SMS, DATA)"),
     .items = lists::outputSwitchingTypes};
 // The page captions this box from its string table: "Разрешено" on relay pages,
 // "Разрешен" on output pages.
@@ -51,22 +54,22 @@ inline constexpr Field enabled{.record = &output,
                                .codec = Codec::Bit,
                                .lo = 5,
                                .hi = 5,
-                               .caption = "Разрешено"};
+                               .caption = QT_TRANSLATE_NOOP("texts", "Разрешено")};
 inline constexpr Field inverted{.record = &output,
                                 .name = "inverted",
                                 .offset = 51,
                                 .codec = Codec::Bit,
                                 .lo = 6,
                                 .hi = 6,
-                                .caption = "Инверсия выхода"};
-inline constexpr Field remoteControl{.record = &output,
-                                     .name = "remoteControl",
-                                     .offset = 51,
-                                     .codec = Codec::Bit,
-                                     .lo = 7,
-                                     .hi = 7,
-                                     .caption =
-                                         "Разрешено управлять дистанционно (DTMF, SMS, DATA)"};
+                                .caption = QT_TRANSLATE_NOOP("texts", "Инверсия выхода")};
+inline constexpr Field remoteControl{
+    .record = &output,
+    .name = "remoteControl",
+    .offset = 51,
+    .codec = Codec::Bit,
+    .lo = 7,
+    .hi = 7,
+    .caption = QT_TRANSLATE_NOOP("texts", "Разрешено управлять дистанционно (DTMF, SMS, DATA)")};
 
 inline constexpr const Record* kRecords[] = {&output};
 inline constexpr const Field* kFields[] = {&name,    &activeName, &inactiveName, &switchingType,

@@ -18,21 +18,21 @@ inline constexpr Record perimeter{.name = "perimeter",
                                   .size = 51,
                                   .count = 4,
                                   .pages = perRecord(pages::kPerimeterFirst),
-                                  .caption = "Периметр"};
+                                  .caption = QT_TRANSLATE_NOOP("texts", "Периметр")};
 // Bits 4..6 of the indication byte; its other bits belong to the power page.
 inline constexpr Record perimeterOutput{
     .name = "perimeterOutput",
     .base = 2817,
     .size = 1,
     .pages = onPages(pages::kPerimeterFirst + 1, pages::kPerimeterFirst + 3),
-    .caption = "Режим периметра на выходе"};
+    .caption = QT_TRANSLATE_NOOP("texts", "Режим периметра на выходе")};
 inline constexpr Record touchKey{.name = "touchKey",
                                  .base = 3292,
                                  .size = 32,
                                  .count = 32,
                                  .pages =
                                      onPages(pages::kPerimeterFirst, pages::kPerimeterFirst + 3),
-                                 .caption = "Ключ TOUCH"};
+                                 .caption = QT_TRANSLATE_NOOP("texts", "Ключ TOUCH")};
 
 // Perimeter record, 51 bytes.
 inline constexpr Field name{.record = &perimeter,
@@ -40,22 +40,23 @@ inline constexpr Field name{.record = &perimeter,
                             .offset = 0,
                             .codec = Codec::Text,
                             .size = 17,
-                            .caption = "Название периметра"};
+                            .caption = QT_TRANSLATE_NOOP("texts", "Название периметра")};
 inline constexpr Field armDelay{.record = &perimeter,
                                 .name = "armDelay",
                                 .offset = 17,
                                 .codec = Codec::Unsigned,
-                                .caption = "Задержка перехода в режим ОХРАНА",
+                                .caption =
+                                    QT_TRANSLATE_NOOP("texts", "Задержка перехода в режим ОХРАНА"),
                                 .min = 0,
                                 .max = 240,
-                                .unit = "Сек."};
+                                .unit = QT_TRANSLATE_NOOP("texts", "Сек.")};
 // Loading a byte with no button (1, 4..255) keeps the button selected before.
 inline constexpr Field armInMode{
     .record = &perimeter,
     .name = "armInMode",
     .offset = 18,
     .codec = Codec::List,
-    .caption = "Режим входа [Arm In]",
+    .caption = QT_TRANSLATE_NOOP("texts", "Режим входа [Arm In]"),
     .items = lists::perimeterArmInModes,
     .map = {.kind = MapKind::Values, .values = detail::kArmInModeValues}};
 inline constexpr Field armActions{.record = &perimeter,
@@ -63,60 +64,66 @@ inline constexpr Field armActions{.record = &perimeter,
                                   .offset = 19,
                                   .codec = Codec::List,
                                   .count = 7,
-                                  .caption = "Переход в режим ОХРАНА",
+                                  .caption = QT_TRANSLATE_NOOP("texts", "Переход в режим ОХРАНА"),
                                   .items = lists::outputActions};
 inline constexpr Field disarmActions{.record = &perimeter,
                                      .name = "disarmActions",
                                      .offset = 26,
                                      .codec = Codec::List,
                                      .count = 7,
-                                     .caption = "Переход в НАБЛЮДЕНИЕ",
+                                     .caption = QT_TRANSLATE_NOOP("texts", "Переход в НАБЛЮДЕНИЕ"),
                                      .items = lists::outputActions};
 inline constexpr Field countdownActions{.record = &perimeter,
                                         .name = "countdownActions",
                                         .offset = 33,
                                         .codec = Codec::List,
                                         .count = 7,
-                                        .caption = "Начат обратный отсчет",
+                                        .caption =
+                                            QT_TRANSLATE_NOOP("texts", "Начат обратный отсчет"),
                                         .items = lists::outputActions};
 inline constexpr Field unused40{
     .record = &perimeter, .name = "unused40", .offset = 40, .codec = Codec::Reserved, .size = 7};
 // Hidden lists, still stored and loaded.
-inline constexpr Field armProfile{.record = &perimeter,
-                                  .name = "armProfile",
-                                  .offset = 47,
-                                  .codec = Codec::List,
-                                  .caption = "Профиль при переходе в режим ОХРАНА",
-                                  .items = lists::perimeterProfileChoices};
-inline constexpr Field disarmProfile{.record = &perimeter,
-                                     .name = "disarmProfile",
-                                     .offset = 48,
-                                     .codec = Codec::List,
-                                     .caption = "Профиль при переходе в НАБЛЮДЕНИЕ",
-                                     .items = lists::perimeterProfileChoices};
-inline constexpr Field countdownProfile{.record = &perimeter,
-                                        .name = "countdownProfile",
-                                        .offset = 49,
-                                        .codec = Codec::List,
-                                        .caption = "Профиль при начале обратного отсчета",
-                                        .items = lists::perimeterProfileChoices};
+inline constexpr Field armProfile{
+    .record = &perimeter,
+    .name = "armProfile",
+    .offset = 47,
+    .codec = Codec::List,
+    .caption = QT_TRANSLATE_NOOP("texts", "Профиль при переходе в режим ОХРАНА"),
+    .items = lists::perimeterProfileChoices};
+inline constexpr Field disarmProfile{
+    .record = &perimeter,
+    .name = "disarmProfile",
+    .offset = 48,
+    .codec = Codec::List,
+    .caption = QT_TRANSLATE_NOOP("texts", "Профиль при переходе в НАБЛЮДЕНИЕ"),
+    .items = lists::perimeterProfileChoices};
+inline constexpr Field countdownProfile{
+    .record = &perimeter,
+    .name = "countdownProfile",
+    .offset = 49,
+    .codec = Codec::List,
+    .caption = QT_TRANSLATE_NOOP("texts", "Профиль при начале обратного отсчета"),
+    .items = lists::perimeterProfileChoices};
 inline constexpr Field cleared50{.record = &perimeter,
                                  .name = "cleared50",
                                  .offset = 50,
                                  .codec = Codec::Cleared,
-                                 .caption = "Не используется, записывается 0"};
+                                 .caption =
+                                     QT_TRANSLATE_NOOP("texts", "Не используется, записывается 0")};
 
 // Element e: perimeter e + 2 shows its mode on output e + 1; edited on that
 // perimeter's page only. Perimeter 1 always shows its mode on ARMOut.
-inline constexpr Field showMode{.record = &perimeterOutput,
-                                .name = "showMode",
-                                .offset = 0,
-                                .codec = Codec::Bit,
-                                .lo = 4,
-                                .hi = 4,
-                                .count = 3,
-                                .caption = "Отображать режим (ОХРАНА/НАБЛЮДЕНИЕ) на выходе",
-                                .pages = perElement(pages::kPerimeterFirst + 1)};
+inline constexpr Field showMode{
+    .record = &perimeterOutput,
+    .name = "showMode",
+    .offset = 0,
+    .codec = Codec::Bit,
+    .lo = 4,
+    .hi = 4,
+    .count = 3,
+    .caption = QT_TRANSLATE_NOOP("texts", "Отображать режим (ОХРАНА/НАБЛЮДЕНИЕ) на выходе"),
+    .pages = perElement(pages::kPerimeterFirst + 1)};
 
 // Touch-memory key record, 32 bytes. A slot whose code is all zero is empty:
 // its name, permissions and profile are not shown.
@@ -125,13 +132,13 @@ inline constexpr Field code{.record = &touchKey,
                             .offset = 0,
                             .codec = Codec::KeyCode,
                             .size = 8,
-                            .caption = "Код ключа TOUCH"};
+                            .caption = QT_TRANSLATE_NOOP("texts", "Код ключа TOUCH")};
 inline constexpr Field userName{.record = &touchKey,
                                 .name = "userName",
                                 .offset = 8,
                                 .codec = Codec::Text,
                                 .size = 17,
-                                .caption = "Имя пользователя",
+                                .caption = QT_TRANSLATE_NOOP("texts", "Имя пользователя"),
                                 // A loaded name is stored as it was; a typed one
                                 // is trimmed as it is typed.
                                 .text = TextRule{TextCopy::Padded, Trim::None}};
@@ -144,7 +151,7 @@ inline constexpr Field mayArm{.record = &touchKey,
                               .hi = 0,
                               .count = 4,
                               .strideBits = 2,
-                              .caption = "О",
+                              .caption = QT_TRANSLATE_NOOP("texts/touchKey", "О"),
                               .pages = perElement(pages::kPerimeterFirst)};
 inline constexpr Field mayDisarm{.record = &touchKey,
                                  .name = "mayDisarm",
@@ -154,7 +161,7 @@ inline constexpr Field mayDisarm{.record = &touchKey,
                                  .hi = 1,
                                  .count = 4,
                                  .strideBits = 2,
-                                 .caption = "Н",
+                                 .caption = QT_TRANSLATE_NOOP("texts/touchKey", "Н"),
                                  .pages = perElement(pages::kPerimeterFirst)};
 // Shown as "-" when 0; a typed value outside 1..8 is stored as 0.
 inline constexpr Field profile{.record = &touchKey,
@@ -163,7 +170,7 @@ inline constexpr Field profile{.record = &touchKey,
                                .codec = Codec::Unsigned,
                                .lo = 0,
                                .hi = 3,
-                               .caption = "Проф.",
+                               .caption = QT_TRANSLATE_NOOP("texts", "Проф."),
                                .min = 0,
                                .max = 8};
 inline constexpr Field unused26{.record = &touchKey,

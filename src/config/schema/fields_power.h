@@ -10,7 +10,7 @@ inline constexpr Record mainPower{.name = "mainPower",
                                   .base = 2808,
                                   .size = 4,
                                   .pages = onPage(pages::kPower),
-                                  .caption = "Основное питание"};
+                                  .caption = QT_TRANSLATE_NOOP("texts", "Основное питание")};
 
 inline constexpr Field averagingTime{.record = &mainPower,
                                      .name = "averagingTime",
@@ -18,39 +18,43 @@ inline constexpr Field averagingTime{.record = &mainPower,
                                      .codec = Codec::List,
                                      .lo = 0,
                                      .hi = 2,
-                                     .caption = "Время усреднения сигнала",
+                                     .caption =
+                                         QT_TRANSLATE_NOOP("texts", "Время усреднения сигнала"),
                                      .items = &lists::powerAveragingTimes};
-inline constexpr Field lossMessage{.record = &mainPower,
-                                   .name = "lossMessage",
-                                   .offset = 0,
-                                   .codec = Codec::Bit,
-                                   .lo = 3,
-                                   .hi = 3,
-                                   .caption = "Формировать сообщение при отключении"};
-inline constexpr Field messageInterval{.record = &mainPower,
-                                       .name = "messageInterval",
-                                       .offset = 0,
-                                       .codec = Codec::List,
-                                       .lo = 4,
-                                       .hi = 6,
-                                       .caption = "Формировать сообщения не чаще",
-                                       .items = &lists::powerMessageIntervals};
-inline constexpr Field returnMessage{.record = &mainPower,
-                                     .name = "returnMessage",
-                                     .offset = 0,
-                                     .codec = Codec::Bit,
-                                     .lo = 7,
-                                     .hi = 7,
-                                     .caption = "Формировать сообщение при восстановлении"};
+inline constexpr Field lossMessage{
+    .record = &mainPower,
+    .name = "lossMessage",
+    .offset = 0,
+    .codec = Codec::Bit,
+    .lo = 3,
+    .hi = 3,
+    .caption = QT_TRANSLATE_NOOP("texts", "Формировать сообщение при отключении")};
+inline constexpr Field messageInterval{
+    .record = &mainPower,
+    .name = "messageInterval",
+    .offset = 0,
+    .codec = Codec::List,
+    .lo = 4,
+    .hi = 6,
+    .caption = QT_TRANSLATE_NOOP("texts", "Формировать сообщения не чаще"),
+    .items = &lists::powerMessageIntervals};
+inline constexpr Field returnMessage{
+    .record = &mainPower,
+    .name = "returnMessage",
+    .offset = 0,
+    .codec = Codec::Bit,
+    .lo = 7,
+    .hi = 7,
+    .caption = QT_TRANSLATE_NOOP("texts", "Формировать сообщение при восстановлении")};
 // Hidden box, still stored and loaded.
-inline constexpr Field changeGpsPosition{.record = &mainPower,
-                                         .name = "changeGpsPosition",
-                                         .offset = 1,
-                                         .codec = Codec::Bit,
-                                         .lo = 0,
-                                         .hi = 0,
-                                         .caption =
-                                             "Отправить GPS информацию при изменении питания"};
+inline constexpr Field changeGpsPosition{
+    .record = &mainPower,
+    .name = "changeGpsPosition",
+    .offset = 1,
+    .codec = Codec::Bit,
+    .lo = 0,
+    .hi = 0,
+    .caption = QT_TRANSLATE_NOOP("texts", "Отправить GPS информацию при изменении питания")};
 inline constexpr Field unused1{.record = &mainPower,
                                .name = "unused1",
                                .offset = 1,
@@ -63,7 +67,7 @@ inline constexpr Field lossOutput{.record = &mainPower,
                                   .codec = Codec::List,
                                   .lo = 0,
                                   .hi = 2,
-                                  .caption = "При падении питания",
+                                  .caption = QT_TRANSLATE_NOOP("texts", "При падении питания"),
                                   .items = &lists::outputNames};
 inline constexpr Field lossAction{.record = &mainPower,
                                   .name = "lossAction",
@@ -71,7 +75,7 @@ inline constexpr Field lossAction{.record = &mainPower,
                                   .codec = Codec::List,
                                   .lo = 3,
                                   .hi = 7,
-                                  .caption = "При падении питания",
+                                  .caption = QT_TRANSLATE_NOOP("texts", "При падении питания"),
                                   .items = &lists::outputActions};
 inline constexpr Field returnOutput{.record = &mainPower,
                                     .name = "returnOutput",
@@ -79,7 +83,8 @@ inline constexpr Field returnOutput{.record = &mainPower,
                                     .codec = Codec::List,
                                     .lo = 0,
                                     .hi = 2,
-                                    .caption = "При восстановлении питания",
+                                    .caption =
+                                        QT_TRANSLATE_NOOP("texts", "При восстановлении питания"),
                                     .items = &lists::outputNames};
 inline constexpr Field returnAction{.record = &mainPower,
                                     .name = "returnAction",
@@ -87,14 +92,15 @@ inline constexpr Field returnAction{.record = &mainPower,
                                     .codec = Codec::List,
                                     .lo = 3,
                                     .hi = 7,
-                                    .caption = "При восстановлении питания",
+                                    .caption =
+                                        QT_TRANSLATE_NOOP("texts", "При восстановлении питания"),
                                     .items = &lists::outputActions};
 
 inline constexpr Record battery{.name = "battery",
                                 .base = 2812,
                                 .size = 5,
                                 .pages = onPage(pages::kPower),
-                                .caption = "Батарея"};
+                                .caption = QT_TRANSLATE_NOOP("texts", "Батарея")};
 
 // The discharge borders are stored in percent, 100 minus the track-bar position;
 // the page keeps the first border at most 90 % and the second below the first.
@@ -104,7 +110,7 @@ inline constexpr Field secondBorder{.record = &battery,
                                     .codec = Codec::Unsigned,
                                     .lo = 0,
                                     .hi = 6,
-                                    .caption = "Вторая граница разряда",
+                                    .caption = QT_TRANSLATE_NOOP("texts", "Вторая граница разряда"),
                                     .map = {.kind = MapKind::Reversed, .bias = 100},
                                     .min = 0,
                                     .max = 100};
@@ -115,14 +121,14 @@ inline constexpr Field secondBorderMessage{
     .codec = Codec::Bit,
     .lo = 7,
     .hi = 7,
-    .caption = "Формировать сообщение при разряде до второй границы"};
+    .caption = QT_TRANSLATE_NOOP("texts", "Формировать сообщение при разряде до второй границы")};
 inline constexpr Field firstBorder{.record = &battery,
                                    .name = "firstBorder",
                                    .offset = 1,
                                    .codec = Codec::Unsigned,
                                    .lo = 0,
                                    .hi = 6,
-                                   .caption = "Первая граница разряда",
+                                   .caption = QT_TRANSLATE_NOOP("texts", "Первая граница разряда"),
                                    .map = {.kind = MapKind::Reversed, .bias = 100},
                                    .min = 0,
                                    .max = 100};
@@ -133,57 +139,61 @@ inline constexpr Field firstBorderMessage{
     .codec = Codec::Bit,
     .lo = 7,
     .hi = 7,
-    .caption = "Формировать сообщение при разряде до первой границы"};
+    .caption = QT_TRANSLATE_NOOP("texts", "Формировать сообщение при разряде до первой границы")};
 // Hidden box, still stored and loaded.
-inline constexpr Field dischargeGpsPosition{.record = &battery,
-                                            .name = "dischargeGpsPosition",
-                                            .offset = 2,
-                                            .codec = Codec::Bit,
-                                            .lo = 0,
-                                            .hi = 0,
-                                            .caption =
-                                                "Отправить GPS информацию при разряде батареи"};
+inline constexpr Field dischargeGpsPosition{
+    .record = &battery,
+    .name = "dischargeGpsPosition",
+    .offset = 2,
+    .codec = Codec::Bit,
+    .lo = 0,
+    .hi = 0,
+    .caption = QT_TRANSLATE_NOOP("texts", "Отправить GPS информацию при разряде батареи")};
 inline constexpr Field unused2{
     .record = &battery, .name = "unused2", .offset = 2, .codec = Codec::Reserved, .lo = 1, .hi = 7};
-inline constexpr Field secondBorderOutput{.record = &battery,
-                                          .name = "secondBorderOutput",
-                                          .offset = 3,
-                                          .codec = Codec::List,
-                                          .lo = 0,
-                                          .hi = 2,
-                                          .caption = "При разряде до 2-й границы",
-                                          .items = &lists::outputNames};
-inline constexpr Field secondBorderAction{.record = &battery,
-                                          .name = "secondBorderAction",
-                                          .offset = 3,
-                                          .codec = Codec::List,
-                                          .lo = 3,
-                                          .hi = 7,
-                                          .caption = "При разряде до 2-й границы",
-                                          .items = &lists::outputActions};
-inline constexpr Field firstBorderOutput{.record = &battery,
-                                         .name = "firstBorderOutput",
-                                         .offset = 4,
-                                         .codec = Codec::List,
-                                         .lo = 0,
-                                         .hi = 2,
-                                         .caption = "При разряде до 1-й границы",
-                                         .items = &lists::outputNames};
-inline constexpr Field firstBorderAction{.record = &battery,
-                                         .name = "firstBorderAction",
-                                         .offset = 4,
-                                         .codec = Codec::List,
-                                         .lo = 3,
-                                         .hi = 7,
-                                         .caption = "При разряде до 1-й границы",
-                                         .items = &lists::outputActions};
+inline constexpr Field secondBorderOutput{
+    .record = &battery,
+    .name = "secondBorderOutput",
+    .offset = 3,
+    .codec = Codec::List,
+    .lo = 0,
+    .hi = 2,
+    .caption = QT_TRANSLATE_NOOP("texts", "При разряде до 2-й границы"),
+    .items = &lists::outputNames};
+inline constexpr Field secondBorderAction{
+    .record = &battery,
+    .name = "secondBorderAction",
+    .offset = 3,
+    .codec = Codec::List,
+    .lo = 3,
+    .hi = 7,
+    .caption = QT_TRANSLATE_NOOP("texts", "При разряде до 2-й границы"),
+    .items = &lists::outputActions};
+inline constexpr Field firstBorderOutput{
+    .record = &battery,
+    .name = "firstBorderOutput",
+    .offset = 4,
+    .codec = Codec::List,
+    .lo = 0,
+    .hi = 2,
+    .caption = QT_TRANSLATE_NOOP("texts", "При разряде до 1-й границы"),
+    .items = &lists::outputNames};
+inline constexpr Field firstBorderAction{
+    .record = &battery,
+    .name = "firstBorderAction",
+    .offset = 4,
+    .codec = Codec::List,
+    .lo = 3,
+    .hi = 7,
+    .caption = QT_TRANSLATE_NOOP("texts", "При разряде до 1-й границы"),
+    .items = &lists::outputActions};
 
 // Bits 4-6 of this byte belong to the perimeter pages; this page keeps them.
 inline constexpr Record indication{.name = "indication",
                                    .base = 2817,
                                    .size = 1,
                                    .pages = onPage(pages::kPower),
-                                   .caption = "Индикация"};
+                                   .caption = QT_TRANSLATE_NOOP("texts", "Индикация")};
 
 inline constexpr Field function{.record = &indication,
                                 .name = "function",
@@ -191,45 +201,48 @@ inline constexpr Field function{.record = &indication,
                                 .codec = Codec::List,
                                 .lo = 0,
                                 .hi = 1,
-                                .caption = "Индикация",
+                                .caption = QT_TRANSLATE_NOOP("texts", "Индикация"),
                                 .items = &lists::indicatorFunctions};
-inline constexpr Field alarmBlinking{.record = &indication,
-                                     .name = "alarmBlinking",
-                                     .offset = 0,
-                                     .codec = Codec::Bit,
-                                     .lo = 2,
-                                     .hi = 2,
-                                     .caption = "Показывать прошедшую активность входов вспышками"};
-inline constexpr Field ledsOffWhenClosed{.record = &indication,
-                                         .name = "ledsOffWhenClosed",
-                                         .offset = 0,
-                                         .codec = Codec::Bit,
-                                         .lo = 3,
-                                         .hi = 3,
-                                         .caption =
-                                             "Выключить индикаторы In1-In8 при закрытом корпусе"};
-inline constexpr Field inputsOnArmOut{.record = &indication,
-                                      .name = "inputsOnArmOut",
-                                      .offset = 0,
-                                      .codec = Codec::Bit,
-                                      .lo = 7,
-                                      .hi = 7,
-                                      .caption =
-                                          "Показывать активность входов на ArmOut в реж. ОХРАНА"};
+inline constexpr Field alarmBlinking{
+    .record = &indication,
+    .name = "alarmBlinking",
+    .offset = 0,
+    .codec = Codec::Bit,
+    .lo = 2,
+    .hi = 2,
+    .caption = QT_TRANSLATE_NOOP("texts", "Показывать прошедшую активность входов вспышками")};
+inline constexpr Field ledsOffWhenClosed{
+    .record = &indication,
+    .name = "ledsOffWhenClosed",
+    .offset = 0,
+    .codec = Codec::Bit,
+    .lo = 3,
+    .hi = 3,
+    .caption = QT_TRANSLATE_NOOP("texts", "Выключить индикаторы In1-In8 при закрытом корпусе")};
+inline constexpr Field inputsOnArmOut{
+    .record = &indication,
+    .name = "inputsOnArmOut",
+    .offset = 0,
+    .codec = Codec::Bit,
+    .lo = 7,
+    .hi = 7,
+    .caption = QT_TRANSLATE_NOOP("texts", "Показывать активность входов на ArmOut в реж. ОХРАНА")};
 
 inline constexpr Record temperature{.name = "temperature",
                                     .base = 2842,
                                     .size = 7,
                                     .pages = onPage(pages::kPower),
-                                    .caption = "Температура системной платы"};
+                                    .caption =
+                                        QT_TRANSLATE_NOOP("texts", "Температура системной платы")};
 
-inline constexpr Field event{.record = &temperature,
-                             .name = "event",
-                             .offset = 0,
-                             .codec = Codec::Bit,
-                             .lo = 0,
-                             .hi = 0,
-                             .caption = "Оповещать о выходе температуры за указанные пределы"};
+inline constexpr Field event{
+    .record = &temperature,
+    .name = "event",
+    .offset = 0,
+    .codec = Codec::Bit,
+    .lo = 0,
+    .hi = 0,
+    .caption = QT_TRANSLATE_NOOP("texts", "Оповещать о выходе температуры за указанные пределы")};
 inline constexpr Field unused0{.record = &temperature,
                                .name = "unused0",
                                .offset = 0,
@@ -242,7 +255,7 @@ inline constexpr Field lowBorder{.record = &temperature,
                                  .name = "lowBorder",
                                  .offset = 1,
                                  .codec = Codec::Signed,
-                                 .caption = "Нижняя граница оповещения",
+                                 .caption = QT_TRANSLATE_NOOP("texts", "Нижняя граница оповещения"),
                                  .min = -40,
                                  .max = 90,
                                  .unit = "° C"};
@@ -250,7 +263,8 @@ inline constexpr Field highBorder{.record = &temperature,
                                   .name = "highBorder",
                                   .offset = 2,
                                   .codec = Codec::Signed,
-                                  .caption = "Верхняя граница оповещения",
+                                  .caption =
+                                      QT_TRANSLATE_NOOP("texts", "Верхняя граница оповещения"),
                                   .min = -40,
                                   .max = 90,
                                   .unit = "° C"};
@@ -260,7 +274,7 @@ inline constexpr Field lowLevel{
     .name = "lowLevel",
     .offset = 3,
     .codec = Codec::List,
-    .caption = "При падении ниже",
+    .caption = QT_TRANSLATE_NOOP("texts", "При падении ниже"),
     .items = &lists::temperatureLevels,
     .map = {.kind = MapKind::Reversed, .bias = 89, .signedStored = true}};
 inline constexpr Field lowLevelOutput{.record = &temperature,
@@ -269,7 +283,7 @@ inline constexpr Field lowLevelOutput{.record = &temperature,
                                       .codec = Codec::List,
                                       .lo = 0,
                                       .hi = 2,
-                                      .caption = "При падении ниже",
+                                      .caption = QT_TRANSLATE_NOOP("texts", "При падении ниже"),
                                       .items = &lists::outputNames};
 inline constexpr Field lowLevelAction{.record = &temperature,
                                       .name = "lowLevelAction",
@@ -277,14 +291,14 @@ inline constexpr Field lowLevelAction{.record = &temperature,
                                       .codec = Codec::List,
                                       .lo = 3,
                                       .hi = 7,
-                                      .caption = "При падении ниже",
+                                      .caption = QT_TRANSLATE_NOOP("texts", "При падении ниже"),
                                       .items = &lists::outputActions};
 inline constexpr Field highLevel{
     .record = &temperature,
     .name = "highLevel",
     .offset = 5,
     .codec = Codec::List,
-    .caption = "При превышении",
+    .caption = QT_TRANSLATE_NOOP("texts", "При превышении"),
     .items = &lists::temperatureLevels,
     .map = {.kind = MapKind::Reversed, .bias = 89, .signedStored = true}};
 inline constexpr Field highLevelOutput{.record = &temperature,
@@ -293,7 +307,7 @@ inline constexpr Field highLevelOutput{.record = &temperature,
                                        .codec = Codec::List,
                                        .lo = 0,
                                        .hi = 2,
-                                       .caption = "При превышении",
+                                       .caption = QT_TRANSLATE_NOOP("texts", "При превышении"),
                                        .items = &lists::outputNames};
 inline constexpr Field highLevelAction{.record = &temperature,
                                        .name = "highLevelAction",
@@ -301,22 +315,23 @@ inline constexpr Field highLevelAction{.record = &temperature,
                                        .codec = Codec::List,
                                        .lo = 3,
                                        .hi = 7,
-                                       .caption = "При превышении",
+                                       .caption = QT_TRANSLATE_NOOP("texts", "При превышении"),
                                        .items = &lists::outputActions};
 
 inline constexpr Record tamper{.name = "tamper",
                                .base = 2849,
                                .size = 2,
                                .pages = onPage(pages::kPower),
-                               .caption = "Датчик вскрытия корпуса"};
+                               .caption = QT_TRANSLATE_NOOP("texts", "Датчик вскрытия корпуса")};
 
-inline constexpr Field enable{.record = &tamper,
-                              .name = "enable",
-                              .offset = 0,
-                              .codec = Codec::Bit,
-                              .lo = 0,
-                              .hi = 0,
-                              .caption = "Оповещать о вскрытии корпуса устройства"};
+inline constexpr Field enable{
+    .record = &tamper,
+    .name = "enable",
+    .offset = 0,
+    .codec = Codec::Bit,
+    .lo = 0,
+    .hi = 0,
+    .caption = QT_TRANSLATE_NOOP("texts", "Оповещать о вскрытии корпуса устройства")};
 // Hidden box, still stored and loaded.
 inline constexpr Field inversion{.record = &tamper,
                                  .name = "inversion",
@@ -324,7 +339,7 @@ inline constexpr Field inversion{.record = &tamper,
                                  .codec = Codec::Bit,
                                  .lo = 1,
                                  .hi = 1,
-                                 .caption = "Инверсия"};
+                                 .caption = QT_TRANSLATE_NOOP("texts", "Инверсия")};
 inline constexpr Field unused0Tamper{
     .record = &tamper, .name = "unused0", .offset = 0, .codec = Codec::Reserved, .lo = 2, .hi = 7};
 inline constexpr Field output{.record = &tamper,
@@ -333,7 +348,7 @@ inline constexpr Field output{.record = &tamper,
                               .codec = Codec::List,
                               .lo = 0,
                               .hi = 2,
-                              .caption = "При вскрытии устройства",
+                              .caption = QT_TRANSLATE_NOOP("texts", "При вскрытии устройства"),
                               .items = &lists::outputNames};
 inline constexpr Field action{.record = &tamper,
                               .name = "action",
@@ -341,7 +356,7 @@ inline constexpr Field action{.record = &tamper,
                               .codec = Codec::List,
                               .lo = 3,
                               .hi = 7,
-                              .caption = "При вскрытии устройства",
+                              .caption = QT_TRANSLATE_NOOP("texts", "При вскрытии устройства"),
                               .items = &lists::outputActions};
 
 inline constexpr const Record* kRecords[] = {&mainPower, &battery, &indication, &temperature,

@@ -11,7 +11,7 @@ inline constexpr Record profile{.name = "profile",
                                 .size = 122,
                                 .count = 8,
                                 .pages = perRecord(pages::kProfileFirst),
-                                .caption = "Профиль"};
+                                .caption = QT_TRANSLATE_NOOP("texts", "Профиль")};
 
 // At most 16 characters; byte +16 is always written 0.
 inline constexpr Field name{.record = &profile,
@@ -19,7 +19,7 @@ inline constexpr Field name{.record = &profile,
                             .offset = 0,
                             .codec = Codec::Text,
                             .size = 17,
-                            .caption = "Название профиля",
+                            .caption = QT_TRANSLATE_NOOP("texts", "Название профиля"),
                             .text = {.copy = TextCopy::Padded, .trim = Trim::Both}};
 inline constexpr Field unused17{
     .record = &profile, .name = "unused17", .offset = 17, .codec = Codec::Reserved};
@@ -27,15 +27,16 @@ inline constexpr Field unused17{
 // Sixteen input blocks of 6 bytes from +18, one per input.
 inline constexpr std::uint16_t kBlockBits = 6 * 8;
 
-inline constexpr Field inputEnabled{.record = &profile,
-                                    .name = "inputEnabled",
-                                    .offset = 18,
-                                    .codec = Codec::Bit,
-                                    .lo = 0,
-                                    .hi = 0,
-                                    .count = 16,
-                                    .strideBits = kBlockBits,
-                                    .caption = "Границы тревожной зоны входа в профиле"};
+inline constexpr Field inputEnabled{
+    .record = &profile,
+    .name = "inputEnabled",
+    .offset = 18,
+    .codec = Codec::Bit,
+    .lo = 0,
+    .hi = 0,
+    .count = 16,
+    .strideBits = kBlockBits,
+    .caption = QT_TRANSLATE_NOOP("texts", "Границы тревожной зоны входа в профиле")};
 inline constexpr Field unusedBlockBits{.record = &profile,
                                        .name = "unusedBlockBits",
                                        .offset = 18,
@@ -58,7 +59,7 @@ inline constexpr Field lowerThreshold{.record = &profile,
                                       .size = 2,
                                       .count = 16,
                                       .strideBits = kBlockBits,
-                                      .caption = "Н",
+                                      .caption = QT_TRANSLATE_NOOP("texts/profile", "Н"),
                                       .min = 0,
                                       .max = 4095};
 inline constexpr Field upperThreshold{.record = &profile,
@@ -68,7 +69,7 @@ inline constexpr Field upperThreshold{.record = &profile,
                                       .size = 2,
                                       .count = 16,
                                       .strideBits = kBlockBits,
-                                      .caption = "В",
+                                      .caption = QT_TRANSLATE_NOOP("texts/profile", "В"),
                                       .min = 0,
                                       .max = 4095};
 // OutputAction per output, in OutputIndex order.
@@ -77,7 +78,8 @@ inline constexpr Field actions{.record = &profile,
                                .offset = 114,
                                .codec = Codec::List,
                                .count = 7,
-                               .caption = "Воздействие на реле / выходы",
+                               .caption =
+                                   QT_TRANSLATE_NOOP("texts", "Воздействие на реле / выходы"),
                                .items = &lists::outputActions};
 inline constexpr Field unused121{
     .record = &profile, .name = "unused121", .offset = 121, .codec = Codec::Reserved};

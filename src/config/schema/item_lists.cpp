@@ -13,20 +13,27 @@ QStringList numbered(const QString& prefix, int first, int last) {
 } // namespace
 
 const QStringList& outputNames() {
-    static const QStringList items{"Реле 1",  "Реле 2",  "Выход 1", "Выход 2",
-                                   "Выход 3", "Выход 4", "Выход 5"};
+    static const QStringList items{
+        QT_TRANSLATE_NOOP("texts", "Реле 1"),  QT_TRANSLATE_NOOP("texts", "Реле 2"),
+        QT_TRANSLATE_NOOP("texts", "Выход 1"), QT_TRANSLATE_NOOP("texts", "Выход 2"),
+        QT_TRANSLATE_NOOP("texts", "Выход 3"), QT_TRANSLATE_NOOP("texts", "Выход 4"),
+        QT_TRANSLATE_NOOP("texts", "Выход 5")};
     return items;
 }
 
 const QStringList& outputActionNames() {
-    static const QStringList items =
-        QStringList{"Нет реакции", "Включить", "Выключить"} + numbered("сценарий ", 1, 14);
+    static const QStringList items = QStringList{QT_TRANSLATE_NOOP("texts", "Нет реакции"),
+                                                 QT_TRANSLATE_NOOP("texts", "Включить"),
+                                                 QT_TRANSLATE_NOOP("texts", "Выключить")} +
+                                     numbered(QT_TRANSLATE_NOOP("texts", "сценарий "), 1, 14);
     return items;
 }
 
 const QStringList& outputActions() {
-    static const QStringList items =
-        QStringList{"нет реакции", "включить", "выключить"} + numbered("сценарий ", 1, 14);
+    static const QStringList items = QStringList{QT_TRANSLATE_NOOP("texts", "нет реакции"),
+                                                 QT_TRANSLATE_NOOP("texts", "включить"),
+                                                 QT_TRANSLATE_NOOP("texts", "выключить")} +
+                                     numbered(QT_TRANSLATE_NOOP("texts", "сценарий "), 1, 14);
     return items;
 }
 
@@ -41,22 +48,26 @@ const QStringList& minutes16() {
 }
 
 const QStringList& inputNumbers() {
-    static const QStringList items = numbered(QStringLiteral("Вх. "), 1, 16);
+    static const QStringList items =
+        numbered(QStringLiteral(QT_TRANSLATE_NOOP("texts", "Вх. ")), 1, 16);
     return items;
 }
 
 const QStringList& armNames() {
-    static const QStringList items = numbered(QStringLiteral("ОХРАНА "), 1, 4);
+    static const QStringList items =
+        numbered(QStringLiteral(QT_TRANSLATE_NOOP("texts", "ОХРАНА ")), 1, 4);
     return items;
 }
 
 const QStringList& disarmNames() {
-    static const QStringList items = numbered(QStringLiteral("НАБЛЮДЕНИЕ "), 1, 4);
+    static const QStringList items =
+        numbered(QStringLiteral(QT_TRANSLATE_NOOP("texts", "НАБЛЮДЕНИЕ ")), 1, 4);
     return items;
 }
 
 const QStringList& offOn() {
-    static const QStringList items{QStringLiteral("нет"), QStringLiteral("да")};
+    static const QStringList items{QStringLiteral(QT_TRANSLATE_NOOP("texts", "нет")),
+                                   QStringLiteral(QT_TRANSLATE_NOOP("texts", "да"))};
     return items;
 }
 

@@ -6,20 +6,21 @@ const QStringList& timeZones() {
     static const QStringList items = [] {
         // The cities of the zones that name them, by offset 2..10 hours.
         static const char* const cities[] = {
-            " Киев, Харьков",
-            " Москва, Санкт-Петербург, Тула",
-            " Ижевск, Самара",
-            " Екатеринбург",
-            " Омск, Новосибирск, Алма-Ата",
-            " Красноярск",
-            " Иркутск",
-            " Якутск",
-            " Владивосток",
+            QT_TRANSLATE_NOOP("texts", " Киев, Харьков"),
+            QT_TRANSLATE_NOOP("texts", " Москва, Санкт-Петербург, Тула"),
+            QT_TRANSLATE_NOOP("texts", " Ижевск, Самара"),
+            QT_TRANSLATE_NOOP("texts", " Екатеринбург"),
+            QT_TRANSLATE_NOOP("texts", " Омск, Новосибирск, Алма-Ата"),
+            QT_TRANSLATE_NOOP("texts", " Красноярск"),
+            QT_TRANSLATE_NOOP("texts", " Иркутск"),
+            QT_TRANSLATE_NOOP("texts", " Якутск"),
+            QT_TRANSLATE_NOOP("texts", " Владивосток"),
         };
         QStringList l;
         for (int h = -12; h <= 13; ++h) {
             if (h == 0) {
-                l << QStringLiteral("(GMT) Время по Гринвичу: Дублин, Лондон");
+                l << QStringLiteral(
+                    QT_TRANSLATE_NOOP("texts", "(GMT) Время по Гринвичу: Дублин, Лондон"));
                 continue;
             }
             QString item = (h < 0 ? QStringLiteral("(GMT") : QStringLiteral("(GMT+")) +
@@ -34,31 +35,49 @@ const QStringList& timeZones() {
 }
 
 const QStringList& infoOutputNames() {
-    static const QStringList items{"Р1", "Р2", "Вых.1", "Вых.2", "Вых.3", "Вых.4", "Вых.5"};
+    static const QStringList items{
+        QT_TRANSLATE_NOOP("texts", "Р1"),    QT_TRANSLATE_NOOP("texts", "Р2"),
+        QT_TRANSLATE_NOOP("texts", "Вых.1"), QT_TRANSLATE_NOOP("texts", "Вых.2"),
+        QT_TRANSLATE_NOOP("texts", "Вых.3"), QT_TRANSLATE_NOOP("texts", "Вых.4"),
+        QT_TRANSLATE_NOOP("texts", "Вых.5")};
     return items;
 }
 
 const QStringList& weekdays() {
-    static const QStringList items{"Пн", "Вт", "Ср", "Чт", "Пт", "Сб", "Вс"};
+    static const QStringList items{
+        QT_TRANSLATE_NOOP("texts", "Пн"), QT_TRANSLATE_NOOP("texts", "Вт"),
+        QT_TRANSLATE_NOOP("texts", "Ср"), QT_TRANSLATE_NOOP("texts", "Чт"),
+        QT_TRANSLATE_NOOP("texts", "Пт"), QT_TRANSLATE_NOOP("texts", "Сб"),
+        QT_TRANSLATE_NOOP("texts", "Вс")};
     return items;
 }
 
 const QStringList& taskActions() {
     static const QStringList items = [] {
-        QStringList l{"Нет действия",         "Перейти в реж. Охрана", "Перейти в реж. Наблюдение",
-                      "Управление Реле 1",    "Управление Реле 2",     "Управление Выходом 1",
-                      "Управление Выходом 2", "Управление Выходом 3",  "Управление Выходом 4",
-                      "Управление Выходом 5"};
+        QStringList l{QT_TRANSLATE_NOOP("texts", "Нет действия"),
+                      QT_TRANSLATE_NOOP("texts", "Перейти в реж. Охрана"),
+                      QT_TRANSLATE_NOOP("texts", "Перейти в реж. Наблюдение"),
+                      QT_TRANSLATE_NOOP("texts", "Управление Реле 1"),
+                      QT_TRANSLATE_NOOP("texts", "Управление Реле 2"),
+                      QT_TRANSLATE_NOOP("texts", "Управление Выходом 1"),
+                      QT_TRANSLATE_NOOP("texts", "Управление Выходом 2"),
+                      QT_TRANSLATE_NOOP("texts", "Управление Выходом 3"),
+                      QT_TRANSLATE_NOOP("texts", "Управление Выходом 4"),
+                      QT_TRANSLATE_NOOP("texts", "Управление Выходом 5")};
         for (int n = 1; n <= 8; ++n)
-            l << QStringLiteral("Применить профиль %1").arg(n);
+            l << QStringLiteral(QT_TRANSLATE_NOOP("texts", "Применить профиль ")) +
+                     QString::number(n);
         return l;
     }();
     return items;
 }
 
 const QStringList& taskPerimeters() {
-    static const QStringList items{"Периметр 1",     "Периметр 2",     "Периметр 3",   "Периметр 4",
-                                   "Периметр 1 и 2", "Периметр 3 и 4", "Все периметры"};
+    static const QStringList items{
+        QT_TRANSLATE_NOOP("texts", "Периметр 1"),     QT_TRANSLATE_NOOP("texts", "Периметр 2"),
+        QT_TRANSLATE_NOOP("texts", "Периметр 3"),     QT_TRANSLATE_NOOP("texts", "Периметр 4"),
+        QT_TRANSLATE_NOOP("texts", "Периметр 1 и 2"), QT_TRANSLATE_NOOP("texts", "Периметр 3 и 4"),
+        QT_TRANSLATE_NOOP("texts", "Все периметры")};
     return items;
 }
 

@@ -15,8 +15,9 @@ QStringList stepped(int first, int step, int count, const char* suffix) {
 
 const QStringList& sensorPowerModes() {
     static const QStringList items{
-        QStringLiteral("Зависит от режима (Охрана - включен, Наблюдение - выключен)"),
-        QStringLiteral("Питание всегда подано")};
+        QStringLiteral(QT_TRANSLATE_NOOP(
+            "texts", "Зависит от режима (Охрана - включен, Наблюдение - выключен)")),
+        QStringLiteral(QT_TRANSLATE_NOOP("texts", "Питание всегда подано"))};
     return items;
 }
 
@@ -46,12 +47,13 @@ const QStringList& inputAveragingTimes() {
 
 const QStringList& inputActiveLevels() {
     static const QStringList items{
-        QStringLiteral("Низкий (Uвх. <= Нижн. гр.) или высокий (Uвх. >= Верхн. гр.)"),
-        QStringLiteral("Низкий (Uвх. <= Нижн. гр.)"),
-        QStringLiteral("Свободный (Нижн. гр. <= Uвх. <= Верхн. гр.)"),
-        QStringLiteral("Высокий (Uвх. >= Верхн. гр.)"),
-        QStringLiteral("Низкий гистерезисный (Uвх. <= Нижн. гр.)"),
-        QStringLiteral("Высокий гистерезисный (Uвх. >= Верхн. гр.)")};
+        QStringLiteral(QT_TRANSLATE_NOOP(
+            "texts", "Низкий (Uвх. <= Нижн. гр.) или высокий (Uвх. >= Верхн. гр.)")),
+        QStringLiteral(QT_TRANSLATE_NOOP("texts", "Низкий (Uвх. <= Нижн. гр.)")),
+        QStringLiteral(QT_TRANSLATE_NOOP("texts", "Свободный (Нижн. гр. <= Uвх. <= Верхн. гр.)")),
+        QStringLiteral(QT_TRANSLATE_NOOP("texts", "Высокий (Uвх. >= Верхн. гр.)")),
+        QStringLiteral(QT_TRANSLATE_NOOP("texts", "Низкий гистерезисный (Uвх. <= Нижн. гр.)")),
+        QStringLiteral(QT_TRANSLATE_NOOP("texts", "Высокий гистерезисный (Uвх. >= Верхн. гр.)"))};
     return items;
 }
 
@@ -61,16 +63,20 @@ const QStringList& inputDelayTimes() {
 }
 
 const QStringList& inputOutputDriveModes() {
-    static const QStringList items{QStringLiteral("напрямую, сигналом на входе"),
-                                   QStringLiteral("тревожным событием, с учетом блокировки"),
-                                   QStringLiteral("тревожным событием, без учета блокировки")};
+    static const QStringList items{
+        QStringLiteral(QT_TRANSLATE_NOOP("texts", "напрямую, сигналом на входе")),
+        QStringLiteral(QT_TRANSLATE_NOOP("texts", "тревожным событием, с учетом блокировки")),
+        QStringLiteral(QT_TRANSLATE_NOOP("texts", "тревожным событием, без учета блокировки"))};
     return items;
 }
 
 const QStringList& inputSensorTypes() {
     static const QStringList items{
-        QStringLiteral("Запрещен"), QStringLiteral("Дискретный"), QStringLiteral("Аналоговый"),
-        QStringLiteral("Термодатчик RTD-02"), QStringLiteral("Термодатчик RTD-03")};
+        QStringLiteral(QT_TRANSLATE_NOOP("texts", "Запрещен")),
+        QStringLiteral(QT_TRANSLATE_NOOP("texts", "Дискретный")),
+        QStringLiteral(QT_TRANSLATE_NOOP("texts", "Аналоговый")),
+        QStringLiteral(QT_TRANSLATE_NOOP("texts", "Термодатчик RTD-02")),
+        QStringLiteral(QT_TRANSLATE_NOOP("texts", "Термодатчик RTD-03"))};
     return items;
 }
 
@@ -85,27 +91,31 @@ const QStringList& inputIntercomNumbers() {
 }
 
 const QStringList& inputPowerSources() {
-    static const QStringList items{QStringLiteral("Порт питания датчиков (10VS)"),
-                                   QStringLiteral("По шлейфу, со сбросом питания"),
-                                   QStringLiteral("Другое")};
+    static const QStringList items{
+        QStringLiteral(QT_TRANSLATE_NOOP("texts", "Порт питания датчиков (10VS)")),
+        QStringLiteral(QT_TRANSLATE_NOOP("texts", "По шлейфу, со сбросом питания")),
+        QStringLiteral(QT_TRANSLATE_NOOP("texts", "Другое"))};
     return items;
 }
 
 const QStringList& inputAlarmTries() {
-    static const QStringList items{
-        QStringLiteral("без ограничения"), QStringLiteral("не более 1 раза"),
-        QStringLiteral("не более 3 раз"), QStringLiteral("не более 7 раз")};
+    static const QStringList items{QStringLiteral(QT_TRANSLATE_NOOP("texts", "без ограничения")),
+                                   QStringLiteral(QT_TRANSLATE_NOOP("texts", "не более 1 раза")),
+                                   QStringLiteral(QT_TRANSLATE_NOOP("texts", "не более 3 раз")),
+                                   QStringLiteral(QT_TRANSLATE_NOOP("texts", "не более 7 раз"))};
     return items;
 }
 
 const QStringList& inputModeChanges() {
-    static const QStringList items{QStringLiteral("не менять"), QStringLiteral("ОХРАНА"),
-                                   QStringLiteral("НАБЛЮДЕНИЕ"), QStringLiteral("Противоположный")};
+    static const QStringList items{QStringLiteral(QT_TRANSLATE_NOOP("texts", "не менять")),
+                                   QStringLiteral(QT_TRANSLATE_NOOP("texts", "ОХРАНА")),
+                                   QStringLiteral(QT_TRANSLATE_NOOP("texts", "НАБЛЮДЕНИЕ")),
+                                   QStringLiteral(QT_TRANSLATE_NOOP("texts", "Противоположный"))};
     return items;
 }
 
 const QStringList& inputAlarmWindows() {
-    static const QStringList items = stepped(10, 10, 16, " Сек.");
+    static const QStringList items = stepped(10, 10, 16, QT_TRANSLATE_NOOP("texts", " Сек."));
     return items;
 }
 

@@ -3,19 +3,21 @@
 namespace schema::lists {
 
 const QStringList& perimeterArmInModes() {
-    static const QStringList items{QStringLiteral("Переход в режим ОХРАНА - импульс > 3 Сек.; "
-                                                  "Переход в режим НАБЛЮДЕНИЕ - импульс < 3 Сек."),
-                                   QStringLiteral("Переход в режим ОХРАНА - импульс > 3 Сек.; "
-                                                  "Смена режима ОХРАНА/НАБЛЮДЕНИЕ - TouchMemory"),
-                                   QStringLiteral("Смена режима ОХРАНА/НАБЛЮДЕНИЕ - TouchMemory")};
+    static const QStringList items{
+        QStringLiteral(QT_TRANSLATE_NOOP("texts", "Переход в режим ОХРАНА - импульс > 3 Сек.; "
+                                                  "Переход в режим НАБЛЮДЕНИЕ - импульс < 3 Сек.")),
+        QStringLiteral(QT_TRANSLATE_NOOP("texts", "Переход в режим ОХРАНА - импульс > 3 Сек.; "
+                                                  "Смена режима ОХРАНА/НАБЛЮДЕНИЕ - TouchMemory")),
+        QStringLiteral(QT_TRANSLATE_NOOP("texts", "Смена режима ОХРАНА/НАБЛЮДЕНИЕ - TouchMemory"))};
     return items;
 }
 
 const QStringList& perimeterProfileChoices() {
     static const QStringList items = [] {
-        QStringList l{QStringLiteral("Не применять профиль")};
+        QStringList l{QStringLiteral(QT_TRANSLATE_NOOP("texts", "Не применять профиль"))};
         for (int n = 1; n <= 8; ++n)
-            l << QStringLiteral("Применить профиль %1").arg(n);
+            l << QStringLiteral(QT_TRANSLATE_NOOP("texts", "Применить профиль ")) +
+                     QString::number(n);
         return l;
     }();
     return items;

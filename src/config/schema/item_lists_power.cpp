@@ -24,10 +24,11 @@ const QStringList& powerMessageIntervals() {
 }
 
 const QStringList& indicatorFunctions() {
-    static const QStringList items{"Показывать состояние входов 1-8 на индикаторах In1-In8",
-                                   "Показывать уровень GSM сигнала на индикаторах In1-In8",
-                                   "Показывать состояние входов 9-16 на индикаторах In1-In8",
-                                   "Установлена плата расширенной индикации"};
+    static const QStringList items{
+        QT_TRANSLATE_NOOP("texts", "Показывать состояние входов 1-8 на индикаторах In1-In8"),
+        QT_TRANSLATE_NOOP("texts", "Показывать уровень GSM сигнала на индикаторах In1-In8"),
+        QT_TRANSLATE_NOOP("texts", "Показывать состояние входов 9-16 на индикаторах In1-In8"),
+        QT_TRANSLATE_NOOP("texts", "Установлена плата расширенной индикации")};
     return items;
 }
 

@@ -158,7 +158,8 @@ QString readableText(const ConfigImage& image, const FieldAt& at) {
     case Codec::List: {
         const int index = value(image, at);
         if (index < 0)
-            return QStringLiteral("(нет элемента для %1)").arg(raw(image, at));
+            return QStringLiteral(QT_TRANSLATE_NOOP("texts", "(нет элемента для ")) +
+                   QString::number(raw(image, at)) + QLatin1Char(')');
         return f.items().at(index);
     }
     case Codec::TriStateMask: {
@@ -169,14 +170,15 @@ QString readableText(const ConfigImage& image, const FieldAt& at) {
             if (s == TriState::Checked)
                 parts << bitName(f, n);
             else if (s == TriState::Greyed)
-                parts << bitName(f, n) + QStringLiteral(" (частично)");
+                parts << bitName(f, n) + QStringLiteral(QT_TRANSLATE_NOOP("texts", " (частично)"));
         }
         return parts.isEmpty() ? QStringLiteral("—") : parts.join(QStringLiteral(", "));
     }
     case Codec::Text:
         if (f.secret)
-            return image.text(off, f.size).isEmpty() ? QStringLiteral("(пусто)")
-                                                     : QStringLiteral("(задан)");
+            return image.text(off, f.size).isEmpty()
+                       ? QStringLiteral(QT_TRANSLATE_NOOP("texts", "(пусто)"))
+                       : QStringLiteral(QT_TRANSLATE_NOOP("texts", "(задан)"));
         if (f.ipv4Unless && raw(image, FieldAt{f.ipv4Unless, at.record}) == 0)
             return image.ipv4Text(off) + textTail(image, off + 4, off + f.size);
         return QLatin1Char('"') + image.text(off, f.size) + QLatin1Char('"') +
@@ -204,7 +206,7 @@ QString storedText(const ConfigImage& image, const FieldAt& at) {
 }
 
 QString storedPrefix() {
-    return QStringLiteral("(хранится: ");
+    return QStringLiteral(QT_TRANSLATE_NOOP("texts", "(хранится: "));
 }
 
 QString displayText(const ConfigImage& image, const FieldAt& at) {

@@ -11,6 +11,7 @@
 #include "config/schema/values.h"
 #include "pages/ui_texts.h"
 
+#include <QRegularExpression>
 #include <cstdint>
 
 namespace {
@@ -108,11 +109,22 @@ QStringList stimulusLines(const ConfigImage& image, int k, const StimulusTexts& 
         {&pe::armActions, "\tПри переходе в режим ОХРАНА"},
         {&pe::disarmActions, "\tПри переходе в режим НАБЛЮДЕНИЕ"},
     };
-    for (int p = 0; p < pe::perimeter.count; ++p)
+    // Perimeters 2..4 may show their mode on outputs 1..3 (a flag each in the
+    // indication byte): the output then follows every change of the mode.
+    constexpr int kFirstShowingPerimeter = 1;
+    constexpr int kFirstShowingOutput = 2;
+    for (int p = 0; p < pe::perimeter.count; ++p) {
         for (const ModeEvent& e : kModeEvents)
             if (const unsigned code = rawOf(image, *e.field, p, k))
                 lines << node(texts.perimeters, p) + "\t\t\t" + action(code) +
                              QString::fromUtf8(e.event);
+        const int shown = p - kFirstShowingPerimeter;
+        if (shown >= 0 && shown < pe::showMode.count && k == kFirstShowingOutput + shown &&
+            rawOf(image, pe::showMode, 0, shown) != 0)
+            lines << node(texts.perimeters, p) +
+                         QStringLiteral("\t\t\tотображать режим\tПри смене режима "
+                                        "ОХРАНА/НАБЛЮДЕНИЕ");
+    }
 
     for (int i = 0; i < in::input.count; ++i) {
         const QString number = QString::number(i + 1);
@@ -147,4 +159,9 @@ QStringList stimulusLines(const ConfigImage& image, int k, const StimulusTexts& 
             lines << "[" + node(texts.profiles, p) + "]\t\t\t" + action(code) +
                          "\tПри применении профиля";
     return lines;
+}
+
+QStringList stimulusColumns(const QString& line) {
+    static const QRegularExpression tabRun(QStringLiteral("\t+"));
+    return line.split(tabRun);
 }

@@ -12,6 +12,7 @@
 #include "pages/input_controls.h"
 #include "pages/output_common_page.h"
 #include "pages/output_page.h"
+#include "pages/output_wiring_picture.h"
 #include "pages/stimulus_list.h"
 #include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
@@ -199,6 +200,21 @@ TEST_F(OutputPageTest, CaptionsFollowTheKindOfOutputAndTheTables) {
     EXPECT_EQ(group.objectName(), QStringLiteral("Panel8"));
     ASSERT_NE(group.titleLabel(), nullptr);
     EXPECT_EQ(group.titleLabel()->objectName(), QStringLiteral("Label1"));
+}
+
+TEST(OutputCommonPage, EntryShowsTheWiringPictureOfTheOutputs) {
+    const UiTexts texts = UiTexts::russian();
+    OutputCommonPage page(texts);
+    // Hidden in the window design, shown by the page entry.
+    EXPECT_TRUE(page.ImageRZN460OutsTB407->isHidden());
+    page.prepare(37);
+    EXPECT_FALSE(page.ImageRZN460OutsTB407->isHidden());
+    EXPECT_EQ(page.findChild<QWidget*>(QStringLiteral("ImageRZN460OutsTB407")),
+              page.ImageRZN460OutsTB407);
+    // The terminals are named as the status page names the outputs, and
+    // ARMOut, which shows the mode of perimeter 1.
+    EXPECT_EQ(OutputWiringPicture::terminalNames(),
+              (QStringList{"R1", "R2", "O1", "O2", "O3", "O4", "O5", "ARMOut"}));
 }
 
 // An image that configures every kind of source for relay 2 (k = 1), and

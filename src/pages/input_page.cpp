@@ -243,8 +243,8 @@ void InputPage::buildZoneGroup() {
     LabelLoBarrier = form::label("LabelLoBarrier", QString());
     LabelCurrentVal->setAutoFillBackground(true);
     for (QLabel* l : {LabelHiBarrier, LabelCurrentVal, LabelLoBarrier}) {
-        // Room for the longest reading ("-1,234E+07° C") so the bars keep still.
-        l->setFixedWidth(form::textWidth(l, 11));
+        // Room for the longest reading, so that the bars keep still.
+        l->setFixedWidth(l->fontMetrics().horizontalAdvance(readout::widestReading()) + 4);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     auto* grid = new QGridLayout;

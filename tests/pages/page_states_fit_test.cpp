@@ -260,6 +260,21 @@ void everyEventOnEveryOutput(StartedWindow& w, Page*, int pageIndex) {
     w.reload(pageIndex);
 }
 
+// Every input of type `type` with scale ends whose readings are the longest
+// texts, as the profile pages show the inputs' thresholds.
+Step everyInputOnWidestScale(int type) {
+    return [type](StartedWindow& w, Page*, int pageIndex) {
+        namespace in = schema::inputs;
+        ConfigImage& image = w.window.configImage();
+        for (int i = 0; i < in::input.count; ++i) {
+            schema::setRaw(image, {&in::sensorType, i}, unsigned(type));
+            image.setF32(schema::FieldAt{&in::scaleMin, i}.byte(), -3.402e38f);
+            image.setF32(schema::FieldAt{&in::scaleMax, i}.byte(), -9.999e37f);
+        }
+        w.reload(pageIndex);
+    };
+}
+
 // The identification with every text field full of wide letters (the IMEI
 // of digits) and every number at its widest.
 DeviceIdentity widestIdentity() {
@@ -303,6 +318,7 @@ const PageState kStates[] = {
     {"valid readings", {15}, nullptr, powerReadings(true, -128, 100, 255)},
     {"invalid temperature, battery not connected", {15}, nullptr, powerReadings(false, 0, 255, 0)},
     {"battery under test", {15}, nullptr, powerReadings(false, 0, 254, 120)},
+    // The warning shows next to the box that calls it up, making room there.
     {"administrative password warning",
      {1},
      [](StartedWindow& w, Page*, int) { w.find<QAbstractButton>("CheckBoxSysPassword")->click(); },
@@ -335,6 +351,9 @@ const PageState kStates[] = {
          w.find<QLabel>("LabelSysParMsg")->setText(longest(w.window.texts().TransactionMessages));
      }},
     {"widest identification and status", {0}, nullptr, rootStatus},
+    {"inputs analog on the widest scale", {47, 54}, everyInputOnWidestScale(2), nullptr},
+    {"inputs RTD-03 on the widest scale", {47, 54}, everyInputOnWidestScale(4), nullptr},
+    {"inputs RTD-02", {47}, everyInputOnWidestScale(3), nullptr},
 };
 
 // Where each visible control of `page` is, by the control.

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -69,8 +70,11 @@ void expectNothingClipped(const Page* page, const std::string& what) {
     for (const QWidget* w : page->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(page) || w->isWindow())
             continue;
-        const QSize least =
-            w->minimumSizeHint().boundedTo(w->maximumSize()).expandedTo(w->minimumSize());
+        QSize least = w->minimumSizeHint().boundedTo(w->maximumSize()).expandedTo(w->minimumSize());
+        // A caption of one line given a fixed room must still show whole.
+        if (const auto* label = qobject_cast<const QLabel*>(w);
+            label && !label->wordWrap() && !label->text().isEmpty())
+            least = least.expandedTo(label->minimumSizeHint());
         const std::string name = w->objectName().toStdString();
         EXPECT_GE(w->width(), least.width()) << what << ": " << name << " is cut at the side by "
                                              << least.width() - w->width() << " px";

@@ -31,8 +31,9 @@ QSize needOf(const Page* page, const QSize& area);
 void expectNoOverlap(const Page* page, const std::string& what);
 
 // Fails for every visible control of `page` laid out smaller than it needs:
-// its minimum (within the limits set on it), and for wrapping text the
-// height of its lines at the width it got.
+// its minimum (within the limits set on it; a caption of one line its whole
+// text whatever the limits), and for wrapping text the height of its lines
+// at the width it got.
 void expectNothingClipped(const Page* page, const std::string& what);
 
 // Fails for every item of a visible select-only list of `page` that the

@@ -61,29 +61,32 @@ const Language kLanguages[] = {
     {"English language file", {"lng/en/lng.txt"}},
 };
 
+// The language's files copied into `dir`, before a window starts there.
+struct LanguageFiles {
+    LanguageFiles(const Language& language, const TempWorkDir& dir) {
+        for (const char* file : language.files) {
+            const QString from = QStringLiteral(RZN_SOURCE_DIR "/") + QLatin1String(file);
+            EXPECT_TRUE(QFile::copy(from, dir.path(QFileInfo(from).fileName())))
+                << from.toStdString();
+        }
+    }
+};
+
 // A started main window of the designed size in a fresh working directory
 // holding the language's files; the monitoring is kept from starting, so
 // that only the test puts the pages in their states.
 struct StartedWindow {
     TempWorkDir dir;
-    bool installed;
+    LanguageFiles files;
     TForm1 window;
     QStackedWidget* area = nullptr;
 
-    explicit StartedWindow(const Language& language) : installed(install(language, dir)) {
+    explicit StartedWindow(const Language& language) : files(language, dir) {
         window.Timer2->stop();
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         area = window.findChild<QStackedWidget*>(QStringLiteral("PageArea"));
         settle();
-    }
-    static bool install(const Language& language, const TempWorkDir& dir) {
-        for (const char* file : language.files) {
-            const QString from = QStringLiteral(RZN_SOURCE_DIR "/") + QLatin1String(file);
-            const QString to = dir.path(QFileInfo(from).fileName());
-            EXPECT_TRUE(QFile::copy(from, to)) << from.toStdString();
-        }
-        return true;
     }
     Page* show(int pageIndex) {
         window.selectPage(pageIndex);

@@ -11,7 +11,6 @@
 #include "config/schema/values.h"
 #include "pages/ui_texts.h"
 
-#include <QRegularExpression>
 #include <cstdint>
 
 namespace {
@@ -162,6 +161,15 @@ QStringList stimulusLines(const ConfigImage& image, int k, const StimulusTexts& 
 }
 
 QStringList stimulusColumns(const QString& line) {
-    static const QRegularExpression tabRun(QStringLiteral("\t+"));
-    return line.split(tabRun);
+    // The source ends at the first tab, the event starts after the last one;
+    // between them the action, after its run of tabs. Either may be empty (a
+    // language file may give an empty node caption or action name).
+    const qsizetype first = line.indexOf(QLatin1Char('\t'));
+    const qsizetype last = line.lastIndexOf(QLatin1Char('\t'));
+    if (first < 0)
+        return {line};
+    QString action = line.mid(first, last - first);
+    while (action.startsWith(QLatin1Char('\t')))
+        action.remove(0, 1);
+    return {line.left(first), action, line.mid(last + 1)};
 }

@@ -40,5 +40,6 @@ QString stimulusActionText(const StimulusTexts& texts, unsigned code);
 // to four tabs, as the lines were laid out on a fixed grid of tab stops.
 QStringList stimulusLines(const ConfigImage& image, int outputIndex, const StimulusTexts& texts);
 
-// The fields of one line: every run of tabs parts two of them.
+// The three fields of one line: the source up to the first tab, the event
+// after the last one, the action between them after its run of tabs.
 QStringList stimulusColumns(const QString& line);

@@ -404,6 +404,20 @@ TEST_F(OutputPageTest, ListShowsThreeAlignedColumns) {
     }
 }
 
+TEST(StimulusList, EmptyNamesKeepTheirColumns) {
+    // A language file may give empty node captions and action names.
+    StimulusTexts texts = StimulusTexts::standard();
+    texts.perimeters[1].clear();
+    texts.actions[2].clear();
+    ConfigImage image = defaultImage();
+    schema::setRaw(image, {&schema::perimeters::disarmActions, 1, 1}, 2);
+    schema::setRaw(image, {&schema::inputs::activationActions, 4, 1}, 2);
+    const QStringList lines = stimulusLines(image, 1, texts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(stimulusColumns(lines[0]), (QStringList{"", "", "При переходе в режим НАБЛЮДЕНИЕ"}));
+    EXPECT_EQ(stimulusColumns(lines[1]), (QStringList{"[Вход 5]", "", "При активизации входа 5"}));
+}
+
 TEST(StimulusList, PerimeterModeShownOnOutputsOneToThree) {
     namespace pe = schema::perimeters;
     const QString line = "\tотображать режим\tПри смене режима ОХРАНА/НАБЛЮДЕНИЕ";

@@ -83,7 +83,8 @@ MainStatusPage::MainStatusPage(const UiTexts& texts, QWidget* parent)
     QFont bold = ActionName->font();
     bold.setBold(true);
     ActionName->setFont(bold);
-    ActionName->setMinimumHeight(2 * ActionName->fontMetrics().lineSpacing() + 4);
+    // Room for three lines is kept: a message coming or going moves nothing.
+    ActionName->setFixedHeight(3 * ActionName->fontMetrics().lineSpacing() + 4);
     ActionName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ActionName->setTextFormat(Qt::PlainText);
 
@@ -130,7 +131,9 @@ MainStatusPage::MainStatusPage(const UiTexts& texts, QWidget* parent)
 void MainStatusPage::buildGsmGroup() {
     GroupBoxGSM = form::group("GroupBoxGSM", QStringLiteral(" GSM "));
     LabelGSMState = form::label("LabelGSMState", QString(), true);
-    LabelGSMState->setMinimumHeight(2 * LabelGSMState->fontMetrics().lineSpacing());
+    // Two lines kept for every state text, so that the groups below stay put.
+    LabelGSMState->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    LabelGSMState->setFixedHeight(2 * LabelGSMState->fontMetrics().lineSpacing());
     LabelGSMState->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* caption = form::label("Label111", tr("Уровень сигнала"));
     ProgressBarSignalQuality = make<QProgressBar>("ProgressBarSignalQuality");

@@ -47,8 +47,13 @@ ClockPage::ClockPage(const UiTexts& texts, QWidget* parent)
     MaskEditPCCurTime->setFixedWidth(clockWidth);
     Button2 = make<QPushButton>("Button2", tr("Установить"));
     Button3 = make<QPushButton>("Button3", tr("Синхро."));
+    // Room for a result of three lines is kept, so that a result coming or
+    // going moves nothing below it.
     LabelClockResult = form::label("LabelClockResult", "");
     LabelClockResult->setWordWrap(true);
+    LabelClockResult->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    LabelClockResult->setFixedHeight(3 * LabelClockResult->fontMetrics().lineSpacing());
+    LabelClockResult->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ComboBoxTimeZone =
         make<SelectList>("ComboBoxTimeZone", schema::shown(schema::lists::timeZones()));
     form::fitToItems(ComboBoxTimeZone);

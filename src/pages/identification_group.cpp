@@ -1,7 +1,9 @@
 #include "pages/identification_group.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
+#include <algorithm>
 
 namespace {
 
@@ -62,6 +64,18 @@ IdentificationGroup::IdentificationGroup(QWidget* parent)
         ++row;
     }
     grid->setColumnStretch(1, 1);
+    // The values take room for the widest a block can hold (eleven wide
+    // letters of the date, a row of the identifiers, the bound identifier's
+    // placeholder), and the identifiers two lines, so that an identification
+    // coming or going moves nothing on the page.
+    const QFontMetrics fm = iLabelDevSN->fontMetrics();
+    int room = 0;
+    for (const QString& widest : {QString(11, QLatin1Char('W')), QString(15, QLatin1Char('0')),
+                                  QStringLiteral("  0000000000 0000000000"), BoundIdPlaceholder()})
+        room = std::max(room, fm.boundingRect(widest).width() + 2);
+    grid->setColumnMinimumWidth(1, room);
+    for (QLabel* twoLines : {iLabelDevSN, iLabelDevSNLocked})
+        twoLines->setMinimumHeight(2 * fm.lineSpacing());
     showPlaceholder();
 }
 

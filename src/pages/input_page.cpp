@@ -109,15 +109,18 @@ bool InputPage::showsInput(int pageIndex) {
 
 InputPage::InputPage(const UiTexts& texts, QWidget* parent)
     : Page(QStringLiteral("Panel6"), texts, parent) {
+    // Two columns from the top: the short title heads the left one, so that
+    // the right one has the page's whole height.
     auto* top = form::pageLayout(this);
     top->setSpacing(4);
-    top->addWidget(makeTitle(QStringLiteral("Label10")));
     auto* columns = new QHBoxLayout;
     columns->setSpacing(6);
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
+    // The right column is the fuller one: its rows sit a pixel closer.
     left->setSpacing(4);
-    right->setSpacing(4);
+    right->setSpacing(3);
+    left->addWidget(makeTitle(QStringLiteral("Label10")));
     columns->addLayout(left, 1);
     columns->addLayout(right, 1);
     top->addLayout(columns, 1);
@@ -163,8 +166,10 @@ void InputPage::buildSettings(QVBoxLayout* left, QVBoxLayout* right) {
     GroupBox2 = form::group("GroupBox2", tr(" Активный входной уровень "));
     ComboBoxSensActLevel =
         make<SelectList>("ComboBoxSensActLevel", schema::shown(schema::lists::inputActiveLevels()));
-    // As wide as the column; the drop-down shows the longest item whole.
+    // As wide as the column, which is narrower than the longest level: the
+    // closed list shows its level on two lines.
     ComboBoxSensActLevel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    ComboBoxSensActLevel->setTwoLines(true);
     auto* level = new QHBoxLayout(GroupBox2);
     form::groupSpacing(level);
     level->addWidget(ComboBoxSensActLevel);
@@ -183,10 +188,6 @@ void InputPage::buildSettings(QVBoxLayout* left, QVBoxLayout* right) {
     CheckBox24HZone = make<form::WrapCheckBox>(
         "CheckBox24HZone", tr("Всегда контролировать этот вход (24 часа в сутки)"));
     left->addWidget(CheckBox24HZone);
-    ComboBoxAlarmTry =
-        make<SelectList>("ComboBoxAlarmTry", schema::shown(schema::lists::inputAlarmTries()));
-    left->addLayout(ownRow("Label76", tr("В одной охранной сессии формировать тревожные события"),
-                           ComboBoxAlarmTry));
     CheckBoxNotArmingAsActive =
         make<form::WrapCheckBox>("CheckBoxNotArmingAsActive",
                                  tr("Не переходить в режим Охрана при активном состоянии входа"));
@@ -231,6 +232,10 @@ void InputPage::buildSettings(QVBoxLayout* left, QVBoxLayout* right) {
         ownRow("Label91",
                tr("Время восстановления опроса входа  после возникновения тревожного события, Мин"),
                recovery));
+    ComboBoxAlarmTry =
+        make<SelectList>("ComboBoxAlarmTry", schema::shown(schema::lists::inputAlarmTries()));
+    right->addLayout(ownRow("Label76", tr("В одной охранной сессии формировать тревожные события"),
+                            ComboBoxAlarmTry));
 
     buildActionGroups(right);
 
@@ -254,8 +259,8 @@ void InputPage::buildZoneGroup() {
     LabelLoBarrier = form::label("LabelLoBarrier", QString());
     LabelCurrentVal->setAutoFillBackground(true);
     for (QLabel* l : {LabelHiBarrier, LabelCurrentVal, LabelLoBarrier}) {
-        // Room for the longest reading ("-1,234E+07° C") so the bars keep still.
-        l->setFixedWidth(form::textWidth(l, 11));
+        // Room for the longest reading, so that the bars keep still.
+        l->setFixedWidth(l->fontMetrics().horizontalAdvance(readout::widestReading()) + 4);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     auto* grid = new QGridLayout;
@@ -364,14 +369,17 @@ void InputPage::buildActionGroups(QVBoxLayout* right) {
 
 void InputPage::setTabChain() {
     // Down the left column, then down the right one.
-    std::vector<QWidget*> chain = {
-        ComboBoxSensType,         ComboBoxSensName,        ComboBoxSensActSt,
-        ComboBoxSensPassSt,       ComboBoxSensActLevel,    TrackBarHiBarrier,
-        TrackBarLoBarrier,        ButtonVoltPerc,          MaskEditMinVal,
-        MaskEditMaxVal,           ComboBoxSensorPwrSource, ComboBoxAverageTime,
-        CheckBox24HZone,          ComboBoxAlarmTry,        CheckBoxNotArmingAsActive,
-        ComboBoxActiveTriggerNum, ComboBoxAlarmDelayTime,  ComboBoxDelayTime,
-        EditRecoveryTime,         ComboBoxListenNum,       ComboBoxReleToAlarm};
+    std::vector<QWidget*> chain = {ComboBoxSensType,         ComboBoxSensName,
+                                   ComboBoxSensActSt,        ComboBoxSensPassSt,
+                                   ComboBoxSensActLevel,     TrackBarHiBarrier,
+                                   TrackBarLoBarrier,        ButtonVoltPerc,
+                                   MaskEditMinVal,           MaskEditMaxVal,
+                                   ComboBoxSensorPwrSource,  ComboBoxAverageTime,
+                                   CheckBox24HZone,          CheckBoxNotArmingAsActive,
+                                   ComboBoxActiveTriggerNum, ComboBoxAlarmDelayTime,
+                                   ComboBoxDelayTime,        EditRecoveryTime,
+                                   ComboBoxAlarmTry,         ComboBoxListenNum,
+                                   ComboBoxReleToAlarm};
     for (int k = 0; k < 7; ++k)
         chain.push_back(ComboBoxActRele[k]);
     for (int k = 0; k < 7; ++k)

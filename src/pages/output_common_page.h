@@ -1,10 +1,16 @@
 #pragma once
 // Page 37, "Выходы": the group page of the relays and outputs. It shows its
-// title only and edits no field.
+// title and the wiring picture of the outputs, and edits no field.
 #include "pages/page.h"
+
+class OutputWiringPicture;
 
 class OutputCommonPage : public Page {
     Q_OBJECT
 public:
     explicit OutputCommonPage(const UiTexts& texts, QWidget* parent = nullptr);
+
+    void prepare(int pageIndex) override;
+
+    OutputWiringPicture* ImageRZN460OutsTB407;
 };

@@ -14,6 +14,10 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
+#include <algorithm>
+#include <array>
 
 using form::make;
 
@@ -28,6 +32,29 @@ constexpr int kRelays = 2; // OutputIndex 0 and 1 are relays, the rest outputs
 void clearTerminators(ConfigImage& image, int record) {
     for (const schema::Field* f : {&out::name, &out::activeName, &out::inactiveName})
         image.setU8(out::output.start(record) + f->offset + f->size - 1, 0);
+}
+
+// The list in the three columns of its caption: each field is one tab from
+// the one before it, and the tab stops are set from the widest field of each
+// column, measured with the list's font.
+void showColumns(QPlainTextEdit* memo, const QStringList& lines) {
+    const QFontMetrics fm(memo->font());
+    const int gap = fm.horizontalAdvance(QStringLiteral("    "));
+    std::array<int, 2> widest{};
+    QStringList rows;
+    for (const QString& line : lines) {
+        const QStringList fields = stimulusColumns(line);
+        for (std::size_t i = 0; i < widest.size() && i < std::size_t(fields.size()); ++i)
+            widest[i] = std::max(widest[i], fm.horizontalAdvance(fields[qsizetype(i)]));
+        rows << fields.join(QLatin1Char('\t'));
+    }
+    QTextOption option = memo->document()->defaultTextOption();
+    const qreal action = widest[0] + gap;
+    const qreal event = action + widest[1] + gap;
+    option.setTabs({QTextOption::Tab(action, QTextOption::LeftTab),
+                    QTextOption::Tab(event, QTextOption::LeftTab)});
+    memo->document()->setDefaultTextOption(option);
+    memo->setPlainText(rows.join(QLatin1Char('\n')));
 }
 
 void addCaptionRow(QGridLayout* grid, const char* name, const QString& caption, QWidget* control) {
@@ -64,8 +91,6 @@ OutputPage::OutputPage(const UiTexts& texts, QWidget* parent)
     MemoRsOutsStimulus = make<QPlainTextEdit>("MemoRsOutsStimulus");
     MemoRsOutsStimulus->setReadOnly(true);
     MemoRsOutsStimulus->setLineWrapMode(QPlainTextEdit::NoWrap);
-    MemoRsOutsStimulus->setTabStopDistance(
-        MemoRsOutsStimulus->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
     auto* memoLayout = new QVBoxLayout(GroupBoxRsOutsStimulus);
     form::groupSpacing(memoLayout);
     memoLayout->addWidget(MemoRsOutsStimulus);
@@ -88,7 +113,10 @@ OutputPage::OutputPage(const UiTexts& texts, QWidget* parent)
         form::label("Label90",
                     tr("Тип коммутации для дистанционного управления (DTMF, SMS, DATA)")),
         ComboBoxCommType));
+    // The list takes the page's spare height. A language file hides it: the
+    // spare height then stays below the controls, which keep their places.
     top->addWidget(GroupBoxRsOutsStimulus, 1);
+    top->addStretch(0);
 
     form::setTabChain({CheckBoxReleEn, CheckBoxReleInversion, ComboBoxReleName, ComboBoxReleNameAct,
                        ComboBoxReleNameDeact, CheckBoxRemoteControlEn, ComboBoxCommType,
@@ -128,8 +156,7 @@ void OutputPage::loadPage(ConfigImage& image, int pageIndex) {
     QStringList types{ComboBoxCommType->itemText(0)};
     types << texts_.OutputActionNames.mid(3, 14);
     ComboBoxCommType->setItems(types);
-    MemoRsOutsStimulus->setPlainText(
-        stimulusLines(image, record, StimulusTexts::from(texts_)).join(QLatin1Char('\n')));
+    showColumns(MemoRsOutsStimulus, stimulusLines(image, record, StimulusTexts::from(texts_)));
     clearTerminators(image, record);
     fields_.load(image, record);
 }

@@ -47,7 +47,9 @@ PowerPage::PowerPage(const UiTexts& texts, QWidget* parent)
     buildTemperature();
     buildTamper();
 
-    // Left: main supply and battery; right: temperature, indication, tamper.
+    // The supplies side by side at the top: main supply at the left, battery
+    // at the right. Below the main supply the indication, whose list shows its
+    // long functions whole, and the tamper; below the battery the temperature.
     auto* top = form::pageLayout(this);
     top->addWidget(makeTitle(QStringLiteral("Label23")));
     auto* columns = new QHBoxLayout;
@@ -55,18 +57,19 @@ PowerPage::PowerPage(const UiTexts& texts, QWidget* parent)
     auto* left = new QVBoxLayout;
     left->setSpacing(6);
     left->addWidget(GroupBox9);
-    left->addWidget(GroupBox1);
+    left->addWidget(GroupBox23);
+    left->addWidget(GroupBox42);
     left->addStretch(1);
     auto* right = new QVBoxLayout;
     right->setSpacing(6);
+    right->addWidget(GroupBox1);
     right->addWidget(GroupBox29);
-    right->addWidget(GroupBox23);
-    right->addWidget(GroupBox42);
     right->addStretch(1);
     columns->addLayout(left, 1);
     columns->addLayout(right, 1);
     top->addLayout(columns, 1);
 
+    // Down the left column, then down the right one.
     form::setTabChain({ComboBoxPowerSignAverTime,
                        ComboBoxRecoveryTime,
                        CheckBoxExtPowerFault,
@@ -75,6 +78,13 @@ PowerPage::PowerPage(const UiTexts& texts, QWidget* parent)
                        ComboBoxFltBrdArriveScn,
                        ComboBoxFltBrdRecoveryOut,
                        ComboBoxFltBrdRecoveryScn,
+                       ComboBoxIndFunction,
+                       CheckBoxAlarmBlinking,
+                       CheckBoxDisableLedsAtCoverClose,
+                       CheckBoxShowActiveInsToArmOut,
+                       CheckBoxTamperEnable,
+                       ComboBoxTamperActOutN,
+                       ComboBoxTamperActScnN,
                        TrackBarDischargeWarn,
                        TrackBarDischargeAlarm,
                        CheckBoxBatteryDischargeWarnEventEn,
@@ -91,14 +101,7 @@ PowerPage::PowerPage(const UiTexts& texts, QWidget* parent)
                        ComboBoxHiBorderScn,
                        ComboBoxLoBorderLevel,
                        ComboBoxLoBorderOut,
-                       ComboBoxLoBorderScn,
-                       ComboBoxIndFunction,
-                       CheckBoxAlarmBlinking,
-                       CheckBoxDisableLedsAtCoverClose,
-                       CheckBoxShowActiveInsToArmOut,
-                       CheckBoxTamperEnable,
-                       ComboBoxTamperActOutN,
-                       ComboBoxTamperActScnN});
+                       ComboBoxLoBorderScn});
 
     // Track bars run their rules on every change of position; the level lists
     // only on the user's choice (a load sets them without the rule).

@@ -106,10 +106,10 @@ void PowerPage::buildMainPower() {
                                             schema::shown(schema::lists::powerMessageIntervals()));
     form::fitToItems(ComboBoxPowerSignAverTime);
     form::fitToItems(ComboBoxRecoveryTime);
-    CheckBoxExtPowerFault =
-        make<QCheckBox>("CheckBoxExtPowerFault", tr("Формировать сообщение при отключении"));
-    CheckBoxExtPowerRec =
-        make<QCheckBox>("CheckBoxExtPowerRec", tr("Формировать сообщение при восстановлении"));
+    CheckBoxExtPowerFault = make<form::WrapCheckBox>("CheckBoxExtPowerFault",
+                                                     tr("Формировать сообщение при отключении"));
+    CheckBoxExtPowerRec = make<form::WrapCheckBox>("CheckBoxExtPowerRec",
+                                                   tr("Формировать сообщение при восстановлении"));
     ComboBoxFltBrdArriveOut = outputList("ComboBoxFltBrdArriveOut", texts_);
     ComboBoxFltBrdArriveScn = actionList("ComboBoxFltBrdArriveScn");
     ComboBoxFltBrdRecoveryOut = outputList("ComboBoxFltBrdRecoveryOut", texts_);
@@ -152,9 +152,13 @@ void PowerPage::buildBattery() {
     GroupBox1 = form::group("GroupBox1", tr(" Батарея "));
     ProgressBarBatCharge = gauge("ProgressBarBatCharge", 0, 100, Qt::Vertical);
     Label17 = valueLabel("Label17", QStringLiteral("100%"));
-    LabelBatMsg = form::label("LabelBatMsg", QString());
-    // Two lines: the messages start with a line feed or hold one.
-    LabelBatMsg->setMinimumHeight(2 * LabelBatMsg->fontMetrics().lineSpacing());
+    // The messages are two lines (they start with a line feed or hold one)
+    // in the room beside the bars: that room is kept for them, so that a
+    // message coming or going moves nothing, and a longer line wraps rather
+    // than widen the column.
+    LabelBatMsg = form::label("LabelBatMsg", QString(), true);
+    LabelBatMsg->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    LabelBatMsg->setFixedHeight(2 * LabelBatMsg->fontMetrics().lineSpacing());
     LabelBatMsg->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     TrackBarDischargeWarn = borderBar("TrackBarDischargeWarn", tr("Первая граница разряда"));
     TrackBarDischargeAlarm = borderBar("TrackBarDischargeAlarm", tr("Вторая граница разряда"));
@@ -175,7 +179,7 @@ void PowerPage::buildBattery() {
     // percentage under it; the battery message beside them.
     constexpr int kBarHeight = 84;
     auto* bars = new QGridLayout;
-    bars->setHorizontalSpacing(10);
+    bars->setHorizontalSpacing(6);
     bars->setVerticalSpacing(2);
     ProgressBarBatCharge->setFixedHeight(kBarHeight);
     TrackBarDischargeWarn->setFixedHeight(kBarHeight);
@@ -190,7 +194,7 @@ void PowerPage::buildBattery() {
     bars->addWidget(Label14, 1, 2);
     auto* upper = new QHBoxLayout;
     upper->addLayout(bars);
-    upper->addSpacing(8);
+    upper->addSpacing(4);
     auto* side = new QVBoxLayout;
     side->addWidget(LabelBatMsg);
     side->addWidget(CheckBoxBatteryDischargeWarnEventEn);
@@ -220,6 +224,8 @@ void PowerPage::buildIndication() {
     // items; refilled on every entry.
     ComboBoxIndFunction = make<SelectList>("ComboBoxIndFunction");
     fillIndicatorFunctions();
+    // Each function reads whole; the column makes room for the list.
+    form::fitToItems(ComboBoxIndFunction);
     CheckBoxAlarmBlinking = make<form::WrapCheckBox>(
         "CheckBoxAlarmBlinking", tr("Показывать прошедшую активность входов вспышками"));
     CheckBoxDisableLedsAtCoverClose = make<form::WrapCheckBox>(
@@ -240,9 +246,12 @@ void PowerPage::buildTemperature() {
     TrackBarTemperatLowBorder = temperatureBar("TrackBarTemperatLowBorder");
     LabelHiBorder = valueLabel("LabelHiBorder", QStringLiteral("-40° C"));
     LabelLowBorder = valueLabel("LabelLowBorder", QStringLiteral("-40° C"));
-    // The caption is longer while no temperature is known; it then wraps in
-    // its column, and the hidden gauge keeps its place.
+    // The caption is longer while no temperature is known. It has a line of
+    // the group's width to itself, over the gauge (which keeps its place when
+    // hidden), so that neither moves anything when the reading comes or goes.
     LabelTemperature = form::label("LabelTemperature", tr("Текущее значение"), true);
+    LabelTemperature->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    LabelTemperature->setFixedHeight(LabelTemperature->fontMetrics().lineSpacing());
     ProgressBarModemTemperature = gauge("ProgressBarModemTemperature", -40, 90, Qt::Horizontal);
     QSizePolicy keepPlace = ProgressBarModemTemperature->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
@@ -269,7 +278,7 @@ void PowerPage::buildTemperature() {
     const auto addBorder = [&](const char* name, const QString& caption, TrackBar* bar,
                                QLabel* value) {
         const int row = borders->rowCount();
-        borders->addWidget(form::label(name, caption), row, 0);
+        borders->addWidget(form::label(name, caption, true), row, 0);
         borders->addWidget(bar, row, 1);
         borders->addWidget(value, row, 2);
     };
@@ -278,9 +287,11 @@ void PowerPage::buildTemperature() {
     addBorder("Label132", tr("Нижняя граница оповещения"), TrackBarTemperatLowBorder,
               LabelLowBorder);
     const int row = borders->rowCount();
-    borders->addWidget(LabelTemperature, row, 0);
-    borders->addWidget(ProgressBarModemTemperature, row, 1);
-    borders->addWidget(LabelTempCurVal, row, 2);
+    borders->addWidget(LabelTemperature, row, 0, 1, 3);
+    borders->addWidget(ProgressBarModemTemperature, row + 1, 0, 1, 2);
+    borders->addWidget(LabelTempCurVal, row + 1, 2);
+    // In a narrow column the captions wrap and the bars keep half the width.
+    borders->setColumnStretch(0, 1);
     borders->setColumnStretch(1, 1);
 
     // Each action row: its caption over its level, output and action lists.

@@ -6,6 +6,7 @@
 #include "config/schema/values.h"
 #include "pages/form_builder.h"
 #include "pages/profile_threshold_text.h"
+#include "pages/sensor_readout.h"
 #include "pages/ui_texts.h"
 #include "widgets/select_list.h"
 #include "widgets/track_bar.h"
@@ -76,7 +77,9 @@ TrackBar* boundaryBar(const QString& name) {
     auto* bar = new TrackBar(Qt::Horizontal, 0, 4095);
     bar->setObjectName(name);
     bar->setPageStep(64);
-    bar->setMinimumWidth(90);
+    // Narrower than the other bars: two columns of them share the page with
+    // values as wide as the widest reading.
+    bar->setMinimumWidth(76);
     return bar;
 }
 
@@ -149,12 +152,10 @@ void ProfilePage::buildBlocks() {
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(4);
 
-    // The value labels are as wide as the longest usual value, so that the
-    // bars keep their length as the values change.
+    // The value labels are as wide as the longest value, so that the bars
+    // keep their length as the values change.
     const QFontMetrics fm(ProfInputsGroupBox->font());
-    const int valueWidth = std::max(fm.horizontalAdvance(QStringLiteral("-1,235E+10")),
-                                    fm.horizontalAdvance(QStringLiteral("-50,25° C"))) +
-                           4;
+    const int valueWidth = fm.horizontalAdvance(readout::widestReading()) + 4;
 
     // Block i: column i % 2, row i / 2; each block is a check box beside its
     // "В" and "Н" rows. Grid columns: box, letter, bar, value, then the

@@ -17,6 +17,10 @@ QString general(double value, int digits, const QLocale& locale) {
     return text;
 }
 
+QString widestReading(const QLocale& locale) {
+    return general(-8.888e88, 4, locale) + QStringLiteral("° C");
+}
+
 QString volts(int raw, const QLocale& locale) {
     return general(raw * 10.0 / kFullScale, 3, locale) +
            QCoreApplication::translate("readout", " В");

@@ -16,6 +16,12 @@ inline constexpr int kFullScale = 4095;
 // needed ("12,5", "1,234568E+07").
 QString general(double value, int digits, const QLocale& locale = QLocale());
 
+// The widest text a reading of a position shows: four digits with a sign, an
+// exponent and the degrees ("-8,888E+88° C"; a scale of floats never needs a
+// third exponent digit). Labels of readings keep its room, so that a changing
+// reading moves nothing.
+QString widestReading(const QLocale& locale = QLocale());
+
 // raw·10/4095 with 3 digits and " В".
 QString volts(int raw, const QLocale& locale = QLocale());
 // raw·100/4095 with 3 digits and " %".

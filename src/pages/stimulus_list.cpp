@@ -117,11 +117,23 @@ QStringList stimulusLines(const ConfigImage& image, int k, const StimulusTexts& 
         {&pe::disarmActions,
          QT_TRANSLATE_NOOP("StimulusList", "\tПри переходе в режим НАБЛЮДЕНИЕ")},
     };
-    for (int p = 0; p < pe::perimeter.count; ++p)
+    // Perimeters 2..4 may show their mode on outputs 1..3 (a flag each in the
+    // indication byte): the output then follows every change of the mode.
+    constexpr int kFirstShowingPerimeter = 1;
+    constexpr int kFirstShowingOutput = 2;
+    for (int p = 0; p < pe::perimeter.count; ++p) {
         for (const ModeEvent& e : kModeEvents)
             if (const unsigned code = rawOf(image, *e.field, p, k))
                 lines << node(texts.perimeters, p) + "\t\t\t" + action(code) +
                              QCoreApplication::translate("StimulusList", e.event);
+        const int shown = p - kFirstShowingPerimeter;
+        if (shown >= 0 && shown < pe::showMode.count && k == kFirstShowingOutput + shown &&
+            rawOf(image, pe::showMode, 0, shown) != 0)
+            lines << node(texts.perimeters, p) + "\t\t\t" +
+                         QCoreApplication::translate("StimulusList", "отображать режим") + "\t" +
+                         QCoreApplication::translate("StimulusList",
+                                                     "При смене режима ОХРАНА/НАБЛЮДЕНИЕ");
+    }
 
     for (int i = 0; i < in::input.count; ++i) {
         const QString number = QString::number(i + 1);
@@ -160,4 +172,18 @@ QStringList stimulusLines(const ConfigImage& image, int k, const StimulusTexts& 
             lines << "[" + node(texts.profiles, p) + "]\t\t\t" + action(code) +
                          QCoreApplication::translate("StimulusList", "\tПри применении профиля");
     return lines;
+}
+
+QStringList stimulusColumns(const QString& line) {
+    // The source ends at the first tab, the event starts after the last one;
+    // between them the action, after its run of tabs. Either may be empty (a
+    // language file may give an empty node caption or action name).
+    const qsizetype first = line.indexOf(QLatin1Char('\t'));
+    const qsizetype last = line.lastIndexOf(QLatin1Char('\t'));
+    if (first < 0)
+        return {line};
+    QString action = line.mid(first, last - first);
+    while (action.startsWith(QLatin1Char('\t')))
+        action.remove(0, 1);
+    return {line.left(first), action, line.mid(last + 1)};
 }

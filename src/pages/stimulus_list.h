@@ -34,6 +34,12 @@ struct StimulusTexts {
 QString stimulusActionText(const StimulusTexts& texts, unsigned code);
 
 // The lines for output `outputIndex` (0..6), in a fixed order: tasks, tamper,
-// over- and under-temperature, perimeters, inputs, then main power, battery,
-// incoming calls and profiles. Fields are tab-separated.
+// over- and under-temperature, perimeters (with the mode shown on outputs
+// 1..3), inputs, then main power, battery, incoming calls and profiles. The
+// three fields of a line (source, action, event) are parted by runs of one
+// to four tabs, as the lines were laid out on a fixed grid of tab stops.
 QStringList stimulusLines(const ConfigImage& image, int outputIndex, const StimulusTexts& texts);
+
+// The three fields of one line: the source up to the first tab, the event
+// after the last one, the action between them after its run of tabs.
+QStringList stimulusColumns(const QString& line);

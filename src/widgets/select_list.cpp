@@ -4,6 +4,8 @@
 
 #include <QAbstractItemView>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <algorithm>
 
 namespace {
@@ -54,4 +56,54 @@ void SelectList::showPopup() {
 void SelectList::wheelEvent(QWheelEvent* event) {
     if (wheelfocus::takes(this, event))
         QComboBox::wheelEvent(event);
+}
+
+void SelectList::setTwoLines(bool on) {
+    if (twoLines_ == on)
+        return;
+    twoLines_ = on;
+    updateGeometry();
+    update();
+}
+
+QSize SelectList::withTwoLines(QSize size) const {
+    if (twoLines_)
+        size.rheight() += fontMetrics().lineSpacing();
+    return size;
+}
+
+QSize SelectList::sizeHint() const {
+    return withTwoLines(QComboBox::sizeHint());
+}
+
+QSize SelectList::minimumSizeHint() const {
+    return withTwoLines(QComboBox::minimumSizeHint());
+}
+
+QRect SelectList::textRect() const {
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    // The style sets its label one pixel in from the field on either side.
+    return style()
+        ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this)
+        .adjusted(1, 0, -1, 0);
+}
+
+void SelectList::paintEvent(QPaintEvent* event) {
+    if (!twoLines_) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    // The frame and arrow as the style draws them, then the current item
+    // wrapped in the field.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    const QString text = opt.currentText;
+    opt.currentText.clear();
+    painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
+    style()->drawItemText(&painter, textRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                          opt.palette, isEnabled(), text, QPalette::ButtonText);
 }

@@ -21,6 +21,23 @@ public:
     // The drop-down is wide enough for the longest item.
     void showPopup() override;
 
+    // For a list that cannot be as wide as its longest item: the closed box
+    // shows the current item on up to two lines instead of cutting it, and is
+    // two lines high whatever it holds, so that a choice moves nothing.
+    void setTwoLines(bool on);
+    bool twoLines() const { return twoLines_; }
+    // The room the closed box gives its text.
+    QRect textRect() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSize withTwoLines(QSize size) const;
+
+    bool twoLines_ = false;
 };

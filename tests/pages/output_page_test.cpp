@@ -7,21 +7,27 @@
 #include "config/schema/fields_perimeters.h"
 #include "config/schema/fields_power.h"
 #include "config/schema/fields_profiles.h"
+#include "config/schema/page_numbers.h"
 #include "config/schema/values.h"
 #include "pages/input_controls.h"
 #include "pages/output_common_page.h"
 #include "pages/output_page.h"
+#include "pages/output_wiring_picture.h"
 #include "pages/stimulus_list.h"
 #include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
 #include "widgets/select_list.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -196,6 +202,21 @@ TEST_F(OutputPageTest, CaptionsFollowTheKindOfOutputAndTheTables) {
     EXPECT_EQ(group.titleLabel()->objectName(), QStringLiteral("Label1"));
 }
 
+TEST(OutputCommonPage, EntryShowsTheWiringPictureOfTheOutputs) {
+    const UiTexts texts = UiTexts::russian();
+    OutputCommonPage page(texts);
+    // Hidden in the window design, shown by the page entry.
+    EXPECT_TRUE(page.ImageRZN460OutsTB407->isHidden());
+    page.prepare(37);
+    EXPECT_FALSE(page.ImageRZN460OutsTB407->isHidden());
+    EXPECT_EQ(page.findChild<QWidget*>(QStringLiteral("ImageRZN460OutsTB407")),
+              page.ImageRZN460OutsTB407);
+    // The terminals are named as the status page names the outputs, and
+    // ARMOut, which shows the mode of perimeter 1.
+    EXPECT_EQ(OutputWiringPicture::terminalNames(),
+              (QStringList{"R1", "R2", "O1", "O2", "O3", "O4", "O5", "ARMOut"}));
+}
+
 // An image that configures every kind of source for relay 2 (k = 1), and
 // some for other outputs that must not show.
 ConfigImage everySource() {
@@ -296,13 +317,152 @@ TEST(StimulusList, DefaultImageActsOnNothing) {
         EXPECT_TRUE(stimulusLines(image, k, StimulusTexts::standard()).isEmpty()) << k;
 }
 
+TEST_F(OutputPageTest, ControlsKeepTheirPlacesWhenTheListIsHidden) {
+    // A language file hides the list; the page area is as in the window.
+    page.resize(716, 503);
+    page.show();
+    enter(38);
+    QApplication::processEvents();
+    const auto placeOf = [this](const QWidget* w) {
+        return QRect(w->mapTo(&page, QPoint(0, 0)), w->size());
+    };
+    std::vector<std::pair<QWidget*, QRect>> before;
+    for (QWidget* w : page.findChildren<QWidget*>())
+        if (w->isVisible() && !w->objectName().isEmpty() &&
+            !page.GroupBoxRsOutsStimulus->isAncestorOf(w) && w != page.GroupBoxRsOutsStimulus)
+            before.emplace_back(w, placeOf(w));
+    // The title and the switching-type list among them.
+    const auto checked = [&](const QWidget* w) {
+        return std::any_of(before.begin(), before.end(),
+                           [w](const auto& b) { return b.first == w; });
+    };
+    ASSERT_TRUE(checked(page.titleLabel()));
+    ASSERT_TRUE(checked(page.ComboBoxCommType));
+    page.GroupBoxRsOutsStimulus->hide();
+    QApplication::processEvents();
+    for (const auto& [w, place] : before)
+        EXPECT_EQ(placeOf(w), place) << w->objectName().toStdString() << " moves";
+}
+
+// The lines of output `k` as the page shows them: their three fields, one
+// tab apart.
+QStringList shownLines(const ConfigImage& image, int k, const StimulusTexts& texts) {
+    QStringList shown;
+    for (const QString& line : stimulusLines(image, k, texts))
+        shown << stimulusColumns(line).join('\t');
+    return shown;
+}
+
 TEST_F(OutputPageTest, LoadShowsTheListOfItsOutput) {
     image = everySource();
     enter(39);
-    EXPECT_EQ(listed(), stimulusLines(image, 1, StimulusTexts::standard()));
+    EXPECT_EQ(listed(), shownLines(image, 1, StimulusTexts::standard()));
+    for (const QString& line : listed())
+        EXPECT_EQ(line.count('\t'), 2) << line.toStdString();
     EXPECT_TRUE(page.MemoRsOutsStimulus->isReadOnly());
     enter(44);
     EXPECT_TRUE(listed().isEmpty());
+}
+
+// Where field `field` of `row` starts when laid out as the list lays out its
+// text.
+qreal fieldStart(const QPlainTextEdit* memo, const QString& row, int field) {
+    QTextLayout layout(row, memo->font());
+    layout.setTextOption(memo->document()->defaultTextOption());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(100000);
+    layout.endLayout();
+    int at = 0;
+    for (int f = 0; f < field; ++f)
+        at = int(row.indexOf('\t', at)) + 1;
+    return line.cursorToX(at);
+}
+
+TEST_F(OutputPageTest, ListShowsThreeAlignedColumns) {
+    image = everySource();
+    // A long caption of the input pages, as a language file may give, moves
+    // the columns to make room for it.
+    for (const QString& input : {QStringLiteral("Вход 5"), QStringLiteral("Input number five")}) {
+        texts.PageCaptions[pages::kInputFirst + 4] = input;
+        enter(39);
+        const QStringList rows = listed();
+        ASSERT_EQ(rows.size(), 13);
+        const QFontMetrics fm(page.MemoRsOutsStimulus->font());
+        const qreal action = fieldStart(page.MemoRsOutsStimulus, rows[0], 1);
+        const qreal event = fieldStart(page.MemoRsOutsStimulus, rows[0], 2);
+        for (const QString& row : rows) {
+            SCOPED_TRACE(row.toStdString());
+            const QStringList fields = row.split('\t');
+            EXPECT_EQ(fieldStart(page.MemoRsOutsStimulus, row, 1), action);
+            EXPECT_EQ(fieldStart(page.MemoRsOutsStimulus, row, 2), event);
+            // Each column clear of the widest text before it.
+            EXPECT_GT(action, fm.horizontalAdvance(fields[0]));
+            EXPECT_GT(event, action + fm.horizontalAdvance(fields[1]));
+        }
+        EXPECT_TRUE(rows.contains("[" + input + "]\tсценарий 3\tПри активизации входа 5"));
+    }
+}
+
+TEST(StimulusList, EmptyNamesKeepTheirColumns) {
+    // A language file may give empty node captions and action names.
+    StimulusTexts texts = StimulusTexts::standard();
+    texts.perimeters[1].clear();
+    texts.actions[2].clear();
+    ConfigImage image = defaultImage();
+    schema::setRaw(image, {&schema::perimeters::disarmActions, 1, 1}, 2);
+    schema::setRaw(image, {&schema::inputs::activationActions, 4, 1}, 2);
+    const QStringList lines = stimulusLines(image, 1, texts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(stimulusColumns(lines[0]), (QStringList{"", "", "При переходе в режим НАБЛЮДЕНИЕ"}));
+    EXPECT_EQ(stimulusColumns(lines[1]), (QStringList{"[Вход 5]", "", "При активизации входа 5"}));
+}
+
+TEST(StimulusList, PerimeterModeShownOnOutputsOneToThree) {
+    namespace pe = schema::perimeters;
+    const QString line = "\tотображать режим\tПри смене режима ОХРАНА/НАБЛЮДЕНИЕ";
+    struct Case {
+        std::uint8_t indication; // byte 2817
+        // The outputs (OutputIndex) with a line, and the perimeter it names.
+        std::vector<std::pair<int, const char*>> shown;
+    };
+    const Case cases[] = {
+        {0x00, {}},
+        // Bits of the power page: nothing acts on an output.
+        {0x8F, {}},
+        {0x10, {{2, "Периметр 2"}}},
+        {0x20, {{3, "Периметр 3"}}},
+        {0x40, {{4, "Периметр 4"}}},
+        {0xFF, {{2, "Периметр 2"}, {3, "Периметр 3"}, {4, "Периметр 4"}}},
+    };
+    for (const Case& c : cases) {
+        ConfigImage image = defaultImage();
+        image.setU8(pe::perimeterOutput.base, c.indication);
+        for (int k = 0; k < 7; ++k) {
+            QStringList expected;
+            for (const auto& [output, perimeter] : c.shown)
+                if (output == k)
+                    expected << QString::fromUtf8(perimeter) + line;
+            QStringList shown;
+            for (const QString& l : stimulusLines(image, k, StimulusTexts::standard()))
+                shown << stimulusColumns(l).join('\t');
+            EXPECT_EQ(shown, expected)
+                << "byte 2817 = " << int(c.indication) << ", output index " << k;
+        }
+    }
+    // The line comes after the perimeter's own events and before the inputs'.
+    ConfigImage image = defaultImage();
+    image.setU8(pe::perimeterOutput.base, 0x10);
+    schema::setRaw(image, {&pe::armActions, 1, 2}, 1);
+    schema::setRaw(image, {&schema::inputs::activationActions, 0, 2}, 2);
+    const QStringList lines = stimulusLines(image, 2, StimulusTexts::standard());
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(stimulusColumns(lines[0]),
+              (QStringList{"Периметр 2", "включить", "При переходе в режим ОХРАНА"}));
+    EXPECT_EQ(stimulusColumns(lines[1]), (QStringList{"Периметр 2", "отображать режим",
+                                                      "При смене режима ОХРАНА/НАБЛЮДЕНИЕ"}));
+    EXPECT_EQ(stimulusColumns(lines[2]),
+              (QStringList{"[Вход 1]", "выключить", "При активизации входа 1"}));
 }
 
 } // namespace

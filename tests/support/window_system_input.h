@@ -27,6 +27,13 @@ inline void queueClick(QWindow* window, QPoint local) {
                                                     Qt::LeftButton, QEvent::MouseButtonRelease);
 }
 
+// The pointer moved to `local` (window coordinates) with no button held, as
+// when the user rests it on a control.
+inline void queueMouseMove(QWindow* window, QPoint local) {
+    QWindowSystemInterface::handleMouseEvent<Async>(window, local, window->mapToGlobal(local),
+                                                    Qt::NoButton, Qt::NoButton, QEvent::MouseMove);
+}
+
 // The window manager's close button.
 inline void queueClose(QWindow* window) {
     QWindowSystemInterface::handleCloseEvent<Async>(window);

@@ -827,6 +827,13 @@
     </message>
 </context>
 <context>
+    <name>OutputWiringPicture</name>
+    <message>
+        <source>RZN460-KL+T407  —  выходы</source>
+        <translation>RZN460-KL+T407  —  outputs</translation>
+    </message>
+</context>
+<context>
     <name>PerimeterPage</name>
     <message>
         <source>Профиль ключа: от 1 до 8, пусто - без профиля</source>
@@ -1236,6 +1243,14 @@ Allowed values: pulse time 1 to 32767, repetitions 0 to 65535.</translation>
     <message>
         <source>	При применении профиля</source>
         <translation>	When the profile is applied</translation>
+    </message>
+    <message>
+        <source>отображать режим</source>
+        <translation>show the mode</translation>
+    </message>
+    <message>
+        <source>При смене режима ОХРАНА/НАБЛЮДЕНИЕ</source>
+        <translation>On a change of mode ARMED/DISARMED</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,12 +55,14 @@ void settle() {
 // The files a language needs in the working directory before the start.
 struct Language {
     const char* name;
-    std::vector<const char*> files; // shipped files, copied under their own names
+    std::vector<const char*> files;   // shipped files, copied under their own names
+    std::vector<const char*> built{}; // files the build makes, likewise
 };
 
 const Language kLanguages[] = {
     {"Russian", {}},
     {"English language file", {"lng/en/lng.txt"}},
+    {"English", {"lng/en/lng.txt"}, {"lng/en/lng.qm"}},
 };
 
 // The language's files copied into `dir`, before a window starts there.
@@ -66,6 +70,13 @@ struct LanguageFiles {
     LanguageFiles(const Language& language, const TempWorkDir& dir) {
         for (const char* file : language.files) {
             const QString from = QStringLiteral(RZN_SOURCE_DIR "/") + QLatin1String(file);
+            EXPECT_TRUE(QFile::copy(from, dir.path(QFileInfo(from).fileName())))
+                << from.toStdString();
+        }
+        // The build tree is the test executable's parent directory.
+        const QDir buildTree(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+        for (const char* file : language.built) {
+            const QString from = buildTree.filePath(QLatin1String(file));
             EXPECT_TRUE(QFile::copy(from, dir.path(QFileInfo(from).fileName())))
                 << from.toStdString();
         }

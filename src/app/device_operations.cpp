@@ -92,7 +92,7 @@ struct TForm1::OperationsState final : public OperationHost {
     }
     // Timer2 is the window's one-shot resume timer: when it fires it starts
     // monitoring and leaves the busy state.
-    void resumeAfter(int ms) override { form.Timer2->start(ms); }
+    void resumeAfter(int ms) override { form.resumeAfterRestart(ms); }
 
     void showStatus(const QString& text, StatusColour colour) override {
         showStatusText(ActionName(), text, colour);

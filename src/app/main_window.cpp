@@ -430,14 +430,21 @@ void TForm1::AbautExecute() {
 
 void TForm1::Timer2Timer() {
     Timer2->stop();
+    waitingForRestart_ = false;
     startMonitoring();
     setBusy(false);
 }
 
+void TForm1::resumeAfterRestart(int ms) {
+    waitingForRestart_ = true;
+    Timer2->start(ms);
+}
+
 bool TForm1::giveUpResumeWait() {
-    if (!isBusy() || !Timer2->isActive())
+    if (!waitingForRestart_ || !Timer2->isActive())
         return false;
     Timer2->stop();
+    waitingForRestart_ = false;
     setBusy(false);
     return true;
 }
@@ -630,7 +637,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // A device operation holds ComPortConfig disabled: closing during one of
     // its transfers would cut it off. Only the wait for a restarted
     // controller is given up, since nothing is under way on the line then.
-    const bool waitingForRestart = isBusy() && Timer2->isActive();
+    const bool waitingForRestart = waitingForRestart_ && Timer2->isActive();
     if ((isBusy() && !waitingForRestart) || !commitEdits()) {
         event->ignore();
         return;

@@ -144,6 +144,9 @@ public:
 
     // The port for every transaction, chosen as in the port dialog: kept at close.
     void setPortName(const QString& name) { portName_ = storedPortName_ = name; }
+    // After a restart: Timer2 ends the busy state and starts monitoring in
+    // `ms` milliseconds, once the controller is back.
+    void resumeAfterRestart(int ms);
     // The PageIndex as published for the monitoring thread.
     int publishedPageIndex() const { return publishedPageIndex_.load(); }
 
@@ -217,9 +220,9 @@ private:
     void FormCreate();
     void TreeView1Change(QTreeWidgetItem* current);
     void Timer2Timer();
-    // While the window waits for a restarted controller (Timer2 armed by an
-    // operation), ends that wait without starting monitoring: the window is
-    // closing. False when it is not waiting so.
+    // While the window waits for a restarted controller, ends that wait
+    // without starting monitoring: the window is closing. False when it is
+    // not waiting so.
     bool giveUpResumeWait();
     void probePort();
     // The language file of the working directory, when there is a valid one.
@@ -255,6 +258,8 @@ private:
     QList<QAction*> recentFileActions_;
     QAction* recentFilesSeparator_ = nullptr;
     bool closeWhenFree_ = false;
+    // Timer2 is armed to resume after a restart (not for the first start).
+    bool waitingForRestart_ = false;
 
     ConfigImage image_;
     ReplacementHistory history_;

@@ -36,10 +36,9 @@ namespace {
 using language::Kind;
 
 QByteArray englishFile() {
-    // __FILE__ may be relative to the build directory, where the test runs from.
-    const QString source = QDir(QCoreApplication::applicationDirPath()).filePath(__FILE__);
-    const QString path =
-        QFileInfo(source).absoluteDir().filePath(QStringLiteral("../../lng/en/lng.txt"));
+    // The shipped file in the source tree (__FILE__ is relative to the folder
+    // the compiler ran in when ccache rewrites paths, not to the test's).
+    const QString path = QStringLiteral(RZN_SOURCE_DIR "/lng/en/lng.txt");
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path;
     return f.readAll();

@@ -13,11 +13,14 @@
 #include "support/operations_trace.h"
 #include "support/sim_process.h"
 #include "support/vnc_input.h"
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -28,18 +31,17 @@ namespace {
 
 class WindowProcess : public ::testing::Test {
 protected:
-    // Starts the window on the simulator's terminal. With `vncPort` it runs on
-    // the VNC platform at that port, on a screen of the window's own size (so
-    // the window lies at the screen's top left), otherwise offscreen.
-    std::unique_ptr<QProcess> start(const QStringList& args, int vncPort = 0) {
+    // Starts the window on the simulator's terminal, offscreen unless
+    // `platform` names another (with DISPLAY `display` for xcb).
+    std::unique_ptr<QProcess> start(const QStringList& args,
+                                    const QString& platform = QStringLiteral("offscreen"),
+                                    const QString& display = {}) {
         auto p = std::make_unique<QProcess>();
         p->setWorkingDirectory(dir.path());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", vncPort ? QStringLiteral("vnc:size=%1x%2:port=%3")
-                                                    .arg(twin.window.width())
-                                                    .arg(twin.window.height())
-                                                    .arg(vncPort)
-                                              : QStringLiteral("offscreen"));
+        env.insert("QT_QPA_PLATFORM", platform);
+        if (!display.isEmpty())
+            env.insert("DISPLAY", display);
         QDir(dir.path()).mkdir("runtime");
         QFile::setPermissions(dir.filePath("runtime"), QFileDevice::ReadOwner |
                                                            QFileDevice::WriteOwner |
@@ -57,7 +59,11 @@ protected:
     std::unique_ptr<QProcess> startOnScreen() {
         const int port = vnc::FreePort();
         sim.clearLog();
-        auto p = start({}, port);
+        // A screen of the window's own size: the window lies at its top left.
+        auto p = start({}, QStringLiteral("vnc:size=%1x%2:port=%3")
+                               .arg(twin.window.width())
+                               .arg(twin.window.height())
+                               .arg(port));
         EXPECT_TRUE(input.connect(port)) << p->readAllStandardError().toStdString();
         EXPECT_TRUE(waitForWord(QStringLiteral("id"), 20000));
         return p;
@@ -204,4 +210,42 @@ TEST_F(WindowProcess, ASignalDuringAFailingProgramLeavesTheWarningForTheNextStar
     const QString next = QString::fromLocal8Bit(p->readAllStandardError());
     EXPECT_TRUE(next.contains(QStringLiteral("rzn460-config: Программирование: ") + kWarning))
         << next.toStdString();
+}
+
+// Losing the display ends the program without a close (Qt exits from its
+// event loop): with a controller an earlier run left half-written, standard
+// error still says so as the program ends.
+TEST_F(WindowProcess, LosingTheDisplayWithAControllerHalfWrittenSaysSo) {
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    if (xvfb.isEmpty())
+        GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it)";
+    QString error;
+    ASSERT_TRUE(sim.start({"--baud", "0"}, &error)) << error.toStdString();
+    {
+        // What a cut write of an earlier run left in the user's settings.
+        QSettings user(dir.filePath("config/rzn460/rzn460-config.ini"), QSettings::IniFormat);
+        user.setValue(QStringLiteral("IncompleteWrites/0000000001%20%200000000002"),
+                      QStringLiteral("Программирование"));
+        user.sync();
+        ASSERT_EQ(user.status(), QSettings::NoError);
+    }
+    QDir(dir.path()).mkdir("screen");
+    QProcess server;
+    server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-br", "-screen", "0", "1024x768x24",
+                        "-fbdir", dir.filePath("screen")});
+    ASSERT_TRUE(server.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.canReadLine(); }, 20000));
+    const QString display = QStringLiteral(":") + QString::fromLatin1(server.readLine()).trimmed();
+    std::unique_ptr<QProcess> p = start({}, QStringLiteral("xcb"), display);
+    // On screen (the start's warning box with it) once the window identified
+    // the controller.
+    ASSERT_TRUE(waitForWord(QStringLiteral("id"), 30000))
+        << p->readAllStandardError().toStdString();
+    server.terminate();
+    ASSERT_TRUE(server.waitForFinished(20000));
+
+    ASSERT_TRUE(p->waitForFinished(30000));
+    const QString err = QString::fromLocal8Bit(p->readAllStandardError());
+    EXPECT_TRUE(err.contains(QStringLiteral("rzn460-config: ") + kWarning)) << err.toStdString();
+    EXPECT_TRUE(QFile::exists(dir.filePath("default.cnt")));
 }

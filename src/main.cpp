@@ -8,6 +8,7 @@
 #include "app/window_translation.h"
 #include "config/config_file.h"
 #include "config/language_file.h"
+#include "ops/configuration_transfers.h"
 
 #include <QMessageBox>
 #include <QPixmap>
@@ -87,11 +88,30 @@ int main(int argc, char** argv) {
     TerminationSignals terminationSignals;
     QObject::connect(&terminationSignals, &TerminationSignals::closeRequested, &window,
                      &TForm1::closeWhenFree);
+    // A controller left with an incomplete configuration is said where it can
+    // still be read once the window is gone (the next start says it again).
+    const auto sayIfHalfWritten = [&window] {
+        if (window.leavesControllerHalfWritten())
+            printErr(QStringLiteral("rzn460-config: ") + ops::IncompleteWriteText());
+    };
     // A broken display connection ends the process without a close: save then too.
-    ExitSave exitSave([&window] { window.saveWorkingState(); });
+    ExitSave exitSave([&window, &sayIfHalfWritten] {
+        window.saveWorkingState();
+        sayIfHalfWritten();
+    });
     if (cl->page >= 0)
         window.selectPage(cl->page);
     window.show();
+    // An earlier run left a controller half-written: the warning it got then.
+    if (window.showsIncompleteWrite()) {
+        if (headless())
+            printErr(QStringLiteral("rzn460-config: %1: %2")
+                         .arg(window.incompleteWriteCaption(), ops::IncompleteWriteText()));
+        else
+            QTimer::singleShot(0, &window, [&window] {
+                window.showIncompleteWriteBox(window.incompleteWriteCaption());
+            });
+    }
     if (!cl->file.isEmpty()) {
         if (headless()) {
             // Nobody could answer a message box: the reason goes to stderr.
@@ -119,5 +139,6 @@ int main(int argc, char** argv) {
         });
     }
     const int rc = app.exec();
+    sayIfHalfWritten();
     return rc != 0 ? rc : exitCode;
 }

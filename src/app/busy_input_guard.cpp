@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -65,8 +66,22 @@ bool BusyInputGuard::addressedToWindow(QObject* receiver) const {
     return false;
 }
 
+bool BusyInputGuard::passes(const QEvent* event) const {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        return !passing_.isEmpty() &&
+               QKeySequence(static_cast<const QKeyEvent*>(event)->keyCombination()) == passing_;
+    case QEvent::Shortcut:
+        return !passing_.isEmpty() && static_cast<const QShortcutEvent*>(event)->key() == passing_;
+    default:
+        return false;
+    }
+}
+
 bool BusyInputGuard::eventFilter(QObject* watched, QEvent* event) {
-    if (active_ && isUserInput(event->type()) && addressedToWindow(watched)) {
+    if (active_ && isUserInput(event->type()) && !passes(event) && addressedToWindow(watched)) {
         event->accept();
         return true;
     }

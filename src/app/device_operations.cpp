@@ -3,6 +3,7 @@
 // sequences live in ops/; this file is the window's side of them: which
 // controls show their texts and progress, which timer resumes monitoring,
 // which dialogs they open.
+#include "app/incomplete_writes.h"
 #include "app/main_window.h"
 #include "config/image_layout.h"
 #include "config/schema/page_numbers.h"
@@ -27,6 +28,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <cstring>
 
@@ -56,6 +58,10 @@ struct TForm1::OperationsState final : public OperationHost {
     explicit OperationsState(TForm1& f) : form(f) {}
 
     TForm1& form;
+    // The caption of the operation that writes, and the controller a write
+    // under way goes to (empty when none is).
+    QString writeCaption;
+    QString writingTo;
 
     // Controls of the root page; null where a test substitutes the panel.
     QWidget* root() const { return form.page(pages::kRoot); }
@@ -86,7 +92,7 @@ struct TForm1::OperationsState final : public OperationHost {
     }
     // Timer2 is the window's one-shot resume timer: when it fires it starts
     // monitoring and leaves the busy state.
-    void resumeAfter(int ms) override { form.Timer2->start(ms); }
+    void resumeAfter(int ms) override { form.resumeAfterRestart(ms); }
 
     void showStatus(const QString& text, StatusColour colour) override {
         showStatusText(ActionName(), text, colour);
@@ -119,8 +125,22 @@ struct TForm1::OperationsState final : public OperationHost {
         TFormClearConfig dialog(&form);
         QObject::connect(&form, &TForm1::controllerIdentified, &dialog,
                          &TFormClearConfig::controllerIdentified);
+        // The dialog holds the window's keys: its quit key quits from here
+        // too, which first ends the countdown uncompleted.
+        auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &dialog);
+        QObject::connect(quit, &QShortcut::activated, &form, &TForm1::closeWhenFree);
         dialog.exec();
         return dialog.completed();
+    }
+    void settingsWriteBegins(const DeviceIdentity& identity) override {
+        writingTo = identity.uniqueId;
+        incomplete_writes::begin(writingTo, writeCaption);
+    }
+    void settingsWriteEnded(bool whole) override {
+        if (whole)
+            incomplete_writes::complete(writingTo);
+        writingTo.clear();
+        form.updateIncompleteWriteMark();
     }
     void copyToClipboard(const QString& text) override {
         QGuiApplication::clipboard()->setText(text);
@@ -181,25 +201,55 @@ void TForm1::finishOperations() {
 // After a write that did not complete the controller's flash may hold a mix
 // of new and old settings, which takes effect at its next restart. The status
 // line says so only until monitoring replaces it, so the window says it in a
-// box and keeps a red mark until a write completes.
+// box and keeps a red mark until a write to that controller completes; the
+// fact is kept in the user's settings, so the next start says it again.
+ops::Result TForm1::runWrite(const char* caption, const std::function<ops::Result()>& run) {
+    operations_->writeCaption = QString::fromUtf8(caption);
+    const ops::Result result = run();
+    reportWrite(result, caption);
+    return result;
+}
+
 void TForm1::reportWrite(const ops::Result& result, const char* caption) {
-    if (result.writeIncomplete) {
-        showIncompleteWrite(true);
-        QMessageBox box(QMessageBox::Warning, tr(caption), ops::IncompleteWriteText(),
-                        QMessageBox::Ok, this);
-        box.exec();
-    } else if (result || result.modesNotCleared) {
-        // The settings were written whole (a mode memory that was not
-        // cleared is on the status line).
-        showIncompleteWrite(false);
-    }
+    // A window that is closing has nobody to answer a box: the fact is kept
+    // for the next start and said on standard error as the window ends.
+    if (result.writeIncomplete && !closeWhenFree_)
+        showIncompleteWriteBox(tr(caption));
+}
+
+void TForm1::showIncompleteWriteBox(const QString& caption) {
+    QMessageBox box(QMessageBox::Warning, caption, ops::IncompleteWriteText(), QMessageBox::Ok,
+                    this);
+    box.exec();
+}
+
+void TForm1::updateIncompleteWriteMark() {
+    const QList<incomplete_writes::Entry> pending = incomplete_writes::pending();
+    QStringList controllers;
+    for (const incomplete_writes::Entry& e : pending)
+        controllers << e.controller.simplified();
+    incompleteWriteCaption_ = pending.isEmpty() ? QString() : pending.first().operation;
+    // The tooltip names the controllers by their identifiers (iLabelDevSN).
+    incompleteWriteMark_->setToolTip(ops::IncompleteWriteText() + QStringLiteral("\n\n") +
+                                     controllers.join(QLatin1Char('\n')));
+    incompleteWriteMark_->setVisible(!pending.isEmpty());
+}
+
+QString TForm1::incompleteWriteCaption() const {
+    // Kept as the operation's own (source) caption; shown in the window's language.
+    return tr(incompleteWriteCaption_.toUtf8().constData());
+}
+
+bool TForm1::leavesControllerHalfWritten() const {
+    return showsIncompleteWrite() || (operations_ && !operations_->writingTo.isEmpty());
 }
 
 void TForm1::ProgrammExecute() {
     // The operation stores the page on screen first.
     if (!commitEdits())
         return;
-    reportWrite(ops::ProgramConfiguration(*operations_), QT_TR_NOOP("Программирование"));
+    runWrite(QT_TR_NOOP("Программирование"),
+             [this] { return ops::ProgramConfiguration(*operations_); });
 }
 
 // Whether the settings block of two images differs.
@@ -238,7 +288,7 @@ void TForm1::ReconfigurateExecute() {
     // The operation stores the page on screen first.
     if (!commitEdits())
         return;
-    reportWrite(ops::Reconfigure(*operations_), QT_TR_NOOP("Реконфигурирование"));
+    runWrite(QT_TR_NOOP("Реконфигурирование"), [this] { return ops::Reconfigure(*operations_); });
 }
 
 void TForm1::ResetExecute() {
@@ -262,10 +312,12 @@ void TForm1::FactoryConfigExecute() {
     // The factory configuration replaces the settings too: keep what it took.
     const ConfigImage before = workingConfiguration();
     const QString beforeName = statusPanelText(0);
-    const ops::Result result = ops::RestoreFactoryConfiguration(*operations_);
-    if (settingsDiffer(before, image_))
-        keepReplaced(before, beforeName);
-    reportWrite(result, QT_TR_NOOP("Сброс конфигурации"));
+    runWrite(QT_TR_NOOP("Сброс конфигурации"), [this, &before, &beforeName] {
+        const ops::Result result = ops::RestoreFactoryConfiguration(*operations_);
+        if (settingsDiffer(before, image_))
+            keepReplaced(before, beforeName);
+        return result;
+    });
 }
 
 void TForm1::RunControlCommand(const ControlCommand& command) {

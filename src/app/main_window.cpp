@@ -16,6 +16,7 @@
 #include "pages/pending_edits.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -129,6 +130,9 @@ TForm1::TForm1(const QString& portOverride, const PanelFactory& makePanel, QWidg
     Timer2->setInterval(500);
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
     busyInput_ = new BusyInputGuard(this);
+    // The quit key reaches the window even while it is busy: like the close
+    // button, it ends a wait that is not a transfer and is refused during one.
+    busyInput_->letThrough(closeAction_->shortcut());
 
     // Fixed client area; the menu bar sits above it.
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -242,6 +246,7 @@ void TForm1::createMenu() {
                 QAction* close = menu->addAction(tr(item.caption), this, &QWidget::close);
                 close->setObjectName(QString::fromLatin1(item.name));
                 close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+                closeAction_ = close;
                 createRecentFilesMenu(menu, close);
                 continue;
             }
@@ -310,17 +315,14 @@ void TForm1::createStatusBar() {
     const int side = fontMetrics().height();
     incompleteWriteMark_->setPixmap(
         style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(side, side));
-    incompleteWriteMark_->setToolTip(ops::IncompleteWriteText());
     incompleteWriteMark_->hide();
     bar->addPermanentWidget(incompleteWriteMark_);
+    // A controller an earlier run left half-written is marked from the start.
+    updateIncompleteWriteMark();
 }
 
 bool TForm1::showsIncompleteWrite() const {
     return !incompleteWriteMark_->isHidden();
-}
-
-void TForm1::showIncompleteWrite(bool shown) {
-    incompleteWriteMark_->setVisible(shown);
 }
 
 void TForm1::createCentralArea() {
@@ -449,8 +451,23 @@ void TForm1::AbautExecute() {
 
 void TForm1::Timer2Timer() {
     Timer2->stop();
+    waitingForRestart_ = false;
     startMonitoring();
     setBusy(false);
+}
+
+void TForm1::resumeAfterRestart(int ms) {
+    waitingForRestart_ = true;
+    Timer2->start(ms);
+}
+
+bool TForm1::giveUpResumeWait() {
+    if (!waitingForRestart_ || !Timer2->isActive())
+        return false;
+    Timer2->stop();
+    waitingForRestart_ = false;
+    setBusy(false);
+    return true;
 }
 
 QList<QAction*> TForm1::busyActions() const {
@@ -477,8 +494,19 @@ bool TForm1::isBusy() const {
 
 void TForm1::closeWhenFree() {
     closeWhenFree_ = true;
-    if (!isBusy() && close())
-        closeWhenFree_ = false;
+    if (!isBusy()) {
+        if (close())
+            closeWhenFree_ = false;
+        return;
+    }
+    // Whatever ends the busy state closes the window then (setBusy). What
+    // keeps it busy without a transfer is given up now: an operation's
+    // dialog is closed, which ends its operation (a countdown closed this
+    // way did not complete), and the wait for a restarted controller ends.
+    if (QWidget* dialog = QApplication::activeModalWidget())
+        dialog->close();
+    else
+        giveUpResumeWait();
 }
 
 bool TForm1::dropsUserInput() const {
@@ -633,11 +661,15 @@ void TForm1::setStatusPanelText(int panel, const QString& text) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // A device operation holds ComPortConfig disabled: closing now would cut it off.
-    if (isBusy() || !commitEdits()) {
+    // A device operation holds ComPortConfig disabled: closing during one of
+    // its transfers would cut it off. Only the wait for a restarted
+    // controller is given up, since nothing is under way on the line then.
+    const bool waitingForRestart = waitingForRestart_ && Timer2->isActive();
+    if ((isBusy() && !waitingForRestart) || !commitEdits()) {
         event->ignore();
         return;
     }
+    giveUpResumeWait();
     saveWorkingState();
     event->accept();
 }

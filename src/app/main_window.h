@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -102,14 +103,27 @@ public:
     bool isBusy() const;
     // True while busy: user input to the window is dropped as it arrives.
     bool dropsUserInput() const;
-    // Closes the window as its close button would, at once when it is free,
-    // otherwise as soon as the operation that keeps it busy has ended.
+    // Closes the window as its close button would (a termination signal asks
+    // for this): at once when it is free; when an operation keeps it busy
+    // without a transfer under way (the factory reset's countdown, a message
+    // of the operation, the wait for a restarted controller) that wait is
+    // given up, which ends the operation; a transfer under way ends first.
     void closeWhenFree();
     // What a close writes: the settings file, the shown page into the image,
     // and the image into the working file.
     void saveWorkingState();
-    // The red mark of a write that did not complete, in the status bar.
+    // The red mark of a write that did not complete, in the status bar: shown
+    // while any controller's last write did not complete, in this run or an
+    // earlier one, until a write to that controller completes.
     bool showsIncompleteWrite() const;
+    // The operation whose write a half-written controller last got, as its
+    // messages are captioned; empty when no controller is half-written.
+    QString incompleteWriteCaption() const;
+    // The box that says the controller holds an incomplete configuration.
+    void showIncompleteWriteBox(const QString& caption);
+    // True when the window leaves a controller half-written: a write under way
+    // or one that did not complete.
+    bool leavesControllerHalfWritten() const;
     // The six device actions page 55 disables.
     QList<QAction*> deviceActions() const;
 
@@ -137,6 +151,9 @@ public:
 
     // The port for every transaction, chosen as in the port dialog: kept at close.
     void setPortName(const QString& name) { portName_ = storedPortName_ = name; }
+    // After a restart: Timer2 ends the busy state and starts monitoring in
+    // `ms` milliseconds, once the controller is back.
+    void resumeAfterRestart(int ms);
     // The PageIndex as published for the monitoring thread.
     int publishedPageIndex() const { return publishedPageIndex_.load(); }
 
@@ -190,8 +207,11 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The caption of the write `run` makes for the warnings it may give.
+    ops::Result runWrite(const char* caption, const std::function<ops::Result()>& run);
     void reportWrite(const ops::Result& result, const char* caption);
-    void showIncompleteWrite(bool shown);
+    // The red mark and its tooltip from the half-written controllers kept.
+    void updateIncompleteWriteMark();
 
 private:
     void createActions();
@@ -209,6 +229,10 @@ private:
     void FormCreate();
     void TreeView1Change(QTreeWidgetItem* current);
     void Timer2Timer();
+    // While the window waits for a restarted controller, ends that wait
+    // without starting monitoring: the window is closing. False when it is
+    // not waiting so.
+    bool giveUpResumeWait();
     void probePort();
     // The language file of the working directory and the translation beside
     // it, read together before anything shows a text (language_commands.cpp).
@@ -241,9 +265,13 @@ private:
     OperationsState* operations_ = nullptr;
     BusyInputGuard* busyInput_ = nullptr;
     QLabel* incompleteWriteMark_ = nullptr;
+    QString incompleteWriteCaption_;
+    QAction* closeAction_ = nullptr; // "Закрыть"
     QList<QAction*> recentFileActions_;
     QAction* recentFilesSeparator_ = nullptr;
     bool closeWhenFree_ = false;
+    // Timer2 is armed to resume after a restart (not for the first start).
+    bool waitingForRestart_ = false;
 
     // The valid language file read at start, and its translation "lng.qm".
     std::optional<QStringList> languageLines_;

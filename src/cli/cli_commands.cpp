@@ -204,6 +204,9 @@ int backUp(TerminalHost& host, const QString& dir, QString& failure) {
 }
 
 ops::Result programOnce(TerminalHost& host, const CliOptions& o) {
+    // The captions the window gives these operations' warnings.
+    host.setWriteCaption(o.noRestart ? QStringLiteral("Реконфигурирование")
+                                     : QStringLiteral("Программирование"));
     return o.noRestart ? ops::Reconfigure(host) : ops::ProgramConfiguration(host);
 }
 

@@ -1,5 +1,6 @@
 #include "cli/terminal_host.h"
 
+#include "app/incomplete_writes.h"
 #include "cli/cli_commands.h"
 #include "cli/password_prompt.h"
 #include "config/defaults.h"
@@ -72,6 +73,17 @@ void TerminalHost::showProgress(int position, int maximum) {
 
 void TerminalHost::showIdentification(const DeviceIdentity& identity) {
     identity_ = identity;
+}
+
+void TerminalHost::settingsWriteBegins(const DeviceIdentity& identity) {
+    writingTo_ = identity.uniqueId;
+    incomplete_writes::begin(writingTo_, writeCaption_);
+}
+
+void TerminalHost::settingsWriteEnded(bool whole) {
+    if (whole)
+        incomplete_writes::complete(writingTo_);
+    writingTo_.clear();
 }
 
 void TerminalHost::reportMisfit(const HardwareFit& fit) {

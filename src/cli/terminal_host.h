@@ -32,6 +32,12 @@ public:
     void copyToClipboard(const QString&) override {}
     // Asks on the terminal, without echo, once per run and only when allowed.
     std::optional<QString> askPassword() override;
+    // A controller left half-written is kept in the user's settings, which
+    // the window reads at its start, until a write to it completes; the
+    // window's warning then carries `caption`.
+    void settingsWriteBegins(const DeviceIdentity& identity) override;
+    void settingsWriteEnded(bool whole) override;
+    void setWriteCaption(const QString& caption) { writeCaption_ = caption; }
 
     // The run's administrative password; `mayAsk`: a refused log-in may ask
     // for another on the terminal.
@@ -62,4 +68,6 @@ private:
     QString lastStatus_;
     QString password_;
     bool mayAsk_ = false;
+    QString writeCaption_;
+    QString writingTo_;
 };

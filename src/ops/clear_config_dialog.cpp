@@ -30,8 +30,8 @@ TFormClearConfig::TFormClearConfig(QWidget* parent) : QDialog(parent) {
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setMinimum(0);
     // The bar starts full and empties as the seconds pass.
-    ProgressBar1->setMaximum(kCountdownSeconds);
-    ProgressBar1->setValue(kCountdownSeconds);
+    ProgressBar1->setMaximum(countdownSeconds());
+    ProgressBar1->setValue(countdownSeconds());
     ProgressBar1->setMaximum(ProgressBar1->value());
 
     LabelCountDoenSec = new QLabel(this);
@@ -63,6 +63,12 @@ TFormClearConfig::TFormClearConfig(QWidget* parent) : QDialog(parent) {
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TFormClearConfig::Timer1Timer);
     Timer1->start();
+}
+
+int TFormClearConfig::countdownSeconds() {
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue("RZN460_COUNTDOWN_SECONDS", &ok);
+    return ok && seconds > 0 ? seconds : kCountdownSeconds;
 }
 
 void TFormClearConfig::showSeconds() {

@@ -15,6 +15,10 @@ class TFormClearConfig : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kCountdownSeconds = 1800;
+    // The length of the countdown: kCountdownSeconds, or for tests the whole
+    // number of seconds in RZN460_COUNTDOWN_SECONDS (a test of what happens
+    // during or after the countdown cannot wait half an hour).
+    static int countdownSeconds();
 
     explicit TFormClearConfig(QWidget* parent = nullptr);
 

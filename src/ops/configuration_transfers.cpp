@@ -20,11 +20,18 @@ std::uint8_t* settings(OperationHost& host) {
     return host.image().data() + layout::kSettingsOffset;
 }
 
-// Write and verify the settings block (area 1).
-LinkOutcome writeSettings(OperationHost& host) {
-    return RunBlockTransfer(host, TransactionKind::WriteVerify, FlashArea::Settings, settings(host),
-                            kSettingsSize, HostStatus(host), HostProgress(host))
-        .outcome;
+// Write and verify a settings block (area 1) to the controller that
+// identified as `identity`, the host told when the write begins and how it
+// ended.
+LinkOutcome writeSettings(OperationHost& host, const DeviceIdentity& identity,
+                          std::uint8_t* block) {
+    host.settingsWriteBegins(identity);
+    const LinkOutcome written =
+        RunBlockTransfer(host, TransactionKind::WriteVerify, FlashArea::Settings, block,
+                         kSettingsSize, HostStatus(host), HostProgress(host))
+            .outcome;
+    host.settingsWriteEnded(written == LinkOutcome::Success);
+    return written;
 }
 
 // Reset the mode memory in the image to its default, then write and verify it (area 4).
@@ -125,9 +132,9 @@ Result CompareConfiguration(OperationHost& host, ConfigImage* controller) {
 namespace {
 
 // Identification, the hardware check and the log-in before a write. Anything
-// but Done ends the operation; the reason is on screen.
-Outcome prepareWrite(OperationHost& host) {
-    DeviceIdentity identity;
+// but Done ends the operation; the reason is on screen. `identity` receives
+// the controller's identification.
+Outcome prepareWrite(OperationHost& host, DeviceIdentity& identity) {
     if (const Outcome o = IdentifyAndLogIn(host, false, &identity); o != Outcome::Done)
         return o;
     const HardwareFit fit = CheckConfigurationFitsHardware(identity.hardware, host.image());
@@ -141,9 +148,10 @@ Outcome prepareWrite(OperationHost& host) {
 } // namespace
 
 Result ProgramConfiguration(OperationHost& host) {
-    if (const Outcome o = prepareWrite(host); o != Outcome::Done)
+    DeviceIdentity identity;
+    if (const Outcome o = prepareWrite(host, identity); o != Outcome::Done)
         return endWith(host, o);
-    const LinkOutcome written = writeSettings(host);
+    const LinkOutcome written = writeSettings(host, identity, settings(host));
     // Nothing is restarted after a failure: the controller keeps running what it had.
     if (written != LinkOutcome::Success)
         return endWithIncompleteWrite(host, written);
@@ -164,9 +172,10 @@ Result ProgramConfiguration(OperationHost& host) {
 }
 
 Result Reconfigure(OperationHost& host) {
-    if (const Outcome o = prepareWrite(host); o != Outcome::Done)
+    DeviceIdentity identity;
+    if (const Outcome o = prepareWrite(host, identity); o != Outcome::Done)
         return endWith(host, o);
-    const LinkOutcome written = writeSettings(host);
+    const LinkOutcome written = writeSettings(host, identity, settings(host));
     // After a failed write the controller holds a partly written configuration:
     // applying it would put settings into effect that nobody chose, so the
     // apply command is not sent.
@@ -201,7 +210,8 @@ Result CopyImei(OperationHost& host) {
 }
 
 Result RestoreFactoryConfiguration(OperationHost& host) {
-    if (const Outcome o = IdentifyAndLogIn(host, false); o != Outcome::Done)
+    DeviceIdentity identity;
+    if (const Outcome o = IdentifyAndLogIn(host, false, &identity); o != Outcome::Done)
         return endWith(host, o);
     if (LogIn(host, EmptyPassword(), HostStatus(host)) != LinkOutcome::Success) {
         // The controller has a password: it takes the factory settings only
@@ -213,10 +223,16 @@ Result RestoreFactoryConfiguration(OperationHost& host) {
         }
         host.stopMonitoring();
     }
-    SetSettingsDefaults(host.image());
-    const LinkOutcome written = writeSettings(host);
+    // The defaults become the working configuration only once the controller
+    // has taken them: a refused or cut write leaves the user's settings as
+    // they were, in the window and in the file it saves at close.
+    ConfigImage factory = host.image();
+    SetSettingsDefaults(factory);
+    const LinkOutcome written =
+        writeSettings(host, identity, factory.data() + layout::kSettingsOffset);
     LinkOutcome outcome = written;
     if (written == LinkOutcome::Success) {
+        std::memcpy(settings(host), factory.data() + layout::kSettingsOffset, kSettingsSize);
         clearModesMemory(host); // its outcome does not stop the apply
         outcome = applySettings(host);
     }

@@ -29,7 +29,8 @@ Result RestartController(OperationHost& host);
 // Puts "IMEI: " and the controller's IMEI on the clipboard.
 Result CopyImei(OperationHost& host);
 // Writes the default settings and mode memory. A controller with a password
-// first gets a countdown during which it must stay connected.
+// first gets a countdown during which it must stay connected. The image's
+// settings become the defaults only once they were written and verified.
 Result RestoreFactoryConfiguration(OperationHost& host);
 
 // The two lines shown when the controller's settings are not in this tool's format.

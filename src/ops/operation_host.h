@@ -67,6 +67,13 @@ public:
     // it was cancelled or the controller was lost. Monitoring runs meanwhile.
     virtual bool factoryResetCountdown() = 0;
     virtual void copyToClipboard(const QString& text) = 0;
+    // The write of the settings to the controller that identified as
+    // `identity` begins, and it has ended: `whole` when every block was
+    // written and read back equal. One that began and did not end whole
+    // leaves the controller with a mix of old and new settings; a host may
+    // keep that fact beyond its own run, from the moment the write begins.
+    virtual void settingsWriteBegins(const DeviceIdentity& identity) { (void)identity; }
+    virtual void settingsWriteEnded(bool whole) { (void)whole; }
     // The controller refused the administrative password of the image: a host
     // that can ask its user returns the password to try once more. The window
     // asks nobody (its password is on page 1).

@@ -1,5 +1,6 @@
 // rzn460-cli against the simulator on a pseudo-terminal: each command's
 // frames and exit status.
+#include "app/incomplete_writes.h"
 #include "app/settings_file.h"
 #include "config/config_file.h"
 #include "config/defaults.h"
@@ -577,4 +578,28 @@ TEST_F(Cli, AModeMemoryThatWasNotClearedIsReportedAsSuch) {
         ASSERT_TRUE(sim.command("clear"));
         EXPECT_EQ(run({"compare", path("site.cnt")}).exitCode, 0) << what;
     }
+}
+
+// A program whose write does not complete leaves the controller marked
+// half-written in the user's settings, which the window reads at its start
+// and warns of; a program to that controller that completes takes the mark
+// away.
+TEST_F(Cli, AWriteThatDidNotCompleteIsKeptForTheWindowUntilOneCompletes) {
+    for (const incomplete_writes::Entry& e : incomplete_writes::pending())
+        incomplete_writes::complete(e.controller);
+    ConfigImage image;
+    SetAllDefaults(image);
+    image.setU8(1000, image.u8(1000) ^ 0x10); // not what the controller holds
+    ASSERT_EQ(WriteConfigFile(image, path("site.cnt")), FileOk);
+    ASSERT_TRUE(sim.command("writes ignore"));
+    CliRun r = run({"program", path("site.cnt"), "--no-restart"});
+    EXPECT_EQ(r.exitCode, 2) << r.err;
+    const QList<incomplete_writes::Entry> kept = incomplete_writes::pending();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept.first().operation, QStringLiteral("Реконфигурирование"));
+
+    ASSERT_TRUE(sim.command("writes normal"));
+    r = run({"program", path("site.cnt"), "--no-restart"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(incomplete_writes::pending().isEmpty());
 }

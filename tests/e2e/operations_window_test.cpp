@@ -3,6 +3,7 @@
 // the status line, the busy state with the delayed resume, the hardware check's
 // message box, the clipboard, and the factory reset with its countdown dialog
 // watching the live monitoring.
+#include "app/incomplete_writes.h"
 #include "app/main_window.h"
 #include "config/config_file.h"
 #include "config/defaults.h"
@@ -27,6 +28,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -114,7 +116,8 @@ TEST_F(OperationsWindow, ProgramRestartsAndKeepsTheWindowBusyUntilTheControllerI
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->value(), 5292);
 
-    // The controller restarts: dashes, every busy action off, no closing.
+    // The controller restarts: dashes, every busy action off (a close now
+    // gives the wait up: AQuitDuringTheWaitForARestartedControllerClosesAtOnce).
     EXPECT_EQ(w->statusPanelText(2), kPlaceholderVersion);
     auto* name = w->page(0)->findChild<QLabel*>(QStringLiteral("iDeviceNameLabel"));
     ASSERT_NE(name, nullptr);
@@ -122,8 +125,6 @@ TEST_F(OperationsWindow, ProgramRestartsAndKeepsTheWindowBusyUntilTheControllerI
     EXPECT_TRUE(w->isBusy());
     for (QAction* a : w->busyActions())
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-    EXPECT_FALSE(w->close());
-    EXPECT_TRUE(w->isVisible());
 
     QElapsedTimer elapsed;
     elapsed.start();
@@ -376,6 +377,135 @@ TEST_F(OperationsWindow, ACloseRequestedWhileBusyHappensWhenTheOperationEnds) {
     ASSERT_EQ(ReadConfigFile(saved, dir.path("default.cnt")), FileOk);
     EXPECT_NE(saved.u8(700), 0xA5);
     EXPECT_TRUE(saved == w->configImage());
+}
+
+// While the window waits for the restarted controller (busy, nothing on the
+// line), a quit gives the wait up and closes at once, whichever way it is
+// asked for: a termination signal, the close button or the quit key. The
+// close saves as always.
+TEST_F(OperationsWindow, AQuitDuringTheWaitForARestartedControllerClosesAtOnce) {
+    const struct {
+        const char* how;
+        std::function<void(TForm1&)> quit;
+    } ways[] = {
+        {"signal", [](TForm1& form) { form.closeWhenFree(); }},
+        {"close button", [](TForm1& form) { wsinput::queueClose(form.windowHandle()); }},
+        {"Ctrl+Q",
+         [](TForm1& form) {
+             wsinput::queueKeyClick(form.windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+         }},
+    };
+    // The controller is back soon after each restart.
+    open({"--restart-ms", "100"});
+    for (const auto& way : ways) {
+        QTest::qWait(200);
+        QFile::remove(dir.path("default.cnt"));
+        w = std::make_unique<TForm1>(sim.path());
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        QApplication::setActiveWindow(w.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        quiet();
+        w->Reset->trigger();
+        ASSERT_TRUE(w->isBusy()) << way.how;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        way.quit(*w);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !w->isVisible(); }, 5000)) << way.how;
+        EXPECT_LT(elapsed.elapsed(), 2000) << way.how << ": the close waited for the controller";
+        EXPECT_TRUE(QFile::exists(dir.path("default.cnt"))) << way.how;
+        // Nothing was started for a window that is gone.
+        QTest::qWait(300);
+        EXPECT_EQ(trace().last(), QStringLiteral("restart")) << way.how;
+    }
+}
+
+// The quit key in the countdown dialog quits the program: the countdown ends
+// uncompleted, nothing is written, the user's configuration stays and is
+// saved, and the window closes.
+TEST_F(OperationsWindow, TheQuitKeyInTheCountdownGivesItUpAndCloses) {
+    open({"--password", "1234"});
+    w->configImage().setU8(900, 0x77);
+    bool dialogShown = false;
+    onNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TFormClearConfig*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialogShown = true;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        wsinput::queueKeyClick(dialog->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    });
+    w->FactoryConfig->trigger();
+    ASSERT_TRUE(dialogShown);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->isVisible(); }, 5000));
+    for (const QString& word : trace())
+        EXPECT_FALSE(word.startsWith(QLatin1String("write"))) << word.toStdString();
+    EXPECT_EQ(w->configImage().u8(900), 0x77);
+    ConfigImage saved;
+    SetAllDefaults(saved);
+    ASSERT_EQ(ReadConfigFile(saved, dir.path("default.cnt")), FileOk);
+    EXPECT_EQ(saved.u8(900), 0x77);
+}
+
+// A write that did not complete is kept in the user's settings from the
+// moment it begins: a later start of the window shows the mark again with the
+// operation's caption, a complete write to another controller leaves it, and
+// one to that controller takes it away for good.
+TEST_F(OperationsWindow, AHalfWrittenControllerIsMarkedAtEveryStartUntilAWriteToItCompletes) {
+    for (const incomplete_writes::Entry& e : incomplete_writes::pending())
+        incomplete_writes::complete(e.controller);
+    open({"--cmd", "writes ignore"});
+    w->configImage().setU8(1000, w->configImage().u8(1000) ^ 0x10);
+    onNextDialog<QMessageBox>([](QMessageBox* box) { box->accept(); }, w.get());
+    w->Programm->trigger();
+    ASSERT_TRUE(w->showsIncompleteWrite());
+    const QList<incomplete_writes::Entry> kept = incomplete_writes::pending();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept.first().operation, QStringLiteral("Программирование"));
+    const QStringList id = kept.first().controller.simplified().split(QLatin1Char(' '));
+    ASSERT_EQ(id.size(), 4) << kept.first().controller.toStdString();
+
+    w = std::make_unique<TForm1>(sim.path());
+    EXPECT_TRUE(w->showsIncompleteWrite());
+    EXPECT_TRUE(w->leavesControllerHalfWritten());
+    EXPECT_EQ(w->incompleteWriteCaption(), QStringLiteral("Программирование"));
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    clearSaveArea()->setChecked(false);
+
+    // Another controller, written whole: the first one is still half-written.
+    sim.command(QStringLiteral("writes normal"));
+    sim.command(QStringLiteral("identity id=7,7,7,7"));
+    quiet();
+    w->Reconfigurate->trigger();
+    ASSERT_TRUE(waitUntilFree());
+    EXPECT_EQ(actionColour(), QColor(Qt::blue));
+    EXPECT_TRUE(w->showsIncompleteWrite());
+    EXPECT_EQ(incomplete_writes::pending().size(), 1);
+
+    // That controller again: while the write runs it is half-written (a
+    // process ended now would leave the fact), once it completed it is not.
+    sim.command(QStringLiteral("identity id=") + id.join(QLatin1Char(',')));
+    quiet();
+    bool halfWrittenMeanwhile = false;
+    auto* bar = w->page(0)->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
+    ASSERT_NE(bar, nullptr);
+    const QMetaObject::Connection watch =
+        QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) {
+            if (value > 0 && value < 5292)
+                halfWrittenMeanwhile =
+                    halfWrittenMeanwhile ||
+                    (w->leavesControllerHalfWritten() && incomplete_writes::pending().size() == 1);
+        });
+    w->Reconfigurate->trigger();
+    QObject::disconnect(watch);
+    ASSERT_TRUE(waitUntilFree());
+    EXPECT_TRUE(halfWrittenMeanwhile);
+    EXPECT_FALSE(w->showsIncompleteWrite());
+    EXPECT_FALSE(w->leavesControllerHalfWritten());
+    EXPECT_TRUE(incomplete_writes::pending().isEmpty());
+
+    w = std::make_unique<TForm1>(sim.path());
+    EXPECT_FALSE(w->showsIncompleteWrite());
 }
 
 TEST_F(OperationsWindow, ConfigurationTheHardwareCannotRunIsShownAndNothingIsWritten) {

@@ -100,4 +100,20 @@ TEST(ClearConfigDialog, ItsOwnTimerDrivesTheCountdown) {
     EXPECT_TRUE(d.completed());
 }
 
+// Tests shorten the countdown through RZN460_COUNTDOWN_SECONDS; a value that
+// is no positive whole number keeps the full half hour.
+TEST(ClearConfigDialog, TestsMayShortenTheCountdownButNothingElseDoes) {
+    const struct {
+        const char* value;
+        int seconds;
+    } cases[] = {{"20", 20}, {"0", 1800}, {"-5", 1800}, {"soon", 1800}, {"", 1800}};
+    for (const auto& c : cases) {
+        qputenv("RZN460_COUNTDOWN_SECONDS", c.value);
+        TFormClearConfig d;
+        EXPECT_EQ(d.ProgressBar1->maximum(), c.seconds) << c.value;
+        EXPECT_EQ(d.ProgressBar1->value(), c.seconds) << c.value;
+    }
+    qunsetenv("RZN460_COUNTDOWN_SECONDS");
+}
+
 } // namespace

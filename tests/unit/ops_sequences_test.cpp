@@ -76,6 +76,13 @@ public:
     void showCommandResult(const QString& text) override {
         events << QStringLiteral("command result ") + text;
     }
+    void settingsWriteBegins(const DeviceIdentity& identity) override {
+        writes << QStringLiteral("begins ") + identity.deviceName;
+        EXPECT_EQ(identity, shown) << "the controller identified and shown";
+    }
+    void settingsWriteEnded(bool whole) override {
+        writes << (whole ? QStringLiteral("whole") : QStringLiteral("cut"));
+    }
 
     int framesNow() const { return static_cast<int>(DeviceTrace(h_.device).size()); }
     QStringList trace() const { return DeviceTrace(h_.device); }
@@ -100,6 +107,8 @@ public:
     QString misfitText;
     std::function<bool()> countdown;
     QString clipboard;
+    // The settings writes as the host heard of them.
+    QStringList writes;
 
 private:
     SimLinkHarness& h_;
@@ -467,13 +476,51 @@ TEST_F(OpsSequences, FactoryResetAfterACompletedCountdownWritesTheDefaults) {
     host.expectEpilogue();
 }
 
+// The defaults become the working configuration only once the controller has
+// taken them: after a write it did not take, the user's settings are kept.
 TEST_F(OpsSequences, FactoryResetWhoseWriteFailsSendsNoModeMemoryAndNoApply) {
     h.device.with([](DeviceModel& m, FaultSet&) { m.area(1)[500] = 0x11; });
+    host.image().setU8(500, 0xEE);
+    const QByteArray before = settings();
     sim("writes ignore");
     EXPECT_FALSE(ops::RestoreFactoryConfiguration(host));
     EXPECT_EQ(host.trace().last(), QStringLiteral("read1@5120+172"));
     EXPECT_EQ(host.statusText, msg(T::Mismatch));
+    EXPECT_EQ(settings(), before);
     host.expectEpilogue();
+}
+
+// The host hears when a settings write begins, to which controller, and
+// whether it ended whole: what keeps a half-written controller known beyond
+// the run. Reads and compares write nothing.
+TEST_F(OpsSequences, TheHostHearsWhenTheSettingsWriteBeginsAndHowItEnds) {
+    const struct {
+        const char* name;
+        const char* simCommand;
+        std::function<ops::Result(OperationHost&)> run;
+        QStringList writes;
+    } cases[] = {
+        {"reconfigure cut", "writes ignore", ops::Reconfigure, {"begins RZN460", "cut"}},
+        {"factory refused",
+         "writes refuse",
+         ops::RestoreFactoryConfiguration,
+         {"begins RZN460", "cut"}},
+        {"factory", "writes normal", ops::RestoreFactoryConfiguration, {"begins RZN460", "whole"}},
+        {"read", "writes normal", ops::ReadConfiguration, {}},
+        {"compare",
+         "writes normal",
+         [](OperationHost& host) { return ops::CompareConfiguration(host); },
+         {}},
+        {"program", "writes normal", ops::ProgramConfiguration, {"begins RZN460", "whole"}},
+    };
+    for (const auto& c : cases) {
+        host.writes.clear();
+        // The controller holds other settings: a write it ignores does not read back.
+        h.device.with([](DeviceModel& m, FaultSet&) { m.area(1)[500] ^= 0x5A; });
+        sim(c.simCommand);
+        c.run(host);
+        EXPECT_EQ(host.writes, c.writes) << c.name;
+    }
 }
 
 // Identification failures end every operation the same way: placeholder shown,

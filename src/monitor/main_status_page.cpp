@@ -274,24 +274,6 @@ void MainStatusPage::prepare(int pageIndex) {
         ComboBoxTestScen->setItemText(k, texts_.OutputActionNames.value(3 + k));
     ComboBoxTestScen->setCurrentIndex(0);
     ActionName->setText(QString());
-    showReadingsCurrent(false);
-}
-
-QList<QWidget*> MainStatusPage::liveDisplays() const {
-    QList<QWidget*> out{LabelGSMState, ProgressBarSignalQuality, LabelBalans};
-    out.append(QList<QWidget*>(PanelLed.begin(), PanelLed.end()));
-    out.append(QList<QWidget*>(PanelOut.begin(), PanelOut.end()));
-    out.append(QList<QWidget*>(PanelPArmDisarmStatus.begin(), PanelPArmDisarmStatus.end()));
-    return out;
-}
-
-void MainStatusPage::showReadingsCurrent(bool current) {
-    if (current == readingsCurrent_)
-        return;
-    readingsCurrent_ = current;
-    // A disabled display is drawn greyed; the command buttons stay as they are.
-    for (QWidget* display : liveDisplays())
-        display->setEnabled(current);
 }
 
 void MainStatusPage::showSignalLevel(std::uint8_t value) {

@@ -42,11 +42,6 @@ public:
     void showInputStates(std::uint16_t mask);
     void showOutputStates(std::uint8_t mask);
     void showBalance(bool valid, float value);
-    // Whether the live values above are current: while no reading arrives
-    // (no controller answers) they keep what was shown last, greyed. Nothing
-    // shown is changed. Not current until the first reading.
-    void showReadingsCurrent(bool current);
-    bool readingsCurrent() const { return readingsCurrent_; }
     // The identification labels (received block or placeholder).
     void showIdentification(const DeviceIdentity& identity);
     const DeviceIdentity& shownIdentification() const;
@@ -128,10 +123,6 @@ public slots:
     void Button21Click(); // support e-mail
 
 private:
-    // The controls that show live values.
-    QList<QWidget*> liveDisplays() const;
-    bool readingsCurrent_ = true;
-
     void buildGsmGroup();
     void buildInputGroup();
     void buildOutputGroup();

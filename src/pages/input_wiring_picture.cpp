@@ -1,4 +1,5 @@
 #include "pages/input_wiring_picture.h"
+#include "pages/terminal_strip.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -30,36 +31,19 @@ QSize InputWiringPicture::sizeHint() const {
 }
 
 void InputWiringPicture::paintEvent(QPaintEvent*) {
+    namespace ts = terminal_strip;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const int pitch = std::clamp((width() - 2 * kMargin) / kTerminals, kMinPitch, kPitch);
-    const int left = std::max(kMargin, (width() - kTerminals * pitch) / 2);
-    const QRect board(left - 6, 8, kTerminals * pitch + 12, 60);
-    p.setPen(QPen(QColor(40, 80, 40), 1.5));
-    p.setBrush(QColor(60, 130, 70));
-    p.drawRoundedRect(board, 6, 6);
-    p.setPen(Qt::white);
-    p.drawText(board.adjusted(8, 4, -8, -36), Qt::AlignLeft | Qt::AlignTop,
-               QCoreApplication::translate("InputWiringPicture", "RZN460-KL+T407  —  входы"));
-    QFont small = font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    p.setFont(small);
+    const ts::Placement at = ts::place(width(), kTerminals, kMargin, kPitch, kMinPitch);
+    ts::drawBoard(p, at, kTerminals,
+                  QCoreApplication::translate("InputWiringPicture", "RZN460-KL+T407  —  входы"));
     for (int k = 0; k < kTerminals; ++k) {
-        const int x = left + k * pitch;
-        const QRect screw(x + 4, 40, pitch - 8, 22);
-        p.setPen(QPen(Qt::black, 1));
-        p.setBrush(QColor(230, 230, 225));
-        p.drawRect(screw);
-        p.drawEllipse(screw.center(), 6, 6);
-        p.drawLine(screw.center() + QPoint(-4, 0), screw.center() + QPoint(4, 0));
-        // The wire of each terminal down to its name.
-        p.setPen(QPen(k == 0 || k == kTerminals - 1 ? QColor(200, 40, 40) : QColor(60, 60, 60), 2));
-        p.drawLine(x + pitch / 2, 62, x + pitch / 2, 92);
+        ts::drawScrew(p, at, k);
+        // The wire of each terminal down to its name; the supply ends in red.
+        const bool supply = k == 0 || k == kTerminals - 1;
+        p.setPen(QPen(supply ? QColor(200, 40, 40) : QColor(60, 60, 60), 2));
+        p.drawLine(at.middle(k), ts::kStripBottom, at.middle(k), 92);
         p.setPen(palette().color(QPalette::WindowText));
-        p.save();
-        p.translate(x + pitch / 2 + 4, 96);
-        p.rotate(90);
-        p.drawText(QRect(0, -12, 50, 16), Qt::AlignLeft | Qt::AlignVCenter, terminalName(k));
-        p.restore();
+        ts::drawNameDown(p, at, k, terminalName(k));
     }
 }

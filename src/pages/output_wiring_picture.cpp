@@ -1,4 +1,5 @@
 #include "pages/output_wiring_picture.h"
+#include "pages/terminal_strip.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -46,59 +47,39 @@ QStringList OutputWiringPicture::terminalNames() {
 }
 
 void OutputWiringPicture::paintEvent(QPaintEvent*) {
+    namespace ts = terminal_strip;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const int pitch = std::clamp((width() - 2 * kMargin) / kCount, kMinPitch, kPitch);
-    const int left = std::max(kMargin, (width() - kCount * pitch) / 2);
-    const QRect board(left - 6, 8, kCount * pitch + 12, 60);
-    p.setPen(QPen(QColor(40, 80, 40), 1.5));
-    p.setBrush(QColor(60, 130, 70));
-    p.drawRoundedRect(board, 6, 6);
-    p.setPen(Qt::white);
-    p.drawText(board.adjusted(8, 4, -8, -36), Qt::AlignLeft | Qt::AlignTop,
-               tr("RZN460-KL+T407  —  выходы"));
-    QFont small = font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    p.setFont(small);
+    const ts::Placement at = ts::place(width(), kCount, kMargin, kPitch, kMinPitch);
+    ts::drawBoard(p, at, kCount, tr("RZN460-KL+T407  —  выходы"));
     const QColor wire(60, 60, 60);
     const QColor text = palette().color(QPalette::WindowText);
     for (int k = 0; k < kCount; ++k) {
-        const int x = left + k * pitch;
-        const int middle = x + pitch / 2;
-        const QRect screw(x + 4, 40, pitch - 8, 22);
-        p.setPen(QPen(Qt::black, 1));
-        p.setBrush(QColor(230, 230, 225));
-        p.drawRect(screw);
-        p.drawEllipse(screw.center(), 6, 6);
-        p.drawLine(screw.center() + QPoint(-4, 0), screw.center() + QPoint(4, 0));
+        ts::drawScrew(p, at, k);
+        const int middle = at.middle(k);
         if (kTerminals[k].relay != 0) {
             if (!pairStarts(k))
                 continue;
             // The relay's contact, drawn open, between the two ends of the
             // pair, and its name under it.
-            const int other = middle + pitch;
+            const int other = middle + at.pitch;
             const QPoint a(middle, 86), b(other, 86);
             p.setPen(QPen(wire, 2));
-            p.drawLine(middle, 62, a.x(), a.y());
-            p.drawLine(other, 62, b.x(), b.y());
+            p.drawLine(middle, ts::kStripBottom, a.x(), a.y());
+            p.drawLine(other, ts::kStripBottom, b.x(), b.y());
             p.drawLine(a, QPoint(other - 6, 76));
             p.setBrush(wire);
             p.drawEllipse(a, 2, 2);
             p.drawEllipse(b, 2, 2);
             p.setPen(text);
-            p.drawText(QRect(middle, 94, pitch, 16), Qt::AlignCenter,
+            p.drawText(QRect(middle, 94, at.pitch, 16), Qt::AlignCenter,
                        QString::fromLatin1(kTerminals[k].name));
             continue;
         }
         // An output: its wire down to its name.
         p.setPen(QPen(wire, 2));
-        p.drawLine(middle, 62, middle, 92);
+        p.drawLine(middle, ts::kStripBottom, middle, 92);
         p.setPen(text);
-        p.save();
-        p.translate(middle + 4, 96);
-        p.rotate(90);
-        p.drawText(QRect(0, -12, 50, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromLatin1(kTerminals[k].name));
-        p.restore();
+        ts::drawNameDown(p, at, k, QString::fromLatin1(kTerminals[k].name));
     }
 }

@@ -4,6 +4,7 @@
 #include "config/defaults.h"
 
 #include "rzn_version.h"
+#include "support/password_file.h"
 #include "support/qt_print.h"
 #include <QDir>
 #include <QFile>
@@ -70,16 +71,7 @@ protected:
     // "default.cnt" holding `image` and, unlike any file the program writes,
     // `password` in the password bytes (with the check byte to match).
     void writeWorkingFileWithPassword(ConfigImage image, const QByteArray& password) {
-        ASSERT_EQ(WriteConfigFile(image, path("default.cnt")), FileOk);
-        QByteArray crafted = bytes("default.cnt");
-        crafted.replace(35 + 20, password.size(), password);
-        std::uint8_t x = 0;
-        for (int i = 0; i < 5292; ++i)
-            x ^= static_cast<std::uint8_t>(crafted.at(35 + i));
-        crafted[5327] = static_cast<char>(static_cast<std::uint8_t>(256 - x));
-        QFile f(path("default.cnt"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(crafted), crafted.size());
+        writeConfigFileWithPassword(path("default.cnt"), image, password);
     }
     QTemporaryDir dir;
     QString program = QStringLiteral(RZN_CONFIG_EXE);

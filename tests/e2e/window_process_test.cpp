@@ -11,6 +11,7 @@
 
 #include "support/app_fixture.h"
 #include "support/operations_trace.h"
+#include "support/password_file.h"
 #include "support/sim_process.h"
 #include "support/vnc_input.h"
 #include <QDir>
@@ -75,16 +76,7 @@ protected:
     // "default.cnt" holding `image` and `password` in its password bytes
     // (with the check byte to match).
     void writeWorkingFile(ConfigImage image, const QByteArray& password) {
-        ASSERT_EQ(WriteConfigFile(image, dir.filePath("default.cnt")), FileOk);
-        QByteArray crafted = bytes("default.cnt");
-        crafted.replace(35 + 20, password.size(), password);
-        std::uint8_t x = 0;
-        for (int i = 0; i < 5292; ++i)
-            x ^= static_cast<std::uint8_t>(crafted.at(35 + i));
-        crafted[5327] = static_cast<char>(static_cast<std::uint8_t>(256 - x));
-        QFile f(dir.filePath("default.cnt"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(crafted), crafted.size());
+        writeConfigFileWithPassword(dir.filePath("default.cnt"), image, password);
     }
     QByteArray bytes(const QString& name) const {
         QFile f(dir.filePath(name));

@@ -101,7 +101,7 @@ int runBaselineChild(const QString& png) {
 // Child mode: the configurator's window on `port` for `seconds` of
 // monitoring; prints its resident size.
 int runMonitorChild(const QString& port, int seconds) {
-    TForm1 w(port);
+    MainWindow w(port);
     w.show();
     QTimer::singleShot(seconds * 1000, &w, [&] {
         std::printf("%ld\n", residentKiB());
@@ -203,9 +203,9 @@ void switchFigures() {
     {
         // The program's own style, as rzn460-config runs with it.
         applyApplicationStyle();
-        TForm1 w(dir.filePath(QStringLiteral("none")));
+        MainWindow w(dir.filePath(QStringLiteral("none")));
         w.show();
-        w.Timer2->stop(); // no monitoring: the switch alone is measured
+        w.monitoringStartTimer->stop(); // no monitoring: the switch alone is measured
         w.stopMonitoring();
         // Every panel built first, as the window does in the background once
         // shown: the switch alone is measured (panelBuildFigures: the rest).
@@ -231,8 +231,8 @@ void switchFigures() {
 void panelBuildFigures() {
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
-    TForm1 w(dir.filePath(QStringLiteral("none")));
-    w.Timer2->stop();
+    MainWindow w(dir.filePath(QStringLiteral("none")));
+    w.monitoringStartTimer->stop();
     std::vector<double> times;
     QElapsedTimer t;
     for (const PanelSpec& spec : panelSpecs()) {

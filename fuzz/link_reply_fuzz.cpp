@@ -6,7 +6,7 @@
 // writes it; and with nothing spoilt, every transaction succeeds and a read
 // brings the controller's bytes, a write leaves them in the controller.
 #include "link/serial_channel.h"
-#include "link/tread_data.h"
+#include "link/transaction_thread.h"
 #include "model/sim_device.h"
 
 #include <QByteArray>
@@ -82,9 +82,9 @@ private:
 
 // Runs the transaction on the calling thread: no event loop is needed, and
 // the fuzzer sees one thread.
-class DirectTransaction : public TReadData {
+class DirectTransaction : public TransactionThread {
 public:
-    using TReadData::TReadData;
+    using TransactionThread::TransactionThread;
     void runHere() { run(); }
 };
 
@@ -134,9 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool used = area == FlashArea::Settings || area == FlashArea::ModesMemory ||
                       area == FlashArea::SystemParameters || area == FlashArea::ControlPhones;
     if (block && used && length > 0 && line.applied == 0) {
-        const QByteArray held = device.with([&](DeviceModel& model, FaultSet&) {
-            return model.area(int(area)).left(length);
-        });
+        const QByteArray held = device.with(
+            [&](DeviceModel& model, FaultSet&) { return model.area(int(area)).left(length); });
         const QByteArray mine(reinterpret_cast<const char*>(buffer.data()), length);
         if (kind == TransactionKind::CompareArea) {
             // The buffer's pattern differs from the controller: the compare

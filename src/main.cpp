@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     if (!cl->writeLanguageFile.isEmpty()) {
         // The texts of a window as it starts here (with this directory's
         // "lng.txt", if any); the window is never shown.
-        TForm1 window(cl->port);
+        MainWindow window(cl->port);
         if (!window.writeLanguageFile(cl->writeLanguageFile)) {
             printErr(QStringLiteral("rzn460-config: cannot write %1").arg(cl->writeLanguageFile));
             return 1;
@@ -82,12 +82,12 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    TForm1 window(cl->port);
+    MainWindow window(cl->port);
     // From here a termination signal closes the window as its close button
     // would (one that comes before the event loop runs is served by it).
     TerminationSignals terminationSignals;
     QObject::connect(&terminationSignals, &TerminationSignals::closeRequested, &window,
-                     &TForm1::closeWhenFree);
+                     &MainWindow::closeWhenFree);
     // A controller left with an incomplete configuration is said where it can
     // still be read once the window is gone (the next start says it again).
     const auto sayIfHalfWritten = [&window] {

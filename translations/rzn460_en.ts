@@ -1305,7 +1305,7 @@ Allowed values: pulse time 1 to 32767, repetitions 0 to 65535.</translation>
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
+    <name>AboutBox</name>
     <message>
         <source>О программе</source>
         <translation>About</translation>
@@ -1316,7 +1316,7 @@ Allowed values: pulse time 1 to 32767, repetitions 0 to 65535.</translation>
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>MainWindow</name>
     <message>
         <source>программа занята</source>
         <translation>the program is busy</translation>
@@ -1519,7 +1519,7 @@ Allowed values: pulse time 1 to 32767, repetitions 0 to 65535.</translation>
     </message>
 </context>
 <context>
-    <name>TFormCOMPortConfig</name>
+    <name>PortSettingsDialog</name>
     <message>
         <source>Выбор COM порта</source>
         <translation>Select COM port</translation>
@@ -1540,7 +1540,7 @@ Serial number: %4</translation>
     </message>
 </context>
 <context>
-    <name>TFormCalibration</name>
+    <name>CalibrationDialog</name>
     <message>
         <source>Калибровка входа</source>
         <translation>Input calibration</translation>
@@ -1551,7 +1551,7 @@ Serial number: %4</translation>
     </message>
 </context>
 <context>
-    <name>TFormClearConfig</name>
+    <name>FactoryResetDialog</name>
     <message>
         <source>Сброс конфигурации</source>
         <translation>Configuration reset</translation>
@@ -1570,7 +1570,7 @@ Serial number: %4</translation>
     </message>
 </context>
 <context>
-    <name>TFormDifferences</name>
+    <name>DifferencesDialog</name>
     <message>
         <source>Различия</source>
         <translation>Differences</translation>
@@ -1597,7 +1597,7 @@ Serial number: %4</translation>
     </message>
 </context>
 <context>
-    <name>TMainPanelControl</name>
+    <name>MonitoringThread</name>
     <message>
         <source> не найден.</source>
         <translation> not found.</translation>

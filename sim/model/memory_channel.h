@@ -16,7 +16,7 @@ class MemoryLink {
 public:
     explicit MemoryLink(SimDevice& device) : device_(device) {}
 
-    // A factory for TReadData::setChannelFactory or SetDefaultSerialChannelFactory.
+    // A factory for TransactionThread::setChannelFactory or SetDefaultSerialChannelFactory.
     // The link must outlive every channel it makes.
     SerialChannelFactory factory();
 

@@ -27,7 +27,7 @@ QLabel* linkLabel(const QString& name, const QString& text, const QUrl& url, QWi
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TAboutBox"));
     setWindowTitle(tr("О программе"));
     setFixedSize(337, 289);
@@ -67,7 +67,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     for (QLabel* link : {Label4, Label5})
         connect(link, &QLabel::linkActivated, this,
                 [this](const QString& url) { emit linkRequested(QUrl(url)); });
-    connect(this, &TAboutBox::linkRequested, this,
+    connect(this, &AboutBox::linkRequested, this,
             [](const QUrl& url) { QDesktopServices::openUrl(url); });
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -85,21 +85,21 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     layout->addWidget(OKButton, 0, Qt::AlignHCenter);
 }
 
-QUrl TAboutBox::siteUrl() {
+QUrl AboutBox::siteUrl() {
     return QUrl(QString::fromLatin1(kSite));
 }
 
-QUrl TAboutBox::mailUrl() {
+QUrl AboutBox::mailUrl() {
     return QUrl(QStringLiteral("mailto:") + MainStatusPage::supportAddress() +
                 QStringLiteral("?subject=RZN460"));
 }
 
-void TAboutBox::showEvent(QShowEvent* event) {
+void AboutBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FormActivate();
 }
 
-void TAboutBox::FormActivate() {
+void AboutBox::FormActivate() {
     Label1->setText(parentWidget() ? parentWidget()->window()->windowTitle() : QString());
     Label2->setText(versionsCaption);
     MemoVersionList->clear();

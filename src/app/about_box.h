@@ -1,5 +1,5 @@
 #pragma once
-// TAboutBox: the program name and version, the supported firmware versions,
+// AboutBox: the program name and version, the supported firmware versions,
 // and links to the maker's site and support mailbox.
 #include <QDialog>
 #include <QUrl>
@@ -8,10 +8,10 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-class TAboutBox : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutBox(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
 
     // The caption shown beside the version ("для версии устройства" until set).
     QString versionsCaption = tr("для версии устройства");

@@ -1,32 +1,32 @@
 // The program settings file and the COM port dialog of the main window.
-#include "app/com_port_dialog.h"
 #include "app/main_window.h"
 #include "app/port_memory.h"
+#include "app/port_settings_dialog.h"
 #include "app/settings_file.h"
 
-int TForm1::ReadSettingsFile() {
+int MainWindow::readSettingsFile() {
     QString name;
-    if (!port_memory::read(StartDirectory + settings_file::fileName(), name))
+    if (!port_memory::read(startDirectory_ + settings_file::fileName(), name))
         return 1;
     portName_ = name;
     return 0;
 }
 
-int TForm1::WriteSettingsFile() {
-    return port_memory::write(StartDirectory + settings_file::fileName(), storedPortName_);
+int MainWindow::writeSettingsFile() {
+    return port_memory::write(startDirectory_ + settings_file::fileName(), storedPortName_);
 }
 
-void TForm1::ComPortConfigExecute() {
+void MainWindow::choosePort() {
     if (isBusy())
         return;
     // No transaction may use the port while it is being changed.
     stopMonitoring();
     const QString before = portName_;
     {
-        TFormCOMPortConfig dialog(portName_, this);
+        PortSettingsDialog dialog(portName_, this);
         dialog.setWindowTitle(texts_.ComPortDialogTitle);
         dialog.ErrorText = texts_.ComPortOpenErrorText;
-        connect(&dialog, &TFormCOMPortConfig::portStateChanged, this,
+        connect(&dialog, &PortSettingsDialog::portStateChanged, this,
                 [this](const QString& text) { setStatusPanelText(1, text); });
         const bool accepted = dialog.exec() == QDialog::Accepted;
         portName_ = dialog.portName();

@@ -8,10 +8,10 @@
 #include "config/image_layout.h"
 #include "config/schema/page_numbers.h"
 #include "monitor/main_status_page.h"
-#include "ops/clear_config_dialog.h"
 #include "ops/clock_commands.h"
 #include "ops/configuration_transfers.h"
 #include "ops/control_commands.h"
+#include "ops/factory_reset_dialog.h"
 #include "ops/operation_host.h"
 #include "ops/system_parameter_transfers.h"
 #include "pages/clock_page.h"
@@ -37,9 +37,10 @@ namespace {
 // The system parameters page as its transfers see it.
 class SystemParametersPageView final : public SystemParametersView {
 public:
-    SystemParametersPageView(TForm1& form, SystemParametersPage& page) : form_(form), page_(page) {}
-    void storePage() override { form_.StorePage(pages::kSystemParameters); }
-    void loadPage() override { form_.LoadPage(pages::kSystemParameters); }
+    SystemParametersPageView(MainWindow& form, SystemParametersPage& page)
+        : form_(form), page_(page) {}
+    void storePage() override { form_.storePage(pages::kSystemParameters); }
+    void loadPage() override { form_.loadPage(pages::kSystemParameters); }
     void showStatus(const QString& text, StatusColour colour) override {
         page_.showMessage(text, colour);
     }
@@ -47,34 +48,24 @@ public:
     void enableProgramming() override { page_.BitBtnProgSysPar->setEnabled(true); }
 
 private:
-    TForm1& form_;
+    MainWindow& form_;
     SystemParametersPage& page_;
 };
 
 } // namespace
 
 // The main window as the operations' host.
-struct TForm1::OperationsState final : public OperationHost {
-    explicit OperationsState(TForm1& f) : form(f) {}
+struct MainWindow::OperationsState final : public OperationHost {
+    explicit OperationsState(MainWindow& f) : form(f) {}
 
-    TForm1& form;
+    MainWindow& form;
     // The caption of the operation that writes, and the controller a write
     // under way goes to (empty when none is).
     QString writeCaption;
     QString writingTo;
 
-    // Controls of the root page; null where a test substitutes the panel.
-    QWidget* root() const { return form.page(pages::kRoot); }
-    QLabel* ActionName() const {
-        return root() ? root()->findChild<QLabel*>(QStringLiteral("ActionName")) : nullptr;
-    }
-    QProgressBar* ProgressBar1() const {
-        return root() ? root()->findChild<QProgressBar*>(QStringLiteral("ProgressBar1")) : nullptr;
-    }
-    QCheckBox* CheckBoxClearSaveArea() const {
-        return root() ? root()->findChild<QCheckBox*>(QStringLiteral("CheckBoxClearSaveArea"))
-                      : nullptr;
-    }
+    // The root page; null where a test substitutes the panel.
+    MainStatusPage* root() const { return qobject_cast<MainStatusPage*>(form.page(pages::kRoot)); }
 
     QString portName() const override { return form.portName(); }
     QStringList transactionMessages() const override { return form.texts().TransactionMessages; }
@@ -90,23 +81,21 @@ struct TForm1::OperationsState final : public OperationHost {
         if (busy)
             form.repaint();
     }
-    // Timer2 is the window's one-shot resume timer: when it fires it starts
+    // monitoringStartTimer is the window's one-shot resume timer: when it fires it starts
     // monitoring and leaves the busy state.
     void resumeAfter(int ms) override { form.resumeAfterRestart(ms); }
 
     void showStatus(const QString& text, StatusColour colour) override {
-        showStatusText(ActionName(), text, colour);
+        if (MainStatusPage* page = root())
+            page->showAction(text, colour);
     }
     void showProgress(int position, int maximum) override {
-        if (QProgressBar* bar = ProgressBar1()) {
-            bar->setMaximum(maximum);
-            bar->setValue(position);
-        }
+        if (MainStatusPage* page = root())
+            page->showOperationProgress(position, maximum);
     }
     void showIdentification(const DeviceIdentity& identity) override {
-        if (root())
-            if (auto* group = root()->findChild<IdentificationGroup*>())
-                group->showIdentification(identity);
+        if (MainStatusPage* page = root())
+            page->showIdentification(identity);
         form.setStatusPanelText(2, identity.versionString());
         form.repaint();
     }
@@ -114,21 +103,21 @@ struct TForm1::OperationsState final : public OperationHost {
     void showCommandResult(const QString& text) override { form.setStatusPanelText(3, text); }
 
     bool clearModesMemory() const override {
-        const QCheckBox* box = CheckBoxClearSaveArea();
-        return box && box->isChecked();
+        const MainStatusPage* page = root();
+        return page && page->clearsModeMemory();
     }
     void reportMisfit(const HardwareFit& fit) override {
         form.selectPage(fit.pageIndex);
         QMessageBox::warning(&form, HardwareFitCaption(), fit.message, QMessageBox::Ok);
     }
     bool factoryResetCountdown() override {
-        TFormClearConfig dialog(&form);
-        QObject::connect(&form, &TForm1::controllerIdentified, &dialog,
-                         &TFormClearConfig::controllerIdentified);
+        FactoryResetDialog dialog(&form);
+        QObject::connect(&form, &MainWindow::controllerIdentified, &dialog,
+                         &FactoryResetDialog::controllerIdentified);
         // The dialog holds the window's keys: its quit key quits from here
         // too, which first ends the countdown uncompleted.
         auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &dialog);
-        QObject::connect(quit, &QShortcut::activated, &form, &TForm1::closeWhenFree);
+        QObject::connect(quit, &QShortcut::activated, &form, &MainWindow::closeWhenFree);
         dialog.exec();
         return dialog.completed();
     }
@@ -163,14 +152,14 @@ struct TForm1::OperationsState final : public OperationHost {
     }
 };
 
-void TForm1::initOperations() {
+void MainWindow::initOperations() {
     operations_ = new OperationsState(*this);
     for (const PanelSpec& spec : panelSpecs())
         if (Page* built = builtPage(spec.firstPage))
             connectPage(built);
 }
 
-void TForm1::connectPage(Page* page) {
+void MainWindow::connectPage(Page* page) {
     if (!operations_)
         return; // initOperations connects the pages built before it
     if (auto* system = qobject_cast<SystemParametersPage*>(page)) {
@@ -193,7 +182,7 @@ void TForm1::connectPage(Page* page) {
         });
 }
 
-void TForm1::finishOperations() {
+void MainWindow::finishOperations() {
     delete operations_;
     operations_ = nullptr;
 }
@@ -203,27 +192,27 @@ void TForm1::finishOperations() {
 // line says so only until monitoring replaces it, so the window says it in a
 // box and keeps a red mark until a write to that controller completes; the
 // fact is kept in the user's settings, so the next start says it again.
-ops::Result TForm1::runWrite(const char* caption, const std::function<ops::Result()>& run) {
+ops::Result MainWindow::runWrite(const char* caption, const std::function<ops::Result()>& run) {
     operations_->writeCaption = QString::fromUtf8(caption);
     const ops::Result result = run();
     reportWrite(result, caption);
     return result;
 }
 
-void TForm1::reportWrite(const ops::Result& result, const char* caption) {
+void MainWindow::reportWrite(const ops::Result& result, const char* caption) {
     // A window that is closing has nobody to answer a box: the fact is kept
     // for the next start and said on standard error as the window ends.
     if (result.writeIncomplete && !closeWhenFree_)
         showIncompleteWriteBox(tr(caption));
 }
 
-void TForm1::showIncompleteWriteBox(const QString& caption) {
+void MainWindow::showIncompleteWriteBox(const QString& caption) {
     QMessageBox box(QMessageBox::Warning, caption, ops::IncompleteWriteText(), QMessageBox::Ok,
                     this);
     box.exec();
 }
 
-void TForm1::updateIncompleteWriteMark() {
+void MainWindow::updateIncompleteWriteMark() {
     const QList<incomplete_writes::Entry> pending = incomplete_writes::pending();
     QStringList controllers;
     for (const incomplete_writes::Entry& e : pending)
@@ -235,16 +224,16 @@ void TForm1::updateIncompleteWriteMark() {
     incompleteWriteMark_->setVisible(!pending.isEmpty());
 }
 
-QString TForm1::incompleteWriteCaption() const {
+QString MainWindow::incompleteWriteCaption() const {
     // Kept as the operation's own (source) caption; shown in the window's language.
     return tr(incompleteWriteCaption_.toUtf8().constData());
 }
 
-bool TForm1::leavesControllerHalfWritten() const {
+bool MainWindow::leavesControllerHalfWritten() const {
     return showsIncompleteWrite() || (operations_ && !operations_->writingTo.isEmpty());
 }
 
-void TForm1::ProgrammExecute() {
+void MainWindow::programController() {
     // The operation stores the page on screen first.
     if (!commitEdits())
         return;
@@ -258,12 +247,12 @@ static bool settingsDiffer(const ConfigImage& a, const ConfigImage& b) {
                        layout::kSettingsSize) != 0;
 }
 
-void TForm1::ReadConfExecute() {
+void MainWindow::readController() {
     // The operation stores the page on screen first.
     if (!commitEdits())
         return;
     // The operation stores the page on screen before it replaces the image;
-    // what it replaces is kept for FileUndo1.
+    // what it replaces is kept for undoReplacementAction.
     const ConfigImage before = workingConfiguration();
     const QString beforeName = statusPanelText(0);
     const ops::Outcome outcome = ops::ReadConfiguration(*operations_).outcome;
@@ -272,7 +261,7 @@ void TForm1::ReadConfExecute() {
         keepReplaced(before, beforeName);
 }
 
-void TForm1::CompareConfExecute() {
+void MainWindow::compareWithController() {
     // The operation stores the page on screen first.
     if (!commitEdits())
         return;
@@ -284,28 +273,28 @@ void TForm1::CompareConfExecute() {
         showDifferences(controller, image_, tr("Контроллер"), tr("Текущая конфигурация"));
 }
 
-void TForm1::ReconfigurateExecute() {
+void MainWindow::reconfigureController() {
     // The operation stores the page on screen first.
     if (!commitEdits())
         return;
     runWrite(QT_TR_NOOP("Реконфигурирование"), [this] { return ops::Reconfigure(*operations_); });
 }
 
-void TForm1::ResetExecute() {
+void MainWindow::restartController() {
     // The operation stores the page on screen first.
     if (!commitEdits())
         return;
     ops::RestartController(*operations_);
 }
 
-void TForm1::ReadIMEICodeExecute() {
+void MainWindow::readImei() {
     // The operation stores the page on screen first.
     if (!commitEdits())
         return;
     ops::CopyImei(*operations_);
 }
 
-void TForm1::FactoryConfigExecute() {
+void MainWindow::restoreFactoryConfiguration() {
     // The operation stores the page on screen first.
     if (!commitEdits())
         return;
@@ -320,7 +309,7 @@ void TForm1::FactoryConfigExecute() {
     });
 }
 
-void TForm1::RunControlCommand(const ControlCommand& command) {
+void MainWindow::runControlCommand(const ControlCommand& command) {
     // A device operation holds the port: a command now would cut in.
     if (isBusy())
         return;

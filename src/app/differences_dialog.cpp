@@ -22,7 +22,7 @@ QTableWidgetItem* cell(const QString& text) {
 
 } // namespace
 
-int TFormDifferences::pageOf(const schema::FieldAt& at) {
+int DifferencesDialog::pageOf(const schema::FieldAt& at) {
     const schema::Pages pages = at.field->pageRule();
     switch (pages.rule) {
     case schema::PageRule::None:
@@ -37,9 +37,9 @@ int TFormDifferences::pageOf(const schema::FieldAt& at) {
     return -1;
 }
 
-TFormDifferences::TFormDifferences(const std::vector<schema::FieldDifference>& differences,
-                                   const QStringList& pageCaptions, const QString& firstLabel,
-                                   const QString& secondLabel, QWidget* parent)
+DifferencesDialog::DifferencesDialog(const std::vector<schema::FieldDifference>& differences,
+                                     const QStringList& pageCaptions, const QString& firstLabel,
+                                     const QString& secondLabel, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("FormDifferences"));
     setWindowTitle(tr("Различия"));
@@ -69,9 +69,7 @@ TFormDifferences::TFormDifferences(const std::vector<schema::FieldDifference>& d
             page >= 0 && page < pageCaptions.size() ? pageCaptions.at(page) : QStringLiteral("—");
         // Bytes no page edits are named by their identifier.
         const QString caption =
-            *d.at.field->caption
-                ? schema::shownCaption(d.at.field->caption, d.at.field->record->name)
-                : d.at.id();
+            *d.at.field->caption ? schema::shownCaption(*d.at.field) : d.at.id();
         // Values in the window's language; a text field's value is the
         // configuration's own and is shown as stored.
         const bool ownText = d.at.field->codec == schema::Codec::Text;

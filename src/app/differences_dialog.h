@@ -13,14 +13,14 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
-class TFormDifferences : public QDialog {
+class DifferencesDialog : public QDialog {
     Q_OBJECT
 public:
     // `pageCaptions`: the tree's caption of each PageIndex. `firstLabel` and
     // `secondLabel` head the value columns of a and b.
-    TFormDifferences(const std::vector<schema::FieldDifference>& differences,
-                     const QStringList& pageCaptions, const QString& firstLabel,
-                     const QString& secondLabel, QWidget* parent = nullptr);
+    DifferencesDialog(const std::vector<schema::FieldDifference>& differences,
+                      const QStringList& pageCaptions, const QString& firstLabel,
+                      const QString& secondLabel, QWidget* parent = nullptr);
 
     // The page that edits a field element: the first of its pages, -1 for
     // bytes no page edits.

@@ -12,10 +12,10 @@
 
 namespace {
 
-const char* const kSaveCaption = QT_TRANSLATE_NOOP("TForm1", "Сохранение конфигурации");
+const char* const kSaveCaption = QT_TRANSLATE_NOOP("MainWindow", "Сохранение конфигурации");
 
 void warn(QWidget* parent, const char* caption, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, TForm1::tr(caption), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, MainWindow::tr(caption), text, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -29,34 +29,34 @@ void forgetChosenFiles(QFileDialog* dialog) {
 
 } // namespace
 
-void TForm1::FileNew1Execute() {
+void MainWindow::newFile() {
     if (!commitEdits())
         return;
     keepReplaced(workingConfiguration(), statusPanelText(0));
     SetSettingsDefaults(configImage());
-    LoadPage(pageIndex());
+    loadPage(pageIndex());
     setStatusPanelText(0, WorkingConfigFileName());
 }
 
-void TForm1::FileOpen1Execute() {
+void MainWindow::openFile() {
     if (!commitEdits())
         return;
-    forgetChosenFiles(OpenDialog1);
-    if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
+    forgetChosenFiles(openDialog);
+    if (openDialog->exec() != QDialog::Accepted || openDialog->selectedFiles().isEmpty())
         return;
-    openConfigurationFile(OpenDialog1->selectedFiles().constFirst());
+    openConfigurationFile(openDialog->selectedFiles().constFirst());
 }
 
-void TForm1::FileSave1Execute() {
+void MainWindow::saveFile() {
     if (!commitEdits())
         return;
-    forgetChosenFiles(SaveDialog1);
-    SaveDialog1->selectFile(statusPanelText(0));
-    StorePage(pageIndex());
-    LoadPage(pageIndex());
-    if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
+    forgetChosenFiles(saveDialog);
+    saveDialog->selectFile(statusPanelText(0));
+    storePage(pageIndex());
+    loadPage(pageIndex());
+    if (saveDialog->exec() != QDialog::Accepted || saveDialog->selectedFiles().isEmpty())
         return;
-    const QString path = QFileInfo(SaveDialog1->selectedFiles().constFirst()).absoluteFilePath();
+    const QString path = QFileInfo(saveDialog->selectedFiles().constFirst()).absoluteFilePath();
     if (QFileInfo::exists(path)) {
         QMessageBox ask(QMessageBox::Warning, tr(kSaveCaption),
                         tr("Файл уже существует, заменить?"), QMessageBox::Yes | QMessageBox::No,

@@ -36,7 +36,7 @@ QString droppedConfigurationFile(const QMimeData* data) {
 // file when it is dropped.
 class FileDrops : public QObject {
 public:
-    explicit FileDrops(TForm1* form) : QObject(form), form_(form) {
+    explicit FileDrops(MainWindow* form) : QObject(form), form_(form) {
         QCoreApplication::instance()->installEventFilter(this);
     }
     ~FileDrops() override { QCoreApplication::instance()->removeEventFilter(this); }
@@ -64,19 +64,19 @@ public:
     }
 
 private:
-    TForm1* form_;
+    MainWindow* form_;
 };
 
 } // namespace
 
-void TForm1::initFileDrops() {
+void MainWindow::initFileDrops() {
     setAcceptDrops(true);
     new FileDrops(this);
 }
 
-int TForm1::readConfigurationFile(const QString& path) {
+int MainWindow::readConfigurationFile(const QString& path) {
     const QString full = QFileInfo(path).absoluteFilePath();
-    // The edits, the page on screen included, are kept for FileUndo1.
+    // The edits, the page on screen included, are kept for undoReplacementAction.
     const ConfigImage before = workingConfiguration();
     const QString beforeName = statusPanelText(0);
     const int result = ReadConfigFile(configImage(), full);
@@ -84,13 +84,13 @@ int TForm1::readConfigurationFile(const QString& path) {
         return result;
     keepReplaced(before, beforeName);
     // The page on screen is not stored first: the file replaces its edits.
-    LoadPage(pageIndex());
+    loadPage(pageIndex());
     setStatusPanelText(0, QDir::toNativeSeparators(full));
     rememberRecentFile(full);
     return result;
 }
 
-void TForm1::openConfigurationFile(const QString& path) {
+void MainWindow::openConfigurationFile(const QString& path) {
     // The configuration it replaces is kept with the page on screen stored.
     if (!commitEdits())
         return;
@@ -107,7 +107,7 @@ void TForm1::openConfigurationFile(const QString& path) {
     box.exec();
 }
 
-void TForm1::createRecentFilesMenu(QMenu* fileMenu, QAction* before) {
+void MainWindow::createRecentFilesMenu(QMenu* fileMenu, QAction* before) {
     // Numbered items, hidden while they have no file, then a separator.
     fileMenu->setToolTipsVisible(true);
     for (int i = 0; i < recent_files::kMax; ++i) {
@@ -119,8 +119,8 @@ void TForm1::createRecentFilesMenu(QMenu* fileMenu, QAction* before) {
                 openConfigurationFile(item->data().toString());
         });
         // They open files: they follow "Открыть файл конфигурации...".
-        connect(FileOpen1, &QAction::changed, item,
-                [this, item] { item->setEnabled(FileOpen1->isEnabled()); });
+        connect(openFileAction, &QAction::changed, item,
+                [this, item] { item->setEnabled(openFileAction->isEnabled()); });
         fileMenu->insertAction(before, item);
         recentFileActions_ << item;
     }
@@ -128,12 +128,12 @@ void TForm1::createRecentFilesMenu(QMenu* fileMenu, QAction* before) {
     updateRecentFilesMenu();
 }
 
-void TForm1::rememberRecentFile(const QString& path) {
+void MainWindow::rememberRecentFile(const QString& path) {
     recent_files::add(path);
     updateRecentFilesMenu();
 }
 
-void TForm1::updateRecentFilesMenu() {
+void MainWindow::updateRecentFilesMenu() {
     const QStringList files = recent_files::load();
     for (int i = 0; i < recentFileActions_.size(); ++i) {
         QAction* item = recentFileActions_.at(i);
@@ -154,6 +154,6 @@ void TForm1::updateRecentFilesMenu() {
     recentFilesSeparator_->setVisible(!files.isEmpty());
 }
 
-QList<QAction*> TForm1::recentFileActions() const {
+QList<QAction*> MainWindow::recentFileActions() const {
     return recentFileActions_;
 }

@@ -8,12 +8,12 @@
 
 #include <QToolBar>
 
-language::WindowTexts TForm1::languageTexts() {
-    return {this, texts_, TreeView1, findChild<QToolBar*>(QStringLiteral("ToolBar1")),
+language::WindowTexts MainWindow::languageTexts() {
+    return {this, texts_, pageTree, findChild<QToolBar*>(QStringLiteral("ToolBar1")),
             QStringLiteral("RZN460-") + SupportedVersions().value(0)};
 }
 
-void TForm1::readLanguageFiles() {
+void MainWindow::readLanguageFiles() {
     // A missing or invalid file changes nothing and says nothing. The
     // translation comes with a valid language file only, and is refused by
     // the same rules; it is installed before the first text is made, so
@@ -26,7 +26,7 @@ void TForm1::readLanguageFiles() {
     }
 }
 
-void TForm1::applyLanguageFile() {
+void MainWindow::applyLanguageFile() {
     // Its lines address controls on every page, so every panel is built first.
     if (languageLines_) {
         buildAllPanels();
@@ -34,7 +34,7 @@ void TForm1::applyLanguageFile() {
     }
 }
 
-bool TForm1::writeLanguageFile(const QString& path) {
+bool MainWindow::writeLanguageFile(const QString& path) {
     buildAllPanels();
     return language_file::write(path, language::currentLines(languageTexts()));
 }

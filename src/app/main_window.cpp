@@ -46,7 +46,7 @@ constexpr int kTreeWidth = 209;
 constexpr int kIdlePanelBuildDelayMs = 300;
 
 struct ActionSpec {
-    QAction* TForm1::*member;
+    QAction* MainWindow::*member;
     const char* name;
     const char* caption;
     const char* hint;
@@ -56,47 +56,52 @@ struct ActionSpec {
 
 // The action list: names, captions, hints and function keys.
 const ActionSpec kActions[] = {
-    {&TForm1::FileNew1, "FileNew1", "",
-     QT_TRANSLATE_NOOP("TForm1", "Установить стандартную конфигурацию"), Qt::Key(0),
+    {&MainWindow::newFileAction, "FileNew1", "",
+     QT_TRANSLATE_NOOP("MainWindow", "Установить стандартную конфигурацию"), Qt::Key(0),
      QStyle::SP_FileIcon},
     // Ctrl+O and Ctrl+S: the keys every desktop program opens and saves with.
-    {&TForm1::FileOpen1, "FileOpen1", "", QT_TRANSLATE_NOOP("TForm1", "Открыть файл конфигурации"),
-     Qt::CTRL | Qt::Key_O, QStyle::SP_DialogOpenButton},
-    {&TForm1::FileSave1, "FileSave1", "",
-     QT_TRANSLATE_NOOP("TForm1", "Сохранить текущую конфигурацию в файл"), Qt::CTRL | Qt::Key_S,
+    {&MainWindow::openFileAction, "FileOpen1", "",
+     QT_TRANSLATE_NOOP("MainWindow", "Открыть файл конфигурации"), Qt::CTRL | Qt::Key_O,
+     QStyle::SP_DialogOpenButton},
+    {&MainWindow::saveFileAction, "FileSave1", "",
+     QT_TRANSLATE_NOOP("MainWindow", "Сохранить текущую конфигурацию в файл"), Qt::CTRL | Qt::Key_S,
      QStyle::SP_DialogSaveButton},
-    {&TForm1::FileCompare1, "FileCompare1", QT_TRANSLATE_NOOP("TForm1", "Сравнить с файлом..."),
-     QT_TRANSLATE_NOOP("TForm1", "Сравнить текущую конфигурацию с файлом конфигурации"), Qt::Key(0),
-     QStyle::SP_FileDialogContentsView},
-    {&TForm1::FileUndo1, "FileUndo1",
-     QT_TRANSLATE_NOOP("TForm1", "Вернуть предыдущую конфигурацию"),
-     QT_TRANSLATE_NOOP("TForm1", "Вернуть конфигурацию, замененную последней"), Qt::Key(0),
+    {&MainWindow::compareWithFileAction, "FileCompare1",
+     QT_TRANSLATE_NOOP("MainWindow", "Сравнить с файлом..."),
+     QT_TRANSLATE_NOOP("MainWindow", "Сравнить текущую конфигурацию с файлом конфигурации"),
+     Qt::Key(0), QStyle::SP_FileDialogContentsView},
+    {&MainWindow::undoReplacementAction, "FileUndo1",
+     QT_TRANSLATE_NOOP("MainWindow", "Вернуть предыдущую конфигурацию"),
+     QT_TRANSLATE_NOOP("MainWindow", "Вернуть конфигурацию, замененную последней"), Qt::Key(0),
      QStyle::SP_ArrowBack},
-    {&TForm1::Programm, "Programm", QT_TRANSLATE_NOOP("TForm1", "Программировать"),
-     QT_TRANSLATE_NOOP("TForm1", "Загрузить конфигурацию в контроллер и перезапустить"), Qt::Key_F5,
-     QStyle::SP_ArrowDown},
-    {&TForm1::ReadConf, "ReadConf", QT_TRANSLATE_NOOP("TForm1", "Считать"),
-     QT_TRANSLATE_NOOP("TForm1", "Считать конфигурацию контроллера"), Qt::Key_F6,
+    {&MainWindow::programAction, "Programm", QT_TRANSLATE_NOOP("MainWindow", "Программировать"),
+     QT_TRANSLATE_NOOP("MainWindow", "Загрузить конфигурацию в контроллер и перезапустить"),
+     Qt::Key_F5, QStyle::SP_ArrowDown},
+    {&MainWindow::readAction, "ReadConf", QT_TRANSLATE_NOOP("MainWindow", "Считать"),
+     QT_TRANSLATE_NOOP("MainWindow", "Считать конфигурацию контроллера"), Qt::Key_F6,
      QStyle::SP_ArrowUp},
-    {&TForm1::CompareConf, "CompareConf", QT_TRANSLATE_NOOP("TForm1", "Сравнить"),
-     QT_TRANSLATE_NOOP("TForm1", "Сравнить текущую конфигурацию с конфигурацией контроллера"),
+    {&MainWindow::compareAction, "CompareConf", QT_TRANSLATE_NOOP("MainWindow", "Сравнить"),
+     QT_TRANSLATE_NOOP("MainWindow", "Сравнить текущую конфигурацию с конфигурацией контроллера"),
      Qt::Key_F7, QStyle::SP_FileDialogContentsView},
-    {&TForm1::Reconfigurate, "Reconfigurate", QT_TRANSLATE_NOOP("TForm1", "Реконфигурировать"),
-     QT_TRANSLATE_NOOP("TForm1", "Загрузить конфигурацию в контроллер, без перезапуска"),
+    {&MainWindow::reconfigureAction, "Reconfigurate",
+     QT_TRANSLATE_NOOP("MainWindow", "Реконфигурировать"),
+     QT_TRANSLATE_NOOP("MainWindow", "Загрузить конфигурацию в контроллер, без перезапуска"),
      Qt::Key_F8, QStyle::SP_BrowserReload},
-    {&TForm1::Reset, "Reset", QT_TRANSLATE_NOOP("TForm1", "Перезапустить"),
-     QT_TRANSLATE_NOOP("TForm1", "Перезапустить контроллер"), Qt::Key_F9,
+    {&MainWindow::restartAction, "Reset", QT_TRANSLATE_NOOP("MainWindow", "Перезапустить"),
+     QT_TRANSLATE_NOOP("MainWindow", "Перезапустить контроллер"), Qt::Key_F9,
      QStyle::SP_MediaSkipBackward},
-    {&TForm1::ReadIMEICode, "ReadIMEICode", "", "", Qt::Key_F10, QStyle::SP_FileLinkIcon},
-    {&TForm1::FactoryConfig, "FactoryConfig", "", "", Qt::Key(0), QStyle::SP_DialogResetButton},
-    {&TForm1::ComPortConfig, "ComPortConfig", QT_TRANSLATE_NOOP("TForm1", "COM порт..."),
-     QT_TRANSLATE_NOOP("TForm1", "Настройка COM порта"), Qt::Key(0), QStyle::SP_ComputerIcon},
-    {&TForm1::Abaut, "Abaut", QT_TRANSLATE_NOOP("TForm1", "О программе..."), "", Qt::Key(0),
-     QStyle::SP_MessageBoxInformation},
+    {&MainWindow::readImeiAction, "ReadIMEICode", "", "", Qt::Key_F10, QStyle::SP_FileLinkIcon},
+    {&MainWindow::factoryResetAction, "FactoryConfig", "", "", Qt::Key(0),
+     QStyle::SP_DialogResetButton},
+    {&MainWindow::portSettingsAction, "ComPortConfig",
+     QT_TRANSLATE_NOOP("MainWindow", "COM порт..."),
+     QT_TRANSLATE_NOOP("MainWindow", "Настройка COM порта"), Qt::Key(0), QStyle::SP_ComputerIcon},
+    {&MainWindow::aboutAction, "Abaut", QT_TRANSLATE_NOOP("MainWindow", "О программе..."), "",
+     Qt::Key(0), QStyle::SP_MessageBoxInformation},
 };
 
 struct MenuItem {
-    QAction* TForm1::*action; // nullptr: separator, or "Закрыть" when caption is set
+    QAction* MainWindow::*action; // nullptr: separator, or "Закрыть" when caption is set
     const char* caption;
     const char* name = nullptr; // the menu item's name, which a language file addresses
 };
@@ -109,7 +114,7 @@ struct MenuSpec {
 
 } // namespace
 
-TForm1::TForm1(const QString& portOverride, const PanelFactory& makePanel, QWidget* parent)
+MainWindow::MainWindow(const QString& portOverride, const PanelFactory& makePanel, QWidget* parent)
     : QMainWindow(parent), portOverride_(portOverride), makePanel_(makePanel) {
     readLanguageFiles();
     setWindowTitle(QStringLiteral("RZN Configurator"));
@@ -124,11 +129,11 @@ TForm1::TForm1(const QString& portOverride, const PanelFactory& makePanel, QWidg
     createStatusBar();
     createFileDialogs();
 
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setSingleShot(true);
-    Timer2->setInterval(500);
-    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+    monitoringStartTimer = new QTimer(this);
+    monitoringStartTimer->setObjectName(QStringLiteral("Timer2"));
+    monitoringStartTimer->setSingleShot(true);
+    monitoringStartTimer->setInterval(500);
+    connect(monitoringStartTimer, &QTimer::timeout, this, &MainWindow::monitoringStartTimeout);
     busyInput_ = new BusyInputGuard(this);
     // The quit key reaches the window even while it is busy: like the close
     // button, it ends a wait that is not a transfer and is refused during one.
@@ -147,20 +152,20 @@ TForm1::TForm1(const QString& portOverride, const PanelFactory& makePanel, QWidg
 
     initMonitoring();
     initOperations();
-    FormCreate();
-    Timer2->start();
+    initialise();
+    monitoringStartTimer->start();
     // Opens centred on its screen (the frame is added by the window manager
     // later, so the client area is what is centred).
     if (const QScreen* screen = this->screen())
         move(CentredTopLeft(frameGeometry().size(), screen->availableGeometry()));
 }
 
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
     finishMonitoring();
     finishOperations();
 }
 
-void TForm1::createActions() {
+void MainWindow::createActions() {
     for (const ActionSpec& s : kActions) {
         auto* a = new QAction(style()->standardIcon(s.icon), tr(s.caption), this);
         a->setObjectName(QString::fromLatin1(s.name));
@@ -173,61 +178,69 @@ void TForm1::createActions() {
         addAction(a); // function keys work whatever has the focus
         this->*s.member = a;
     }
-    connect(FileNew1, &QAction::triggered, this, &TForm1::FileNew1Execute);
-    connect(FileOpen1, &QAction::triggered, this, &TForm1::FileOpen1Execute);
-    connect(FileSave1, &QAction::triggered, this, &TForm1::FileSave1Execute);
-    FileUndo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    connect(FileCompare1, &QAction::triggered, this, &TForm1::FileCompare1Execute);
-    connect(FileUndo1, &QAction::triggered, this, &TForm1::FileUndo1Execute);
-    // The busy state is ComPortConfig's enabled state.
-    connect(ComPortConfig, &QAction::changed, this, &TForm1::updateHistoryActions);
+    connect(newFileAction, &QAction::triggered, this, &MainWindow::newFile);
+    connect(openFileAction, &QAction::triggered, this, &MainWindow::openFile);
+    connect(saveFileAction, &QAction::triggered, this, &MainWindow::saveFile);
+    undoReplacementAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(compareWithFileAction, &QAction::triggered, this, &MainWindow::compareWithFile);
+    connect(undoReplacementAction, &QAction::triggered, this, &MainWindow::undoReplacement);
+    // The busy state is portSettingsAction's enabled state.
+    connect(portSettingsAction, &QAction::changed, this, &MainWindow::updateHistoryActions);
     updateHistoryActions();
-    connect(Programm, &QAction::triggered, this, &TForm1::ProgrammExecute);
-    connect(ReadConf, &QAction::triggered, this, &TForm1::ReadConfExecute);
-    connect(CompareConf, &QAction::triggered, this, &TForm1::CompareConfExecute);
-    connect(Reconfigurate, &QAction::triggered, this, &TForm1::ReconfigurateExecute);
-    connect(Reset, &QAction::triggered, this, &TForm1::ResetExecute);
-    connect(ReadIMEICode, &QAction::triggered, this, &TForm1::ReadIMEICodeExecute);
-    connect(FactoryConfig, &QAction::triggered, this, &TForm1::FactoryConfigExecute);
-    connect(ComPortConfig, &QAction::triggered, this, &TForm1::ComPortConfigExecute);
-    connect(Abaut, &QAction::triggered, this, &TForm1::AbautExecute);
+    connect(programAction, &QAction::triggered, this, &MainWindow::programController);
+    connect(readAction, &QAction::triggered, this, &MainWindow::readController);
+    connect(compareAction, &QAction::triggered, this, &MainWindow::compareWithController);
+    connect(reconfigureAction, &QAction::triggered, this, &MainWindow::reconfigureController);
+    connect(restartAction, &QAction::triggered, this, &MainWindow::restartController);
+    connect(readImeiAction, &QAction::triggered, this, &MainWindow::readImei);
+    connect(factoryResetAction, &QAction::triggered, this,
+            &MainWindow::restoreFactoryConfiguration);
+    connect(portSettingsAction, &QAction::triggered, this, &MainWindow::choosePort);
+    connect(aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
 }
 
-void TForm1::createMenu() {
+void MainWindow::createMenu() {
     const std::vector<MenuSpec> menus = {
         // "&" marks each item's mnemonic (Alt with the letter).
-        {QT_TRANSLATE_NOOP("TForm1", "&Файл"),
-         {{&TForm1::FileNew1, QT_TRANSLATE_NOOP("TForm1", "&Установить стандартную конфигурацию"),
-           "N2"},
-          {&TForm1::FileOpen1, QT_TRANSLATE_NOOP("TForm1", "&Открыть файл конфигурации..."), "N3"},
-          {&TForm1::FileSave1,
-           QT_TRANSLATE_NOOP("TForm1", "&Сохранить текущую конфигурацию в файл..."), "N13"},
+        {QT_TRANSLATE_NOOP("MainWindow", "&Файл"),
+         {{&MainWindow::newFileAction,
+           QT_TRANSLATE_NOOP("MainWindow", "&Установить стандартную конфигурацию"), "N2"},
+          {&MainWindow::openFileAction,
+           QT_TRANSLATE_NOOP("MainWindow", "&Открыть файл конфигурации..."), "N3"},
+          {&MainWindow::saveFileAction,
+           QT_TRANSLATE_NOOP("MainWindow", "&Сохранить текущую конфигурацию в файл..."), "N13"},
           {nullptr, nullptr},
-          {&TForm1::FileCompare1, QT_TRANSLATE_NOOP("TForm1", "С&равнить с файлом...")},
-          {&TForm1::FileUndo1, QT_TRANSLATE_NOOP("TForm1", "&Вернуть предыдущую конфигурацию")},
+          {&MainWindow::compareWithFileAction,
+           QT_TRANSLATE_NOOP("MainWindow", "С&равнить с файлом...")},
+          {&MainWindow::undoReplacementAction,
+           QT_TRANSLATE_NOOP("MainWindow", "&Вернуть предыдущую конфигурацию")},
           {nullptr, nullptr},
-          {nullptr, QT_TRANSLATE_NOOP("TForm1", "&Закрыть"), "N7"}},
+          {nullptr, QT_TRANSLATE_NOOP("MainWindow", "&Закрыть"), "N7"}},
          "N1"},
-        {QT_TRANSLATE_NOOP("TForm1", "&Настройка"),
-         {{&TForm1::ComPortConfig, QT_TRANSLATE_NOOP("TForm1", "&COM порт..."), "COMPortSetup"}},
+        {QT_TRANSLATE_NOOP("MainWindow", "&Настройка"),
+         {{&MainWindow::portSettingsAction, QT_TRANSLATE_NOOP("MainWindow", "&COM порт..."),
+           "COMPortSetup"}},
          "N8"},
-        {QT_TRANSLATE_NOOP("TForm1", "&Контроллер"),
-         {{&TForm1::Programm, QT_TRANSLATE_NOOP("TForm1", "&Программировать"), "N10"},
-          {&TForm1::ReadConf, QT_TRANSLATE_NOOP("TForm1", "&Считать конфигурацию"), "N11"},
-          {&TForm1::CompareConf, QT_TRANSLATE_NOOP("TForm1", "Срав&нить конфигурацию"), "N12"},
+        {QT_TRANSLATE_NOOP("MainWindow", "&Контроллер"),
+         {{&MainWindow::programAction, QT_TRANSLATE_NOOP("MainWindow", "&Программировать"), "N10"},
+          {&MainWindow::readAction, QT_TRANSLATE_NOOP("MainWindow", "&Считать конфигурацию"),
+           "N11"},
+          {&MainWindow::compareAction, QT_TRANSLATE_NOOP("MainWindow", "Срав&нить конфигурацию"),
+           "N12"},
           {nullptr, nullptr},
-          {&TForm1::ReadIMEICode,
-           QT_TRANSLATE_NOOP("TForm1", "Считать &IMEI контроллера в буфер обмена"),
+          {&MainWindow::readImeiAction,
+           QT_TRANSLATE_NOOP("MainWindow", "Считать &IMEI контроллера в буфер обмена"),
            "ReadIMEICode1"},
           {nullptr, nullptr},
-          {&TForm1::Reconfigurate, QT_TRANSLATE_NOOP("TForm1", "Ре&конфигурировать"),
+          {&MainWindow::reconfigureAction, QT_TRANSLATE_NOOP("MainWindow", "Ре&конфигурировать"),
            "Reconfigurate1"},
-          {&TForm1::Reset, QT_TRANSLATE_NOOP("TForm1", "Пере&запустить (Системный сброс)"),
-           "Reset1"},
-          {&TForm1::FactoryConfig,
-           QT_TRANSLATE_NOOP("TForm1", "&Восстановить заводскую конфигурацию"), "N5"}},
+          {&MainWindow::restartAction,
+           QT_TRANSLATE_NOOP("MainWindow", "Пере&запустить (Системный сброс)"), "Reset1"},
+          {&MainWindow::factoryResetAction,
+           QT_TRANSLATE_NOOP("MainWindow", "&Восстановить заводскую конфигурацию"), "N5"}},
          "N9"},
-        {"&?", {{&TForm1::Abaut, QT_TRANSLATE_NOOP("TForm1", "&О программе..."), "N15"}}},
+        {"&?",
+         {{&MainWindow::aboutAction, QT_TRANSLATE_NOOP("MainWindow", "&О программе..."), "N15"}}},
     };
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
@@ -267,7 +280,7 @@ void TForm1::createMenu() {
     }
 }
 
-void TForm1::createToolBar() {
+void MainWindow::createToolBar() {
     QToolBar* bar = addToolBar(QStringLiteral("ToolBar1"));
     bar->setObjectName(QStringLiteral("ToolBar1"));
     bar->setMovable(false);
@@ -281,17 +294,17 @@ void TForm1::createToolBar() {
             b->setAutoRaise(true);
         }
     };
-    for (QAction* a : {FileNew1, FileOpen1, FileSave1})
+    for (QAction* a : {newFileAction, openFileAction, saveFileAction})
         add(a, Qt::ToolButtonIconOnly);
     bar->addSeparator();
-    for (QAction* a : {Programm, ReadConf, CompareConf})
+    for (QAction* a : {programAction, readAction, compareAction})
         add(a, Qt::ToolButtonTextBesideIcon);
     bar->addSeparator();
-    for (QAction* a : {Reconfigurate, Reset})
+    for (QAction* a : {reconfigureAction, restartAction})
         add(a, Qt::ToolButtonTextBesideIcon);
 }
 
-void TForm1::createStatusBar() {
+void MainWindow::createStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
@@ -321,37 +334,37 @@ void TForm1::createStatusBar() {
     updateIncompleteWriteMark();
 }
 
-bool TForm1::showsIncompleteWrite() const {
+bool MainWindow::showsIncompleteWrite() const {
     return !incompleteWriteMark_->isHidden();
 }
 
-void TForm1::createCentralArea() {
-    Splitter1 = new QSplitter(Qt::Horizontal, this);
-    Splitter1->setObjectName(QStringLiteral("Splitter1"));
-    Splitter1->setChildrenCollapsible(false);
+void MainWindow::createCentralArea() {
+    splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("Splitter1"));
+    splitter->setChildrenCollapsible(false);
 
-    TreeView1 = new QTreeWidget(Splitter1);
-    TreeView1->setObjectName(QStringLiteral("TreeView1"));
-    TreeView1->setHeaderHidden(true);
-    TreeView1->setIndentation(19);
-    TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    TreeView1->setFixedWidth(kTreeWidth);
+    pageTree = new QTreeWidget(splitter);
+    pageTree->setObjectName(QStringLiteral("TreeView1"));
+    pageTree->setHeaderHidden(true);
+    pageTree->setIndentation(19);
+    pageTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pageTree->setSelectionMode(QAbstractItemView::SingleSelection);
+    pageTree->setFixedWidth(kTreeWidth);
     // A caption the fixed width cuts shows whole as the node's tooltip.
-    TreeView1->setItemDelegate(new navigation::CaptionTipDelegate(TreeView1));
+    pageTree->setItemDelegate(new navigation::CaptionTipDelegate(pageTree));
     // Long captions scroll sideways instead of being cut.
-    TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    TreeView1->header()->setStretchLastSection(false);
-    TreeView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    pageTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    pageTree->header()->setStretchLastSection(false);
+    pageTree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Keep the selection visible when the tree loses the focus.
-    QPalette pal = TreeView1->palette();
+    QPalette pal = pageTree->palette();
     pal.setColor(QPalette::Inactive, QPalette::Highlight,
                  pal.color(QPalette::Active, QPalette::Highlight));
     pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
                  pal.color(QPalette::Active, QPalette::HighlightedText));
-    TreeView1->setPalette(pal);
+    pageTree->setPalette(pal);
 
-    pageArea_ = new QStackedWidget(Splitter1);
+    pageArea_ = new QStackedWidget(splitter);
     pageArea_->setObjectName(QStringLiteral("PageArea"));
     // One frame per panel; the panel itself is built when first needed.
     for (const PanelSpec& spec : panelSpecs()) {
@@ -368,52 +381,52 @@ void TForm1::createCentralArea() {
     }
     panelBuilder_ = new QTimer(this);
     panelBuilder_->setSingleShot(true);
-    connect(panelBuilder_, &QTimer::timeout, this, &TForm1::buildNextPanelWhenIdle);
-    Splitter1->setStretchFactor(0, 0);
-    Splitter1->setStretchFactor(1, 1);
-    Splitter1->setSizes({kTreeWidth, kClientWidth - kTreeWidth});
+    connect(panelBuilder_, &QTimer::timeout, this, &MainWindow::buildNextPanelWhenIdle);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({kTreeWidth, kClientWidth - kTreeWidth});
     // The tree width is fixed: the splitter refuses every drag.
-    Splitter1->handle(1)->setEnabled(false);
-    Splitter1->handle(1)->setCursor(Qt::ArrowCursor);
-    setCentralWidget(Splitter1);
+    splitter->handle(1)->setEnabled(false);
+    splitter->handle(1)->setCursor(Qt::ArrowCursor);
+    setCentralWidget(splitter);
 
-    connect(TreeView1, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* current) { TreeView1Change(current); });
+    connect(pageTree, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* current) { pageSelected(current); });
 }
 
-void TForm1::createFileDialogs() {
+void MainWindow::createFileDialogs() {
     const QString filter = tr("Файлы конфигурации (*.cnt)");
-    OpenDialog1 = new QFileDialog(this, tr("Открытие файла конфигурации"), QString(), filter);
-    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-    OpenDialog1->setDefaultSuffix(QStringLiteral("cnt"));
-    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    OpenDialog1->setSizeGripEnabled(true);
+    openDialog = new QFileDialog(this, tr("Открытие файла конфигурации"), QString(), filter);
+    openDialog->setObjectName(QStringLiteral("OpenDialog1"));
+    openDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    openDialog->setFileMode(QFileDialog::ExistingFile);
+    openDialog->setDefaultSuffix(QStringLiteral("cnt"));
+    openDialog->setOption(QFileDialog::DontUseNativeDialog);
+    openDialog->setSizeGripEnabled(true);
 
-    SaveDialog1 = new QFileDialog(this, tr("Сохранение конфигурации"), QString(), filter);
-    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
-    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog1->setFileMode(QFileDialog::AnyFile);
-    SaveDialog1->setDefaultSuffix(QStringLiteral("cnt"));
+    saveDialog = new QFileDialog(this, tr("Сохранение конфигурации"), QString(), filter);
+    saveDialog->setObjectName(QStringLiteral("SaveDialog1"));
+    saveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    saveDialog->setFileMode(QFileDialog::AnyFile);
+    saveDialog->setDefaultSuffix(QStringLiteral("cnt"));
     // The window asks its own replace question.
-    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
-    SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    SaveDialog1->setSizeGripEnabled(true);
+    saveDialog->setOption(QFileDialog::DontConfirmOverwrite);
+    saveDialog->setOption(QFileDialog::DontUseNativeDialog);
+    saveDialog->setSizeGripEnabled(true);
 }
 
-void TForm1::FormCreate() {
+void MainWindow::initialise() {
     const QString cwd = QDir::currentPath();
     // The whole working directory: a shortened path would name a folder that
     // does not exist, where the settings file could be neither read nor written.
-    StartDirectory = cwd.isEmpty() ? QString() : cwd + QLatin1Char('/');
-    OpenDialog1->setDirectory(StartDirectory);
-    SaveDialog1->setDirectory(StartDirectory);
+    startDirectory_ = cwd.isEmpty() ? QString() : cwd + QLatin1Char('/');
+    openDialog->setDirectory(startDirectory_);
+    saveDialog->setDirectory(startDirectory_);
 
     setWindowTitle(tr("Конфигуратор GSM контроллера RZN460"));
-    navigation::buildTree(TreeView1, navigation::treeText(texts_.PageCaptions));
-    texts_.PageCaptions[pages::kRoot] = TreeView1->topLevelItem(0)->text(0);
-    TreeView1->expandAll();
+    navigation::buildTree(pageTree, navigation::treeText(texts_.PageCaptions));
+    texts_.PageCaptions[pages::kRoot] = pageTree->topLevelItem(0)->text(0);
+    pageTree->expandAll();
     selectPage(pages::kRoot);
     applyLanguageFile();
     // The status page's test lists from the tables as the language file left them.
@@ -422,7 +435,7 @@ void TForm1::FormCreate() {
 
     // The port: the settings file's, COM1 when it cannot be read; the command
     // line overrides both for this run and is not kept.
-    if (ReadSettingsFile() != 0)
+    if (readSettingsFile() != 0)
         portName_ = QStringLiteral("COM1");
     storedPortName_ = portName_;
     if (!portOverride_.isEmpty())
@@ -434,7 +447,7 @@ void TForm1::FormCreate() {
     probePort();
 }
 
-void TForm1::probePort() {
+void MainWindow::probePort() {
     // The same channel every transaction opens (it raises DTR and RTS).
     const auto channel = DefaultSerialChannelFactory()();
     const bool open = channel->open(portName_);
@@ -442,57 +455,58 @@ void TForm1::probePort() {
     channel->close();
 }
 
-void TForm1::AbautExecute() {
-    TAboutBox box(this);
+void MainWindow::showAbout() {
+    AboutBox box(this);
     box.setWindowTitle(texts_.AboutTitle);
     box.versionsCaption = texts_.AboutVersionsText;
     box.exec();
 }
 
-void TForm1::Timer2Timer() {
-    Timer2->stop();
+void MainWindow::monitoringStartTimeout() {
+    monitoringStartTimer->stop();
     waitingForRestart_ = false;
     startMonitoring();
     setBusy(false);
 }
 
-void TForm1::resumeAfterRestart(int ms) {
+void MainWindow::resumeAfterRestart(int ms) {
     waitingForRestart_ = true;
-    Timer2->start(ms);
+    monitoringStartTimer->start(ms);
 }
 
-bool TForm1::giveUpResumeWait() {
-    if (!waitingForRestart_ || !Timer2->isActive())
+bool MainWindow::giveUpResumeWait() {
+    if (!waitingForRestart_ || !monitoringStartTimer->isActive())
         return false;
-    Timer2->stop();
+    monitoringStartTimer->stop();
     waitingForRestart_ = false;
     setBusy(false);
     return true;
 }
 
-QList<QAction*> TForm1::busyActions() const {
-    return {Programm,      ReadConf,  CompareConf, FactoryConfig, Reset,
-            Reconfigurate, FileOpen1, FileSave1,   FileNew1,      ComPortConfig};
+QList<QAction*> MainWindow::busyActions() const {
+    return {programAction, readAction,        compareAction,  factoryResetAction,
+            restartAction, reconfigureAction, openFileAction, saveFileAction,
+            newFileAction, portSettingsAction};
 }
 
-void TForm1::setBusy(bool busy) {
+void MainWindow::setBusy(bool busy) {
     busyInput_->setActive(busy);
     for (QAction* a : busyActions())
         a->setEnabled(!busy);
     // The system-parameter page keeps the six device actions off while shown.
-    if (!busy && ShownPage == pages::kSystemParameters)
+    if (!busy && shownPage_ == pages::kSystemParameters)
         for (QAction* a : deviceActions())
             a->setEnabled(false);
     // From the event loop, once whatever ended the busy state has returned.
     if (!busy && closeWhenFree_)
-        QTimer::singleShot(0, this, &TForm1::closeWhenFree);
+        QTimer::singleShot(0, this, &MainWindow::closeWhenFree);
 }
 
-bool TForm1::isBusy() const {
-    return !ComPortConfig->isEnabled();
+bool MainWindow::isBusy() const {
+    return !portSettingsAction->isEnabled();
 }
 
-void TForm1::closeWhenFree() {
+void MainWindow::closeWhenFree() {
     closeWhenFree_ = true;
     if (!isBusy()) {
         if (close())
@@ -509,34 +523,35 @@ void TForm1::closeWhenFree() {
         giveUpResumeWait();
 }
 
-bool TForm1::dropsUserInput() const {
+bool MainWindow::dropsUserInput() const {
     return busyInput_->isActive();
 }
 
-QList<QAction*> TForm1::deviceActions() const {
-    return {Programm, ReadConf, CompareConf, Reconfigurate, Reset, FactoryConfig};
+QList<QAction*> MainWindow::deviceActions() const {
+    return {programAction,     readAction,    compareAction,
+            reconfigureAction, restartAction, factoryResetAction};
 }
 
-int TForm1::pageIndex() const {
-    return navigation::pageIndexOf(TreeView1->currentItem());
+int MainWindow::pageIndex() const {
+    return navigation::pageIndexOf(pageTree->currentItem());
 }
 
-void TForm1::selectPage(int pageIndex) {
-    if (QTreeWidgetItem* item = navigation::itemAt(TreeView1, pageIndex))
-        TreeView1->setCurrentItem(item);
+void MainWindow::selectPage(int pageIndex) {
+    if (QTreeWidgetItem* item = navigation::itemAt(pageTree, pageIndex))
+        pageTree->setCurrentItem(item);
 }
 
-Page* TForm1::builtPage(int pageIndex) const {
+Page* MainWindow::builtPage(int pageIndex) const {
     return pageIndex >= 0 && pageIndex < navigation::kPageCount ? pages_[pageIndex] : nullptr;
 }
 
-Page* TForm1::page(int pageIndex) {
+Page* MainWindow::page(int pageIndex) {
     if (pageIndex < 0 || pageIndex >= navigation::kPageCount)
         return nullptr;
     return pages_[pageIndex] ? pages_[pageIndex] : buildPanel(pageIndex);
 }
 
-Page* TForm1::buildPanel(int pageIndex) {
+Page* MainWindow::buildPanel(int pageIndex) {
     const PanelSpec* spec = panelSpecFor(pageIndex);
     if (!spec)
         return nullptr;
@@ -553,19 +568,19 @@ Page* TForm1::buildPanel(int pageIndex) {
     return built;
 }
 
-void TForm1::buildAllPanels() {
+void MainWindow::buildAllPanels() {
     for (const PanelSpec& spec : panelSpecs())
         page(spec.firstPage);
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // The panels not built yet follow once the first picture is on screen.
     if (!event->spontaneous() && !panelBuilder_->isActive())
         panelBuilder_->start(kIdlePanelBuildDelayMs);
 }
 
-void TForm1::buildNextPanelWhenIdle() {
+void MainWindow::buildNextPanelWhenIdle() {
     for (const PanelSpec& spec : panelSpecs())
         if (!pages_[spec.firstPage]) {
             buildPanel(spec.firstPage);
@@ -575,10 +590,10 @@ void TForm1::buildNextPanelWhenIdle() {
         }
 }
 
-bool TForm1::commitEdits() {
+bool MainWindow::commitEdits() {
     // Only the page on screen can hold an open edit: leaving a page takes
     // its edits or does not leave it.
-    const std::optional<EditRefusal> refused = pages::commitOpenEdits(builtPage(ShownPage));
+    const std::optional<EditRefusal> refused = pages::commitOpenEdits(builtPage(shownPage_));
     if (!refused)
         return true;
     setStatusPanelText(3, refused->reason);
@@ -586,44 +601,44 @@ bool TForm1::commitEdits() {
     return false;
 }
 
-bool TForm1::showsEditRefusal() const {
+bool MainWindow::showsEditRefusal() const {
     // A closed editor is hidden at once and deleted later.
     return refusedEditor_ && refusedEditor_->isVisible();
 }
 
-void TForm1::StorePage(int pageIndex) {
+void MainWindow::storePage(int pageIndex) {
     if (pageIndex == pages::kRoot || pageIndex == pages::kOutputCommon)
         return;
     if (Page* p = page(pageIndex))
         p->storePage(image_, pageIndex);
 }
 
-void TForm1::LoadPage(int pageIndex) {
+void MainWindow::loadPage(int pageIndex) {
     if (pageIndex == pages::kRoot || pageIndex == pages::kOutputCommon)
         return;
     if (Page* p = page(pageIndex))
         p->loadPage(image_, pageIndex);
 }
 
-void TForm1::TreeView1Change(QTreeWidgetItem* current) {
+void MainWindow::pageSelected(QTreeWidgetItem* current) {
     const int P = navigation::pageIndexOf(current);
     if (P < 0)
         return;
     // A cell edit the page cannot take keeps the page on screen.
-    if (P != ShownPage && !commitEdits()) {
-        if (QTreeWidgetItem* shown = navigation::itemAt(TreeView1, ShownPage)) {
-            const QSignalBlocker quiet(TreeView1);
-            TreeView1->setCurrentItem(shown);
+    if (P != shownPage_ && !commitEdits()) {
+        if (QTreeWidgetItem* shown = navigation::itemAt(pageTree, shownPage_)) {
+            const QSignalBlocker quiet(pageTree);
+            pageTree->setCurrentItem(shown);
         }
         return;
     }
     // 1. Store the page being left.
-    if (ShownPage == pages::kSystemParameters) {
+    if (shownPage_ == pages::kSystemParameters) {
         for (QAction* a : deviceActions())
             a->setEnabled(true);
-        StorePage(pages::kSystemParameters);
-    } else if (ShownPage > pages::kRoot && ShownPage != pages::kOutputCommon) {
-        StorePage(ShownPage);
+        storePage(pages::kSystemParameters);
+    } else if (shownPage_ > pages::kRoot && shownPage_ != pages::kOutputCommon) {
+        storePage(shownPage_);
     }
     // 2. Title, preparation, load, bring to front.
     const PanelSpec* spec = panelSpecFor(P);
@@ -635,19 +650,19 @@ void TForm1::TreeView1Change(QTreeWidgetItem* current) {
             a->setEnabled(false);
     target->prepare(P);
     if (spec->loadOnEntry)
-        LoadPage(P);
+        loadPage(P);
     target->aligned(P);
     pageArea_->setCurrentWidget(frames_[P]);
     // 3.
-    ShownPage = P;
+    shownPage_ = P;
     publishedPageIndex_.store(P);
 }
 
-QString TForm1::statusPanelText(int panel) const {
+QString MainWindow::statusPanelText(int panel) const {
     return statusTexts_.at(panel);
 }
 
-void TForm1::setStatusPanelText(int panel, const QString& text) {
+void MainWindow::setStatusPanelText(int panel, const QString& text) {
     // A text wider than its panel is cut and whole in the tooltip: a file or
     // port path (panels 0 and 1) shows its end, the part that tells one from
     // another; a version or a message shows its beginning, where it starts.
@@ -660,11 +675,11 @@ void TForm1::setStatusPanelText(int panel, const QString& text) {
     label->setToolTip(shown == text ? QString() : text);
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
-    // A device operation holds ComPortConfig disabled: closing during one of
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // A device operation holds portSettingsAction disabled: closing during one of
     // its transfers would cut it off. Only the wait for a restarted
     // controller is given up, since nothing is under way on the line then.
-    const bool waitingForRestart = waitingForRestart_ && Timer2->isActive();
+    const bool waitingForRestart = waitingForRestart_ && monitoringStartTimer->isActive();
     if ((isBusy() && !waitingForRestart) || !commitEdits()) {
         event->ignore();
         return;
@@ -674,15 +689,15 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TForm1::saveWorkingState() {
-    WriteSettingsFile();
+void MainWindow::saveWorkingState() {
+    writeSettingsFile();
     // While an operation runs its page was stored when it began, and a write
     // may be reading the image on its own thread: the page is not stored again.
     // Ended by the system, the window cannot ask: a cell edit it can take is
     // taken, one it refuses is left out.
     if (!isBusy()) {
         commitEdits();
-        StorePage(pageIndex());
+        storePage(pageIndex());
     }
     WriteConfigFile(image_, WorkingConfigFileName());
 }

@@ -1,5 +1,5 @@
 #pragma once
-// TForm1: the main window. Owns the configuration image, the string tables,
+// MainWindow: the main window. Owns the configuration image, the string tables,
 // the navigation tree, the sixteen page panels, the actions, menu, toolbar and
 // status bar, and runs the page switch.
 #include "app/page_table.h"
@@ -36,23 +36,23 @@ class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // `portOverride`, when not empty, replaces the port read from the settings file.
     // `makePanel` builds the sixteen panels (tests substitute their own).
-    explicit TForm1(const QString& portOverride = QString(),
-                    const PanelFactory& makePanel = createPanel, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(const QString& portOverride = QString(),
+                        const PanelFactory& makePanel = createPanel, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     ConfigImage& configImage() { return image_; }
     const UiTexts& texts() const { return texts_; }
-    QString startDirectory() const { return StartDirectory; }
+    QString startDirectory() const { return startDirectory_; }
     QString portName() const { return portName_; }
 
     // The PageIndex of the selected tree node (-1 when none), the page on screen.
     int pageIndex() const;
-    int shownPage() const { return ShownPage; }
+    int shownPage() const { return shownPage_; }
     // Selects tree node `pageIndex`, which runs the page switch.
     void selectPage(int pageIndex);
     // The page of `pageIndex`, its panel built first if it was not yet.
@@ -68,13 +68,13 @@ public:
     // store stops there.
     bool commitEdits();
     // Controls into the image, and the image into controls, for one page.
-    void StorePage(int pageIndex);
-    void LoadPage(int pageIndex);
+    void storePage(int pageIndex);
+    void loadPage(int pageIndex);
 
     // The working configuration as the user sees it, the page on screen
     // stored into a copy; the image itself is left as it is.
     ConfigImage workingConfiguration();
-    // The configurations whole replacements put aside, for FileUndo1.
+    // The configurations whole replacements put aside, for undoReplacementAction.
     const ReplacementHistory& replacementHistory() const { return history_; }
     // Shows "Различия" between `a` and `b`; a double-click selects a page.
     void showDifferences(const ConfigImage& a, const ConfigImage& b, const QString& labelA,
@@ -128,30 +128,30 @@ public:
     QList<QAction*> deviceActions() const;
 
     // Actions, by their names.
-    QAction* FileNew1 = nullptr;
-    QAction* FileOpen1 = nullptr;
-    QAction* FileSave1 = nullptr;
-    QAction* FileCompare1 = nullptr; // "Сравнить с файлом..."
-    QAction* FileUndo1 = nullptr; // "Вернуть предыдущую конфигурацию"
-    QAction* Programm = nullptr;
-    QAction* ReadConf = nullptr;
-    QAction* CompareConf = nullptr;
-    QAction* Reconfigurate = nullptr;
-    QAction* Reset = nullptr;
-    QAction* ReadIMEICode = nullptr;
-    QAction* FactoryConfig = nullptr;
-    QAction* ComPortConfig = nullptr;
-    QAction* Abaut = nullptr;
+    QAction* newFileAction = nullptr;
+    QAction* openFileAction = nullptr;
+    QAction* saveFileAction = nullptr;
+    QAction* compareWithFileAction = nullptr; // "Сравнить с файлом..."
+    QAction* undoReplacementAction = nullptr; // "Вернуть предыдущую конфигурацию"
+    QAction* programAction = nullptr;
+    QAction* readAction = nullptr;
+    QAction* compareAction = nullptr;
+    QAction* reconfigureAction = nullptr;
+    QAction* restartAction = nullptr;
+    QAction* readImeiAction = nullptr;
+    QAction* factoryResetAction = nullptr;
+    QAction* portSettingsAction = nullptr;
+    QAction* aboutAction = nullptr;
 
-    QTreeWidget* TreeView1 = nullptr;
-    QSplitter* Splitter1 = nullptr;
-    QTimer* Timer2 = nullptr;
-    QFileDialog* OpenDialog1 = nullptr;
-    QFileDialog* SaveDialog1 = nullptr;
+    QTreeWidget* pageTree = nullptr;
+    QSplitter* splitter = nullptr;
+    QTimer* monitoringStartTimer = nullptr;
+    QFileDialog* openDialog = nullptr;
+    QFileDialog* saveDialog = nullptr;
 
     // The port for every transaction, chosen as in the port dialog: kept at close.
     void setPortName(const QString& name) { portName_ = storedPortName_ = name; }
-    // After a restart: Timer2 ends the busy state and starts monitoring in
+    // After a restart: monitoringStartTimer ends the busy state and starts monitoring in
     // `ms` milliseconds, once the controller is back.
     void resumeAfterRestart(int ms);
     // The PageIndex as published for the monitoring thread.
@@ -164,13 +164,13 @@ signals:
 
 public slots:
     // File commands (file_commands.cpp).
-    void FileNew1Execute();
-    void FileOpen1Execute();
-    void FileSave1Execute();
+    void newFile();
+    void openFile();
+    void saveFile();
     // "Сравнить с файлом..." and the undo of whole replacements
     // (file_commands.cpp).
-    void FileCompare1Execute();
-    void FileUndo1Execute();
+    void compareWithFile();
+    void undoReplacement();
     // Opens `path` as "Открыть файл конфигурации..." opens the file chosen
     // in its dialog, with the same checks and messages (file_opening.cpp).
     // Used for a file given on the command line, dropped on the window or
@@ -185,24 +185,24 @@ public slots:
     int monitoringCycles() const;
 
     // Program settings file and COM port dialog (com_port_settings.cpp).
-    int ReadSettingsFile();  // 0: read, port name set; 1: failure
-    int WriteSettingsFile(); // 0: written; 1: failure
-    void ComPortConfigExecute();
+    int readSettingsFile();  // 0: read, port name set; 1: failure
+    int writeSettingsFile(); // 0: written; 1: failure
+    void choosePort();
 
     // The about box.
-    void AbautExecute();
+    void showAbout();
 
     // Device operations (device_operations.cpp).
-    void ProgrammExecute();
-    void ReadConfExecute();
-    void CompareConfExecute();
-    void ReconfigurateExecute();
-    void ResetExecute();
-    void ReadIMEICodeExecute();
-    void FactoryConfigExecute();
+    void programController();
+    void readController();
+    void compareWithController();
+    void reconfigureController();
+    void restartController();
+    void readImei();
+    void restoreFactoryConfiguration();
     // A direct command of the root page (device_operations.cpp); ignored while
     // a device operation runs.
-    void RunControlCommand(const ControlCommand& command);
+    void runControlCommand(const ControlCommand& command);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -226,9 +226,9 @@ private:
     // The window's connections to the pages that need them, once built.
     void connectPage(Page* page);
     void createFileDialogs();
-    void FormCreate();
-    void TreeView1Change(QTreeWidgetItem* current);
-    void Timer2Timer();
+    void initialise();
+    void pageSelected(QTreeWidgetItem* current);
+    void monitoringStartTimeout();
     // While the window waits for a restarted controller, ends that wait
     // without starting monitoring: the window is closing. False when it is
     // not waiting so.
@@ -240,11 +240,11 @@ private:
     // The language file's lines, when there is a valid one.
     void applyLanguageFile();
     language::WindowTexts languageTexts();
-    // Puts `before` aside for FileUndo1 as the configuration a replacement
+    // Puts `before` aside for undoReplacementAction as the configuration a replacement
     // took away, shown with `fileName`.
     void keepReplaced(const ConfigImage& before, const QString& fileName);
-    // FileUndo1 and FileCompare1 follow the busy state; FileUndo1 also
-    // whether anything is kept.
+    // undoReplacementAction and compareWithFileAction follow the busy state; undoReplacementAction
+    // also whether anything is kept.
     void updateHistoryActions();
     // A .cnt file dropped on the window or any of its controls opens
     // (file_opening.cpp).
@@ -270,7 +270,7 @@ private:
     QList<QAction*> recentFileActions_;
     QAction* recentFilesSeparator_ = nullptr;
     bool closeWhenFree_ = false;
-    // Timer2 is armed to resume after a restart (not for the first start).
+    // monitoringStartTimer is armed to resume after a restart (not for the first start).
     bool waitingForRestart_ = false;
 
     // The valid language file read at start, and its translation "lng.qm".
@@ -279,13 +279,13 @@ private:
     ConfigImage image_;
     ReplacementHistory history_;
     UiTexts texts_;
-    QString StartDirectory;
+    QString startDirectory_;
     QString portName_;
     // The port kept at close: the one read at start or chosen in the port
     // dialog, never the command line's, which is for one run only.
     QString storedPortName_;
     QString portOverride_;
-    int ShownPage = -1;
+    int shownPage_ = -1;
     std::atomic<int> publishedPageIndex_{-1};
 
     PanelFactory makePanel_;

@@ -3,20 +3,20 @@
 // direct commands handed to the window's operations.
 #include "app/main_window.h"
 #include "config/admin_password.h"
-#include "monitor/main_panel_control.h"
 #include "monitor/main_status_page.h"
 #include "monitor/monitor_display.h"
+#include "monitor/monitoring_thread.h"
 #include "pages/page.h"
 
 #include <QTimer>
 #include <memory>
 
-struct TForm1::MonitoringState {
+struct MainWindow::MonitoringState {
     MonitorDisplay* display = nullptr; // child of the window
-    std::unique_ptr<TMainPanelControl> thread;
+    std::unique_ptr<MonitoringThread> thread;
 };
 
-void TForm1::initMonitoring() {
+void MainWindow::initMonitoring() {
     monitoring_ = new MonitoringState;
     auto* statusPage = qobject_cast<MainStatusPage*>(page(0));
     MonitorWindowHooks hooks;
@@ -40,41 +40,42 @@ void TForm1::initMonitoring() {
                           static_cast<qsizetype>(password.size() - 1));
     };
     hooks.identified = [this](bool identified) { emit controllerIdentified(identified); };
-    hooks.shownPage = [this] { return ShownPage; };
+    hooks.shownPage = [this] { return shownPage_; };
     monitoring_->display = new MonitorDisplay(statusPage, std::move(hooks), this);
     // The root page's commands run as device operations of the window.
     if (statusPage)
-        connect(statusPage, &MainStatusPage::commandRequested, this, &TForm1::RunControlCommand);
+        connect(statusPage, &MainStatusPage::commandRequested, this,
+                &MainWindow::runControlCommand);
 }
 
-void TForm1::finishMonitoring() {
+void MainWindow::finishMonitoring() {
     stopMonitoring();
     delete monitoring_;
     monitoring_ = nullptr;
 }
 
-void TForm1::startMonitoring() {
+void MainWindow::startMonitoring() {
     if (!monitoring_ || monitoring_->thread)
         return; // at most one monitoring thread
     auto thread =
-        std::make_unique<TMainPanelControl>(portName_, texts_.GsmStateTexts, *monitoring_->display,
-                                            [this] { return publishedPageIndex(); });
+        std::make_unique<MonitoringThread>(portName_, texts_.GsmStateTexts, *monitoring_->display,
+                                           [this] { return publishedPageIndex(); });
     // The thread keeps its own copy of the status texts.
     thread->setMessages(texts_.TransactionMessages);
     thread->start(QThread::NormalPriority);
     monitoring_->thread = std::move(thread);
 }
 
-int TForm1::monitoringCycles() const {
+int MainWindow::monitoringCycles() const {
     if (!monitoring_ || !monitoring_->thread)
         return -1;
     return monitoring_->thread->cycles();
 }
 
-void TForm1::stopMonitoring() {
+void MainWindow::stopMonitoring() {
     // Whoever stops monitoring uses the port next and restarts monitoring when
     // done: a pending first start or resume must not fire in the middle.
-    Timer2->stop();
+    monitoringStartTimer->stop();
     if (!monitoring_ || !monitoring_->thread)
         return;
     StopMonitorThread(*monitoring_->thread);

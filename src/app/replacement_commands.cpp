@@ -14,28 +14,28 @@
 #include <QMessageBox>
 #include <QTreeWidget>
 
-ConfigImage TForm1::workingConfiguration() {
+ConfigImage MainWindow::workingConfiguration() {
     // Storing a page writes only its own fields; the image gets its bytes back
     // so that the command that asks changes nothing by asking.
     const ConfigImage image = image_;
-    StorePage(pageIndex());
+    storePage(pageIndex());
     ConfigImage working = image_;
     image_ = image;
     return working;
 }
 
-void TForm1::keepReplaced(const ConfigImage& before, const QString& fileName) {
+void MainWindow::keepReplaced(const ConfigImage& before, const QString& fileName) {
     history_.push(before, fileName);
     updateHistoryActions();
 }
 
-void TForm1::updateHistoryActions() {
+void MainWindow::updateHistoryActions() {
     const bool busy = isBusy();
-    FileUndo1->setEnabled(!busy && !history_.empty());
-    FileCompare1->setEnabled(!busy);
+    undoReplacementAction->setEnabled(!busy && !history_.empty());
+    compareWithFileAction->setEnabled(!busy);
 }
 
-void TForm1::FileUndo1Execute() {
+void MainWindow::undoReplacement() {
     if (!commitEdits())
         return;
     // A device operation transfers the image: it must not change meanwhile.
@@ -44,30 +44,30 @@ void TForm1::FileUndo1Execute() {
     QString fileName;
     if (!history_.restore(image_, fileName))
         return;
-    LoadPage(pageIndex());
+    loadPage(pageIndex());
     setStatusPanelText(0, fileName);
     updateHistoryActions();
 }
 
-void TForm1::showDifferences(const ConfigImage& a, const ConfigImage& b, const QString& labelA,
-                             const QString& labelB) {
+void MainWindow::showDifferences(const ConfigImage& a, const ConfigImage& b, const QString& labelA,
+                                 const QString& labelB) {
     QStringList captions;
     for (int p = 0; p < navigation::kPageCount; ++p) {
-        const QTreeWidgetItem* item = navigation::itemAt(TreeView1, p);
+        const QTreeWidgetItem* item = navigation::itemAt(pageTree, p);
         captions << (item ? item->text(0) : QString());
     }
-    TFormDifferences dialog(schema::differences(a, b), captions, labelA, labelB, this);
-    connect(&dialog, &TFormDifferences::pageRequested, this, &TForm1::selectPage);
+    DifferencesDialog dialog(schema::differences(a, b), captions, labelA, labelB, this);
+    connect(&dialog, &DifferencesDialog::pageRequested, this, &MainWindow::selectPage);
     dialog.exec();
 }
 
-void TForm1::FileCompare1Execute() {
+void MainWindow::compareWithFile() {
     if (!commitEdits())
         return;
     if (isBusy())
         return;
     const QString caption = tr("Сравнение с файлом");
-    QFileDialog dialog(this, caption, OpenDialog1->directory().absolutePath(),
+    QFileDialog dialog(this, caption, openDialog->directory().absolutePath(),
                        tr("Файлы конфигурации (*.cnt)"));
     dialog.setObjectName(QStringLiteral("CompareDialog1"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -1,13 +1,13 @@
 #include "link/run_transaction.h"
 
-#include "link/tread_data.h"
+#include "link/transaction_thread.h"
 
 #include <QEventLoop>
 #include <QObject>
 
 TransactionReport RunTransaction(const TransactionLine& line, const TransactionRequest& request,
                                  const StatusHandler& onStatus, const ProgressHandler& onProgress) {
-    TReadData t(request.kind, request.area, request.buffer, request.size, 0, line.portName);
+    TransactionThread t(request.kind, request.area, request.buffer, request.size, 0, line.portName);
     if (!line.messages.isEmpty())
         t.setMessages(line.messages);
     if (line.channelFactory)
@@ -16,26 +16,26 @@ TransactionReport RunTransaction(const TransactionLine& line, const TransactionR
     // within the wait below.
     QObject context;
     if (line.onPortOpened)
-        QObject::connect(&t, &TReadData::portOpened, &context, line.onPortOpened,
+        QObject::connect(&t, &TransactionThread::portOpened, &context, line.onPortOpened,
                          Qt::QueuedConnection);
     RunAndWait(t, onStatus, onProgress, line.holdUserInput);
     return {t.outcome(), t.lastText(), t.lastColour(), t.comparedBytes()};
 }
 
-int RunAndWait(TReadData& transaction) {
+int RunAndWait(TransactionThread& transaction) {
     return RunAndWait(transaction, {}, {});
 }
 
-int RunAndWait(TReadData& transaction, const StatusHandler& onStatus,
+int RunAndWait(TransactionThread& transaction, const StatusHandler& onStatus,
                const ProgressHandler& onProgress, bool holdUserInput) {
     QEventLoop loop;
     // The loop lives on this thread, so these connections are queued: every
     // update is delivered here, before the queued `finished` that ends the loop.
     if (onStatus)
-        QObject::connect(&transaction, &TReadData::statusChanged, &loop, onStatus,
+        QObject::connect(&transaction, &TransactionThread::statusChanged, &loop, onStatus,
                          Qt::QueuedConnection);
     if (onProgress)
-        QObject::connect(&transaction, &TReadData::progressChanged, &loop, onProgress,
+        QObject::connect(&transaction, &TransactionThread::progressChanged, &loop, onProgress,
                          Qt::QueuedConnection);
     QObject::connect(&transaction, &QThread::finished, &loop, &QEventLoop::quit,
                      Qt::QueuedConnection);

@@ -1,6 +1,6 @@
 #pragma once
 // Running transactions. RunTransaction() is the one way the tool runs a
-// single transaction: it makes the TReadData with the caller's line (port,
+// single transaction: it makes the TransactionThread with the caller's line (port,
 // texts, channel), starts it and waits for it without starving the caller's
 // thread, and returns what happened. The wait is a local QEventLoop that
 // excludes user input and quits on `finished`, so queued status texts and
@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <functional>
 
-class TReadData;
+class TransactionThread;
 
 using StatusHandler = std::function<void(const QString& text, StatusColour colour)>;
 using ProgressHandler = std::function<void(int position, int maximum)>;
@@ -65,6 +65,6 @@ TransactionReport RunTransaction(const TransactionLine& line, const TransactionR
 
 // Starts a transaction made by hand at normal priority and returns its result
 // (0 success, 1 failure) once it has ended.
-int RunAndWait(TReadData& transaction);
-int RunAndWait(TReadData& transaction, const StatusHandler& onStatus,
+int RunAndWait(TransactionThread& transaction);
+int RunAndWait(TransactionThread& transaction, const StatusHandler& onStatus,
                const ProgressHandler& onProgress = {}, bool holdUserInput = true);

@@ -12,5 +12,8 @@ public:
     Indicator(const QString& name, QSize size, QWidget* parent = nullptr);
 };
 
+// The panel's colour. A disabled panel (a state that is not current) shows
+// it washed out towards the button face; indicatorColour is the colour set
+// either way.
 void setIndicatorColour(QLabel* panel, const QColor& colour);
 QColor indicatorColour(const QLabel* panel);

@@ -274,6 +274,24 @@ void MainStatusPage::prepare(int pageIndex) {
         ComboBoxTestScen->setItemText(k, texts_.OutputActionNames.value(3 + k));
     ComboBoxTestScen->setCurrentIndex(0);
     ActionName->setText(QString());
+    showReadingsCurrent(false);
+}
+
+QList<QWidget*> MainStatusPage::liveDisplays() const {
+    QList<QWidget*> out{LabelGSMState, ProgressBarSignalQuality, LabelBalans};
+    out.append(QList<QWidget*>(PanelLed.begin(), PanelLed.end()));
+    out.append(QList<QWidget*>(PanelOut.begin(), PanelOut.end()));
+    out.append(QList<QWidget*>(PanelPArmDisarmStatus.begin(), PanelPArmDisarmStatus.end()));
+    return out;
+}
+
+void MainStatusPage::showReadingsCurrent(bool current) {
+    if (current == readingsCurrent_)
+        return;
+    readingsCurrent_ = current;
+    // A disabled display is drawn greyed; the command buttons stay as they are.
+    for (QWidget* display : liveDisplays())
+        display->setEnabled(current);
 }
 
 void MainStatusPage::showSignalLevel(std::uint8_t value) {
@@ -413,4 +431,13 @@ void MainStatusPage::Button25Click() {
 
 void MainStatusPage::Button21Click() {
     QDesktopServices::openUrl(supportMailUrl());
+}
+
+void MainStatusPage::showOperationProgress(int position, int maximum) {
+    ProgressBar1->setMaximum(maximum);
+    ProgressBar1->setValue(position);
+}
+
+bool MainStatusPage::clearsModeMemory() const {
+    return CheckBoxClearSaveArea->isChecked();
 }

@@ -42,6 +42,11 @@ public:
     void showInputStates(std::uint16_t mask);
     void showOutputStates(std::uint8_t mask);
     void showBalance(bool valid, float value);
+    // Whether the live values above are current: while no reading arrives
+    // (no controller answers) they keep what was shown last, greyed. Nothing
+    // shown is changed. Not current until the first reading.
+    void showReadingsCurrent(bool current);
+    bool readingsCurrent() const { return readingsCurrent_; }
     // The identification labels (received block or placeholder).
     void showIdentification(const DeviceIdentity& identity);
     const DeviceIdentity& shownIdentification() const;
@@ -49,6 +54,10 @@ public:
     // the palette's colour for `colour`.
     void showAction(const QString& text, StatusColour colour);
     void showAction(const QString& text, const QColor& colour);
+    // The block progress of a device operation.
+    void showOperationProgress(int position, int maximum);
+    // Whether the user asked that a program also clears the mode memory.
+    bool clearsModeMemory() const;
 
     // The support e-mail: address, and the subject built from what the
     // identification labels show.
@@ -123,6 +132,10 @@ public slots:
     void Button21Click(); // support e-mail
 
 private:
+    // The controls that show live values.
+    QList<QWidget*> liveDisplays() const;
+    bool readingsCurrent_ = true;
+
     void buildGsmGroup();
     void buildInputGroup();
     void buildOutputGroup();

@@ -57,6 +57,10 @@ void MonitorDisplay::showAction(const QString& text, StatusColour colour) {
 void MonitorDisplay::setIdentified(bool identified) {
     if (hooks_.identified)
         hooks_.identified(identified);
+    // No controller answers (status-bar panel 1 shows "NC"): what the root
+    // page shows is what was read last, no longer current.
+    if (!identified && statusPage_)
+        statusPage_->showReadingsCurrent(false);
 }
 
 void MonitorDisplay::showTemperature(int pageIndex, const StatusBlock& block) {
@@ -78,6 +82,7 @@ void MonitorDisplay::showRootStatus(int page, const StatusBlock& block,
     showTemperature(kPowerPage, block);
     if (!statusPage_)
         return;
+    statusPage_->showReadingsCurrent(true);
     statusPage_->showSignalLevel(block.signalByte());
     statusPage_->showGsmState(gsmTexts, block.gsmState());
     statusPage_->showPerimeterModes(block.perimeterModes());
@@ -89,6 +94,8 @@ void MonitorDisplay::showRootStatus(int page, const StatusBlock& block,
 void MonitorDisplay::showRootStatusFailed(int page) {
     if (!statusPage_ || !onScreen(page))
         return;
+    // The controller answers; its failed status read shows the empty values.
+    statusPage_->showReadingsCurrent(true);
     statusPage_->showSignalLevel(0);
     statusPage_->clearGsmState();
     statusPage_->showPerimeterModes(0xFF);

@@ -14,7 +14,7 @@
 
 using form::make;
 
-TFormCalibration::TFormCalibration(QWidget* parent) : QDialog(parent) {
+CalibrationDialog::CalibrationDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormCalibration"));
     setWindowTitle(tr("Калибровка входа"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -43,8 +43,8 @@ TFormCalibration::TFormCalibration(QWidget* parent) : QDialog(parent) {
     top->addLayout(buttons);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(Button1, &QPushButton::clicked, this, &TFormCalibration::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TFormCalibration::reject);
+    connect(Button1, &QPushButton::clicked, this, &CalibrationDialog::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &CalibrationDialog::reject);
 
     // Centred on the desktop rather than over the window.
     adjustSize();
@@ -52,23 +52,23 @@ TFormCalibration::TFormCalibration(QWidget* parent) : QDialog(parent) {
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void TFormCalibration::Button1Click() {
+void CalibrationDialog::Button1Click() {
     wanted_ = readout::leadingNumber(MaskEditNeedVal->text());
     done(kOk);
 }
 
-void TFormCalibration::reject() {
+void CalibrationDialog::reject() {
     done(kCancel);
 }
 
-bool TFormCalibration::MaskEditNeedValKeyDown(int key) {
+bool CalibrationDialog::MaskEditNeedValKeyDown(int key) {
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return false;
     Button1Click();
     return true;
 }
 
-bool TFormCalibration::eventFilter(QObject* watched, QEvent* event) {
+bool CalibrationDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == MaskEditNeedVal && event->type() == QEvent::KeyPress &&
         MaskEditNeedValKeyDown(static_cast<QKeyEvent*>(event)->key()))
         return true;

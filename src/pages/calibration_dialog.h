@@ -8,13 +8,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TFormCalibration : public QDialog {
+class CalibrationDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kOk = 1;
     static constexpr int kCancel = 2;
 
-    explicit TFormCalibration(QWidget* parent = nullptr);
+    explicit CalibrationDialog(QWidget* parent = nullptr);
 
     // The value taken from the edit by OK; 0 until then.
     double wantedValue() const { return wanted_; }

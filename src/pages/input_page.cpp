@@ -561,8 +561,8 @@ void InputPage::ButtonVoltPercClick() {
             // The wanted value belongs to the reading the user saw when the
             // dialog opened; the monitoring goes on meanwhile.
             const int shown = ProgressBarCurrentVal->value();
-            TFormCalibration dialog(this);
-            if (dialog.exec() == TFormCalibration::kOk) {
+            CalibrationDialog dialog(this);
+            if (dialog.exec() == CalibrationDialog::kOk) {
                 if (!readingValid_) {
                     QMessageBox::warning(this, tr("Калибровка входа"),
                                          tr("Текущее значение входа перестало поступать от "

@@ -36,11 +36,11 @@ protected:
     void SetUp() override {
         QString error;
         ASSERT_TRUE(sim.start({"--baud", "0"}, &error)) << error.toStdString();
-        w = std::make_unique<TForm1>(sim.path());
+        w = std::make_unique<MainWindow>(sim.path());
         w->show();
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        w->Timer2->stop();
+        w->monitoringStartTimer->stop();
         w->stopMonitoring();
         w->selectPage(45);
         page = qobject_cast<ScenarioPage*>(w->page(45));
@@ -74,7 +74,7 @@ protected:
 
     TempWorkDir dir;
     SimProcess sim;
-    std::unique_ptr<TForm1> w;
+    std::unique_ptr<MainWindow> w;
     ScenarioPage* page = nullptr;
     ScenarioGrid* grid = nullptr;
 };
@@ -93,27 +93,27 @@ TEST_F(GridEditsWindow, ATypedValueWithoutEnterIsSavedProgrammedComparedAndKeptA
 
     // "Программировать": the controller gets 78; reading it back shows so.
     typeSegment(QStringLiteral("78"));
-    w->Programm->trigger();
+    w->programAction->trigger();
     ASSERT_TRUE(waitUntilFree());
-    w->Timer2->stop();
+    w->monitoringStartTimer->stop();
     w->stopMonitoring();
     w->configImage().setU16(kScenario7Segment1, 0);
-    w->ReadConf->trigger();
+    w->readAction->trigger();
     ASSERT_TRUE(waitUntilFree());
-    w->Timer2->stop();
+    w->monitoringStartTimer->stop();
     w->stopMonitoring();
     EXPECT_EQ(w->configImage().u16(kScenario7Segment1), 0x804E);
 
     // "Сравнить" with 79 typed: the controller differs in that word.
     typeSegment(QStringLiteral("79"));
     int differences = -1;
-    onNextDialog<TFormDifferences>([&](TFormDifferences* d) {
+    onNextDialog<DifferencesDialog>([&](DifferencesDialog* d) {
         differences = d->StringGridDifferences->rowCount();
         d->reject();
     });
-    w->CompareConf->trigger();
+    w->compareAction->trigger();
     ASSERT_TRUE(waitUntilFree());
-    w->Timer2->stop();
+    w->monitoringStartTimer->stop();
     w->stopMonitoring();
     EXPECT_EQ(actionText(), DefaultTransactionMessages().at(TransactionText::DataDiffer));
     EXPECT_EQ(differences, 1);
@@ -142,7 +142,7 @@ TEST_F(GridEditsWindow, ARefusedValueStopsEveryStoreAndSaysWhy) {
     EXPECT_EQ(w->pageIndex(), 45);
     EXPECT_EQ(w->shownPage(), 45);
     sim.clearLog();
-    w->Programm->trigger();
+    w->programAction->trigger();
     EXPECT_FALSE(w->isBusy());
     EXPECT_TRUE(sim.logLines().isEmpty());
     EXPECT_TRUE(w->configImage() == before);

@@ -69,7 +69,7 @@ TEST_F(InputLive, SensorTypesSetInTheControllerArriveWithARead) {
     // input 8 as an analog input; reading the configuration brings the types.
     start({"--input", "7 type rtd02", "--input", "7 celsius 25", "--input", "8 type analog",
            "--input", "8 hold 4095"});
-    window->ReadConf->trigger();
+    window->readAction->trigger();
     ASSERT_FALSE(window->isBusy());
     InputPage* page = show(27);
     ASSERT_TRUE(page);

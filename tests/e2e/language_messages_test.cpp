@@ -22,7 +22,7 @@ namespace {
 // texts replaced by marked ones ("T0 ..." .. "T19 ...").
 QStringList markedLines() {
     TempWorkDir dir;
-    TForm1 w;
+    MainWindow w;
     const QString path = dir.path(QStringLiteral("template.txt"));
     EXPECT_TRUE(w.writeLanguageFile(path));
     auto lines = language_file::read(path);
@@ -47,7 +47,7 @@ TEST(LanguageMessages, ReachTheMonitoringACommandAndAnOperation) {
     QString error;
     ASSERT_TRUE(sim.start({"--baud", "0"}, &error)) << error;
     {
-        TForm1 w(sim.path());
+        MainWindow w(sim.path());
         w.show();
         ASSERT_EQ(w.texts().TransactionMessages.value(10), marked(10));
 
@@ -62,7 +62,7 @@ TEST(LanguageMessages, ReachTheMonitoringACommandAndAnOperation) {
         EXPECT_EQ(w.statusPanelText(3), marked(11));
 
         // An operation: "Данные считаны", marked, in the root page's status line.
-        w.ReadConf->trigger();
+        w.readAction->trigger();
         auto* action = w.page(0)->findChild<QLabel*>(QStringLiteral("ActionName"));
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->text(), marked(7));

@@ -10,7 +10,10 @@
 #include "support/qt_print.h"
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <csignal>
+#include <functional>
 
 namespace {
 
@@ -76,7 +79,7 @@ TEST_F(Monitoring, ChangingModeBlinks) {
 
 TEST_F(Monitoring, PullingTheLinkShowsDashesAndNcThenRecovers) {
     start();
-    QSignalSpy identified(window.get(), &TForm1::controllerIdentified);
+    QSignalSpy identified(window.get(), &MainWindow::controllerIdentified);
     status->showAction("Программирование завершено успешно", Qt::blue);
     for (const char* fault : {"silent on", "unplug 3"}) {
         simCommand(fault);
@@ -94,6 +97,80 @@ TEST_F(Monitoring, PullingTheLinkShowsDashesAndNcThenRecovers) {
         ASSERT_TRUE(waitFor([&] { return window->statusPanelText(1) == sim.path(); })) << fault;
         EXPECT_EQ(status->GroupBoxIdentification->iDeviceNameLabel->text(), "RZN460");
         EXPECT_TRUE(identified.last().at(0).toBool());
+    }
+}
+
+// While no controller answers (status-bar panel 1 "NC") the root page shows
+// the values it has, greyed as not current; the next
+// reading shows them as current again. Both a stopped simulator and a silent
+// line cut the monitoring.
+TEST_F(Monitoring, ValuesReadBeforeTheLinkWasCutAreShownAsNotCurrent) {
+    start();
+    simCommand("gsm 8 23");
+    simCommand("output 2 on");
+    simCommand("perimeter 1 arm");
+    simCommand("balance 1234.5");
+    ASSERT_TRUE(waitFor([&] {
+        return status->ProgressBarSignalQuality->value() == 23 &&
+               indicatorColour(status->PanelOut[1]) == kOn &&
+               status->PanelPArmDisarmStatus[0]->text() == "ОХРАНА" &&
+               !status->LabelBalans->text().isEmpty();
+    }));
+    const QList<QWidget*> displays = {status->LabelGSMState, status->ProgressBarSignalQuality,
+                                      status->LabelBalans,   status->PanelLed[0],
+                                      status->PanelOut[1],   status->PanelPArmDisarmStatus[0]};
+    const QString gsm = status->LabelGSMState->text();
+    const QString balance = status->LabelBalans->text();
+    // The colour a lamp shows on screen.
+    const auto shown = [](QLabel* lamp) {
+        return lamp->grab().toImage().pixelColor(lamp->rect().center());
+    };
+    const auto expectAsRead = [&](const char* when) {
+        EXPECT_EQ(status->LabelGSMState->text(), gsm) << when;
+        EXPECT_EQ(status->LabelBalans->text(), balance) << when;
+        EXPECT_EQ(status->ProgressBarSignalQuality->value(), 23) << when;
+        EXPECT_EQ(indicatorColour(status->PanelOut[1]), kOn) << when;
+        EXPECT_EQ(status->PanelPArmDisarmStatus[0]->text(), "ОХРАНА") << when;
+        EXPECT_EQ(indicatorColour(status->PanelPArmDisarmStatus[0]), kRed) << when;
+    };
+    EXPECT_TRUE(status->readingsCurrent());
+    EXPECT_EQ(shown(status->PanelOut[1]), kOn);
+
+    const struct {
+        const char* how;
+        std::function<void()> cut, resume;
+    } cuts[] = {
+        {"simulator stopped", [&] { ::kill(pid_t(sim.processId()), SIGSTOP); },
+         [&] { ::kill(pid_t(sim.processId()), SIGCONT); }},
+        {"silent line", [&] { simCommand("silent on"); }, [&] { simCommand("silent off"); }},
+    };
+    for (const auto& c : cuts) {
+        c.cut();
+        ASSERT_TRUE(waitFor([&] { return window->statusPanelText(1) == "NC"; }, 15000)) << c.how;
+        EXPECT_FALSE(status->readingsCurrent()) << c.how;
+        for (QWidget* display : displays)
+            EXPECT_FALSE(display->isEnabled()) << c.how << " " << display->objectName();
+        // A cut during a status read first shows that read's empty values;
+        // a cut before the identification keeps the values read last. The
+        // balance is kept either way.
+        if (status->ProgressBarSignalQuality->value() == 23) {
+            expectAsRead(c.how);
+        } else {
+            EXPECT_EQ(status->ProgressBarSignalQuality->value(), 0) << c.how;
+            EXPECT_EQ(status->PanelPArmDisarmStatus[0]->text(), "") << c.how;
+            EXPECT_EQ(status->LabelBalans->text(), balance) << c.how;
+        }
+        EXPECT_NE(shown(status->PanelOut[1]), kOn) << c.how;
+        // The command buttons are not greyed with the values.
+        EXPECT_TRUE(status->onButtons[1]->isEnabled()) << c.how;
+
+        c.resume();
+        ASSERT_TRUE(waitFor([&] { return status->readingsCurrent(); }, 15000)) << c.how;
+        EXPECT_EQ(window->statusPanelText(1), sim.path()) << c.how;
+        for (QWidget* display : displays)
+            EXPECT_TRUE(display->isEnabled()) << c.how << " " << display->objectName();
+        expectAsRead(c.how);
+        EXPECT_EQ(shown(status->PanelOut[1]), kOn) << c.how;
     }
 }
 

@@ -12,8 +12,8 @@
 #include "config/schema/values.h"
 #include "link/transaction_kind.h"
 #include "link/transaction_messages.h"
-#include "ops/clear_config_dialog.h"
 #include "ops/configuration_transfers.h"
+#include "ops/factory_reset_dialog.h"
 #include "pages/page.h"
 #include "support/app_fixture.h"
 #include "support/modal_driver.h"
@@ -63,13 +63,13 @@ protected:
     void open(const QStringList& options = {}) {
         QString error;
         ASSERT_TRUE(sim.start(QStringList{"--baud", "0"} + options, &error)) << error.toStdString();
-        w = std::make_unique<TForm1>(sim.path());
+        w = std::make_unique<MainWindow>(sim.path());
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         quiet();
     }
     void quiet() {
-        w->Timer2->stop();
+        w->monitoringStartTimer->stop();
         w->stopMonitoring();
         sim.clearLog();
     }
@@ -97,7 +97,7 @@ protected:
 
     TempWorkDir dir;
     SimProcess sim;
-    std::unique_ptr<TForm1> w;
+    std::unique_ptr<MainWindow> w;
 };
 
 TEST_F(OperationsWindow, ProgramRestartsAndKeepsTheWindowBusyUntilTheControllerIsBack) {
@@ -105,7 +105,7 @@ TEST_F(OperationsWindow, ProgramRestartsAndKeepsTheWindowBusyUntilTheControllerI
     ASSERT_NE(clearSaveArea(), nullptr);
     clearSaveArea()->setChecked(false);
     w->selectPage(3); // a page that is stored when the operation shows the root page
-    w->Programm->trigger();
+    w->programAction->trigger();
 
     expectTrace(words({"mode", "id", "mode", "password=", "mode"}) + kSettingsWrite +
                 words({"mode", "restart"}));
@@ -141,7 +141,7 @@ TEST_F(OperationsWindow, ProgramWithTheModeMemoryOptionWritesAreaFourBeforeTheRe
     ASSERT_NE(clearSaveArea(), nullptr);
     clearSaveArea()->setChecked(true);
     w->configImage().fill(layout::kModesMemoryOffset, layout::kModesMemorySize, 0x33);
-    w->Programm->trigger();
+    w->programAction->trigger();
     expectTrace(words({"mode", "id", "mode", "password=", "mode"}) + kSettingsWrite +
                 words({"mode", "write4@0+10", "read4@0+10", "mode", "restart"}));
     EXPECT_EQ(w->configImage().u8(layout::kModesMemoryOffset + 2), 0x40);
@@ -165,7 +165,7 @@ TEST_F(OperationsWindow, FailedWriteSaysTheControllerIsIncompleteUntilAProgramCo
             box->accept();
         },
         w.get());
-    w->Programm->trigger();
+    w->programAction->trigger();
     EXPECT_EQ(caption, "Программирование");
     EXPECT_EQ(text, ops::IncompleteWriteText());
     EXPECT_TRUE(freeWhenAsked);
@@ -181,7 +181,7 @@ TEST_F(OperationsWindow, FailedWriteSaysTheControllerIsIncompleteUntilAProgramCo
     QTest::qWait(500);
     EXPECT_TRUE(w->showsIncompleteWrite());
     quiet();
-    w->ReadConf->trigger();
+    w->readAction->trigger();
     ASSERT_TRUE(waitUntilFree());
     EXPECT_TRUE(w->showsIncompleteWrite());
 
@@ -189,7 +189,7 @@ TEST_F(OperationsWindow, FailedWriteSaysTheControllerIsIncompleteUntilAProgramCo
     quiet();
     sim.command(QStringLiteral("writes normal"));
     clearSaveArea()->setChecked(false);
-    w->Reconfigurate->trigger();
+    w->reconfigureAction->trigger();
     ASSERT_TRUE(waitUntilFree());
     EXPECT_EQ(actionColour(), QColor(Qt::blue));
     EXPECT_FALSE(w->showsIncompleteWrite());
@@ -203,7 +203,7 @@ TEST_F(OperationsWindow, AModeMemoryThatWasNotClearedIsNoIncompleteWrite) {
     open({"--cmd", "writes ignore"});
     w->configImage().setU8(1000, w->configImage().u8(1000) ^ 0x10);
     onNextDialog<QMessageBox>([](QMessageBox* box) { box->accept(); }, w.get());
-    w->Programm->trigger();
+    w->programAction->trigger();
     ASSERT_TRUE(w->showsIncompleteWrite());
 
     quiet();
@@ -217,7 +217,7 @@ TEST_F(OperationsWindow, AModeMemoryThatWasNotClearedIsNoIncompleteWrite) {
             box->accept();
         },
         w.get());
-    w->Programm->trigger();
+    w->programAction->trigger();
     ASSERT_TRUE(waitUntilFree());
     cancelPending(pending);
     EXPECT_TRUE(boxText.isEmpty()) << boxText.toStdString();
@@ -231,7 +231,7 @@ TEST_F(OperationsWindow, ReadWithAForeignTagFallsBackToTheDefaultsAndSaysSo) {
     open({"--foreign-tag"});
     w->setStatusPanelText(0, QStringLiteral("other.cnt"));
     w->configImage().setU8(700, 0xA5);
-    w->ReadConf->trigger();
+    w->readAction->trigger();
     expectTrace(words({"mode", "id", "mode", "password=", "mode"}) + BlockWords("read", 1, 5292));
     EXPECT_EQ(actionName()->text(),
               QStringLiteral("Контроллер не содержит достоверную конфигурацию.\nНастройте "
@@ -247,14 +247,14 @@ TEST_F(OperationsWindow, ReadOfAGoodConfigurationAndCompareWithoutPassword) {
     w->configImage().setTextPadded(layout::kAdminPasswordOffset, layout::kAdminPasswordSize,
                                    QStringLiteral("4321"));
     w->configImage().setU8(700, 0xA5);
-    w->ReadConf->trigger();
+    w->readAction->trigger();
     EXPECT_EQ(actionName()->text(), msg(T::DataRead));
     EXPECT_EQ(actionColour(), QColor(Qt::blue));
     EXPECT_NE(w->configImage().u8(700), 0xA5);
     EXPECT_TRUE(trace().contains(QStringLiteral("password=4321")));
 
     quiet();
-    w->CompareConf->trigger();
+    w->compareAction->trigger();
     expectTrace(words({"mode", "id", "mode"}) + BlockWords("read", 1, 5292));
     EXPECT_EQ(actionName()->text(), msg(T::DataEqual));
     EXPECT_EQ(actionColour(), QColor(Qt::blue));
@@ -267,7 +267,7 @@ TEST_F(OperationsWindow, DirectCommandLogsInAndShowsItsResultInPanelThree) {
     w->configImage().setTextPadded(layout::kAdminPasswordOffset, layout::kAdminPasswordSize,
                                    QStringLiteral("4321"));
     const ControlCommand on{ControlCommand::OutputAction, 1, ControlCommand::kSwitchOn};
-    w->RunControlCommand(on);
+    w->runControlCommand(on);
     expectTrace(words({"mode", "id", "mode", "password=4321", "mode", "control"}));
     EXPECT_EQ(w->statusPanelText(3), msg(T::DataSent));
     EXPECT_EQ(actionName()->text(), msg(T::DataSent));
@@ -278,7 +278,7 @@ TEST_F(OperationsWindow, DirectCommandLogsInAndShowsItsResultInPanelThree) {
     quiet();
     w->configImage().setTextPadded(layout::kAdminPasswordOffset, layout::kAdminPasswordSize,
                                    QStringLiteral("1111"));
-    w->RunControlCommand(on);
+    w->runControlCommand(on);
     expectTrace(words({"mode", "id", "mode", "password=1111"}));
     EXPECT_EQ(actionName()->text(), msg(T::PasswordRequired));
     EXPECT_EQ(actionColour(), QColor(Qt::red));
@@ -287,7 +287,7 @@ TEST_F(OperationsWindow, DirectCommandLogsInAndShowsItsResultInPanelThree) {
     // While a device operation holds the port, a command is not run at all.
     quiet();
     w->setBusy(true);
-    w->RunControlCommand(on);
+    w->runControlCommand(on);
     EXPECT_TRUE(trace().isEmpty());
     w->setBusy(false);
 }
@@ -297,9 +297,9 @@ TEST_F(OperationsWindow, DirectCommandLogsInAndShowsItsResultInPanelThree) {
 TEST_F(OperationsWindow, EveryOperationThatOpensThePortNamesItInPanelOne) {
     open();
     const std::function<void()> operations[] = {
-        [this] { w->CompareConf->trigger(); },
+        [this] { w->compareAction->trigger(); },
         [this] {
-            w->RunControlCommand({ControlCommand::OutputAction, 1, ControlCommand::kSwitchOn});
+            w->runControlCommand({ControlCommand::OutputAction, 1, ControlCommand::kSwitchOn});
         },
     };
     for (const std::function<void()>& run : operations) {
@@ -321,7 +321,7 @@ TEST_F(OperationsWindow, InputGivenWhileBusyIsDroppedNotReplayed) {
     ASSERT_NE(window, nullptr);
     auto* toolBar = w->findChild<QToolBar*>();
     ASSERT_NE(toolBar, nullptr);
-    QWidget* programButton = toolBar->widgetForAction(w->Programm);
+    QWidget* programButton = toolBar->widgetForAction(w->programAction);
     ASSERT_NE(programButton, nullptr);
     const QPoint programAt = programButton->mapTo(w.get(), programButton->rect().center());
     // Shortcuts reach only the active window.
@@ -338,7 +338,7 @@ TEST_F(OperationsWindow, InputGivenWhileBusyIsDroppedNotReplayed) {
         wsinput::queueClose(window);
         queued = true;
     });
-    w->CompareConf->trigger();
+    w->compareAction->trigger();
     ASSERT_TRUE(queued);
     ASSERT_TRUE(waitUntilFree());
     QTest::qWait(1500);
@@ -368,7 +368,7 @@ TEST_F(OperationsWindow, ACloseRequestedWhileBusyHappensWhenTheOperationEnds) {
         w->closeWhenFree();
         EXPECT_TRUE(w->isVisible());
     });
-    w->ReadConf->trigger();
+    w->readAction->trigger();
     ASSERT_TRUE(askedWhileBusy);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !w->isVisible(); }, 10000));
     EXPECT_EQ(actionName()->text(), msg(T::DataRead));
@@ -386,12 +386,12 @@ TEST_F(OperationsWindow, ACloseRequestedWhileBusyHappensWhenTheOperationEnds) {
 TEST_F(OperationsWindow, AQuitDuringTheWaitForARestartedControllerClosesAtOnce) {
     const struct {
         const char* how;
-        std::function<void(TForm1&)> quit;
+        std::function<void(MainWindow&)> quit;
     } ways[] = {
-        {"signal", [](TForm1& form) { form.closeWhenFree(); }},
-        {"close button", [](TForm1& form) { wsinput::queueClose(form.windowHandle()); }},
+        {"signal", [](MainWindow& form) { form.closeWhenFree(); }},
+        {"close button", [](MainWindow& form) { wsinput::queueClose(form.windowHandle()); }},
         {"Ctrl+Q",
-         [](TForm1& form) {
+         [](MainWindow& form) {
              wsinput::queueKeyClick(form.windowHandle(), Qt::Key_Q, Qt::ControlModifier);
          }},
     };
@@ -400,13 +400,13 @@ TEST_F(OperationsWindow, AQuitDuringTheWaitForARestartedControllerClosesAtOnce) 
     for (const auto& way : ways) {
         QTest::qWait(200);
         QFile::remove(dir.path("default.cnt"));
-        w = std::make_unique<TForm1>(sim.path());
+        w = std::make_unique<MainWindow>(sim.path());
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         QApplication::setActiveWindow(w.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
         quiet();
-        w->Reset->trigger();
+        w->restartAction->trigger();
         ASSERT_TRUE(w->isBusy()) << way.how;
         QElapsedTimer elapsed;
         elapsed.start();
@@ -428,13 +428,13 @@ TEST_F(OperationsWindow, TheQuitKeyInTheCountdownGivesItUpAndCloses) {
     w->configImage().setU8(900, 0x77);
     bool dialogShown = false;
     onNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<TFormClearConfig*>(modal);
+        auto* dialog = qobject_cast<FactoryResetDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         dialogShown = true;
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
         wsinput::queueKeyClick(dialog->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
     });
-    w->FactoryConfig->trigger();
+    w->factoryResetAction->trigger();
     ASSERT_TRUE(dialogShown);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !w->isVisible(); }, 5000));
     for (const QString& word : trace())
@@ -456,7 +456,7 @@ TEST_F(OperationsWindow, AHalfWrittenControllerIsMarkedAtEveryStartUntilAWriteTo
     open({"--cmd", "writes ignore"});
     w->configImage().setU8(1000, w->configImage().u8(1000) ^ 0x10);
     onNextDialog<QMessageBox>([](QMessageBox* box) { box->accept(); }, w.get());
-    w->Programm->trigger();
+    w->programAction->trigger();
     ASSERT_TRUE(w->showsIncompleteWrite());
     const QList<incomplete_writes::Entry> kept = incomplete_writes::pending();
     ASSERT_EQ(kept.size(), 1);
@@ -464,7 +464,7 @@ TEST_F(OperationsWindow, AHalfWrittenControllerIsMarkedAtEveryStartUntilAWriteTo
     const QStringList id = kept.first().controller.simplified().split(QLatin1Char(' '));
     ASSERT_EQ(id.size(), 4) << kept.first().controller.toStdString();
 
-    w = std::make_unique<TForm1>(sim.path());
+    w = std::make_unique<MainWindow>(sim.path());
     EXPECT_TRUE(w->showsIncompleteWrite());
     EXPECT_TRUE(w->leavesControllerHalfWritten());
     EXPECT_EQ(w->incompleteWriteCaption(), QStringLiteral("Программирование"));
@@ -476,7 +476,7 @@ TEST_F(OperationsWindow, AHalfWrittenControllerIsMarkedAtEveryStartUntilAWriteTo
     sim.command(QStringLiteral("writes normal"));
     sim.command(QStringLiteral("identity id=7,7,7,7"));
     quiet();
-    w->Reconfigurate->trigger();
+    w->reconfigureAction->trigger();
     ASSERT_TRUE(waitUntilFree());
     EXPECT_EQ(actionColour(), QColor(Qt::blue));
     EXPECT_TRUE(w->showsIncompleteWrite());
@@ -496,7 +496,7 @@ TEST_F(OperationsWindow, AHalfWrittenControllerIsMarkedAtEveryStartUntilAWriteTo
                     halfWrittenMeanwhile ||
                     (w->leavesControllerHalfWritten() && incomplete_writes::pending().size() == 1);
         });
-    w->Reconfigurate->trigger();
+    w->reconfigureAction->trigger();
     QObject::disconnect(watch);
     ASSERT_TRUE(waitUntilFree());
     EXPECT_TRUE(halfWrittenMeanwhile);
@@ -504,7 +504,7 @@ TEST_F(OperationsWindow, AHalfWrittenControllerIsMarkedAtEveryStartUntilAWriteTo
     EXPECT_FALSE(w->leavesControllerHalfWritten());
     EXPECT_TRUE(incomplete_writes::pending().isEmpty());
 
-    w = std::make_unique<TForm1>(sim.path());
+    w = std::make_unique<MainWindow>(sim.path());
     EXPECT_FALSE(w->showsIncompleteWrite());
 }
 
@@ -522,7 +522,7 @@ TEST_F(OperationsWindow, ConfigurationTheHardwareCannotRunIsShownAndNothingIsWri
         pageWhenShown = w->pageIndex();
         box->accept();
     });
-    w->Programm->trigger();
+    w->programAction->trigger();
     EXPECT_EQ(caption, QStringLiteral("Проверка конфигурации"));
     EXPECT_EQ(text, QStringLiteral("Контроллер аппаратной версии 12.02 не поддерживает функцию "
                                    "передачи данных CSD.\nНа вкладке \"Соединение 5\", установите "
@@ -537,14 +537,14 @@ TEST_F(OperationsWindow, ConfigurationTheHardwareCannotRunIsShownAndNothingIsWri
 TEST_F(OperationsWindow, ImeiReachesTheClipboard) {
     open({"--imei", "490154203237518"});
     QGuiApplication::clipboard()->clear();
-    w->ReadIMEICode->trigger();
+    w->readImeiAction->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("IMEI: 490154203237518"));
     EXPECT_FALSE(w->isBusy());
 }
 
 TEST_F(OperationsWindow, ResetKeepsTheWindowBusyForTheRestart) {
     open();
-    w->Reset->trigger();
+    w->restartAction->trigger();
     expectTrace(words({"mode", "id", "mode", "password=", "mode", "restart"}));
     EXPECT_TRUE(w->isBusy());
     EXPECT_EQ(w->statusPanelText(2), kPlaceholderVersion);
@@ -567,7 +567,7 @@ TEST_F(OperationsWindow, FactoryResetWithAnAcceptedEmptyPasswordNeedsNoDialog) {
     });
     watcher.start(10);
     w->configImage().setU8(900, 0x77);
-    w->FactoryConfig->trigger();
+    w->factoryResetAction->trigger();
     EXPECT_FALSE(dialogShown);
     expectTrace(words({"mode", "id", "mode", "password=", "mode"}) + kSettingsWrite +
                 words({"mode", "write4@0+10", "read4@0+10", "mode", "apply"}));
@@ -582,14 +582,14 @@ TEST_F(OperationsWindow, FactoryResetCountdownCanBeCancelled) {
     QString caption, seconds;
     bool busyMeanwhile = false;
     onNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<TFormClearConfig*>(modal);
+        auto* dialog = qobject_cast<FactoryResetDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         caption = dialog->windowTitle();
         seconds = dialog->LabelCountDoenSec->text();
         busyMeanwhile = w->isBusy();
         dialog->Button1->click();
     });
-    w->FactoryConfig->trigger();
+    w->factoryResetAction->trigger();
     EXPECT_EQ(caption, QStringLiteral("Сброс конфигурации"));
     EXPECT_EQ(seconds, QStringLiteral("1800 Сек."));
     EXPECT_TRUE(busyMeanwhile);
@@ -606,7 +606,7 @@ TEST_F(OperationsWindow, FactoryResetCountdownRunsWhileWatchedAndStopsWhenTheCon
     bool stillOpen = false;
     int shownSeconds = 0;
     onNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<TFormClearConfig*>(modal);
+        auto* dialog = qobject_cast<FactoryResetDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         // Monitoring identifies the controller: the countdown goes on.
         QTest::qWait(3200);
@@ -615,7 +615,7 @@ TEST_F(OperationsWindow, FactoryResetCountdownRunsWhileWatchedAndStopsWhenTheCon
         // The cable is pulled.
         sim.command(QStringLiteral("silent on"));
     });
-    w->FactoryConfig->trigger();
+    w->factoryResetAction->trigger();
     EXPECT_TRUE(stillOpen);
     EXPECT_GT(shownSeconds, 1790);
     EXPECT_LT(shownSeconds, 1800);
@@ -629,13 +629,13 @@ TEST_F(OperationsWindow, FactoryResetAfterTheCountdownWritesTheDefaults) {
     open({"--password", "1234"});
     w->configImage().setU8(900, 0x77);
     onNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<TFormClearConfig*>(modal);
+        auto* dialog = qobject_cast<FactoryResetDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         // The end of a long countdown, after which the controller drops its password.
         sim.command(QStringLiteral("password -"));
         dialog->ProgressBar1->setValue(1);
     });
-    w->FactoryConfig->trigger();
+    w->factoryResetAction->trigger();
     const QStringList t = trace();
     const qsizetype firstWrite = t.indexOf(QStringLiteral("write1@0+256"));
     ASSERT_GE(firstWrite, 0);

@@ -6,7 +6,7 @@
 #include "link/identification.h"
 #include "link/qt_serial_channel.h"
 #include "link/run_transaction.h"
-#include "link/tread_data.h"
+#include "link/transaction_thread.h"
 #include "support/sim_process.h"
 #include "support/transaction_texts.h"
 
@@ -29,7 +29,7 @@ struct Outcome {
     int lastProgress = -1;
 };
 
-Outcome run(TReadData& t) {
+Outcome run(TransactionThread& t) {
     Outcome o;
     o.result = RunAndWait(
         t,
@@ -54,14 +54,14 @@ protected:
 TEST_F(PtyLink, IdentifyReadWriteAndReadBackThroughQSerialPort) {
     startSim({"--baud", "0"});
     std::uint8_t id[88] = {};
-    TReadData ident(K::Identify, id, 88, sim.path());
+    TransactionThread ident(K::Identify, id, 88, sim.path());
     const Outcome oi = run(ident);
     ASSERT_EQ(oi.result, 0) << oi.text.toStdString();
     EXPECT_EQ(oi.text, msg(T::VersionRead));
     EXPECT_EQ(QByteArray(reinterpret_cast<char*>(id), 6), QByteArray("RZN460"));
 
     std::vector<std::uint8_t> settings(5292, 0);
-    TReadData read(K::ReadArea, FlashArea::Settings, settings.data(), 5292, 0, sim.path());
+    TransactionThread read(K::ReadArea, FlashArea::Settings, settings.data(), 5292, 0, sim.path());
     const Outcome orr = run(read);
     ASSERT_EQ(orr.result, 0) << orr.text.toStdString();
     EXPECT_EQ(orr.lastProgress, 5292);
@@ -70,13 +70,15 @@ TEST_F(PtyLink, IdentifyReadWriteAndReadBackThroughQSerialPort) {
 
     settings[100] ^= 0x55;
     settings[5291] ^= 0x55;
-    TReadData write(K::WriteVerify, FlashArea::Settings, settings.data(), 5292, 0, sim.path());
+    TransactionThread write(K::WriteVerify, FlashArea::Settings, settings.data(), 5292, 0,
+                            sim.path());
     const Outcome ow = run(write);
     ASSERT_EQ(ow.result, 0) << ow.text.toStdString();
     EXPECT_EQ(ow.text, msg(T::ProgrammingDone));
     EXPECT_EQ(ow.colour, StatusColour::Success);
 
-    TReadData compare(K::CompareArea, FlashArea::Settings, settings.data(), 5292, 0, sim.path());
+    TransactionThread compare(K::CompareArea, FlashArea::Settings, settings.data(), 5292, 0,
+                              sim.path());
     EXPECT_EQ(run(compare).text, msg(T::DataEqual));
 
     // What the controller received, frame by frame.
@@ -114,7 +116,7 @@ TEST_F(PtyLink, FullBlocksAtLineSpeed) {
     startSim({"--baud", "19200"});
     std::vector<std::uint8_t> part(DefaultImage().data(), DefaultImage().data() + 512);
     part[300] ^= 0xFF;
-    TReadData t(K::WriteVerify, FlashArea::Settings, part.data(), 512, 0, sim.path());
+    TransactionThread t(K::WriteVerify, FlashArea::Settings, part.data(), 512, 0, sim.path());
     const Outcome o = run(t);
     EXPECT_EQ(o.result, 0) << o.text.toStdString();
     EXPECT_EQ(o.text, msg(T::ProgrammingDone));
@@ -125,7 +127,7 @@ TEST_F(PtyLink, FaultsAndEventsFromTheConsole) {
     std::uint8_t id[88];
     ASSERT_TRUE(sim.command("noreply id"));
     {
-        TReadData t(K::Identify, id, 88, sim.path());
+        TransactionThread t(K::Identify, id, 88, sim.path());
         QElapsedTimer timer;
         timer.start();
         const Outcome o = run(t);
@@ -137,14 +139,14 @@ TEST_F(PtyLink, FaultsAndEventsFromTheConsole) {
     ASSERT_TRUE(sim.command("clear"));
     ASSERT_TRUE(sim.command("short id bytes=10"));
     {
-        TReadData t(K::Identify, id, 88, sim.path());
+        TransactionThread t(K::Identify, id, 88, sim.path());
         EXPECT_EQ(run(t).text, msg(T::NoCorrectReply));
     }
     ASSERT_TRUE(sim.command("clear"));
     ASSERT_TRUE(sim.command("perimeter 3 arm"));
     ASSERT_TRUE(sim.command("output 2 on"));
     std::uint8_t status[56] = {};
-    TReadData t(K::ReadStatus, status, 56, sim.path());
+    TransactionThread t(K::ReadStatus, status, 56, sim.path());
     ASSERT_EQ(run(t).result, 0);
     EXPECT_EQ(status[42], 2u << 4);
     EXPECT_EQ(status[46], 0x02);
@@ -159,7 +161,7 @@ TEST_F(PtyLink, FaultsAndEventsFromTheConsole) {
 TEST_F(PtyLink, PortThatCannotBeOpened) {
     std::uint8_t id[88];
     const QString name = QStringLiteral("/dev/pts/rzn-no-such-port");
-    TReadData t(K::Identify, id, 88, name);
+    TransactionThread t(K::Identify, id, 88, name);
     const Outcome o = run(t);
     EXPECT_EQ(o.result, 1);
     // The designed text with the port name, then why.
@@ -172,7 +174,7 @@ TEST_F(PtyLink, VanishingDeviceIsAPortError) {
     startSim({"--baud", "19200"});
     std::vector<std::uint8_t> phones(18032, 0xAB);
     const std::vector<std::uint8_t> before = phones;
-    TReadData t(K::ReadArea, FlashArea::ControlPhones, phones.data(), 18032, 0, sim.path());
+    TransactionThread t(K::ReadArea, FlashArea::ControlPhones, phones.data(), 18032, 0, sim.path());
     QTimer::singleShot(700, [this] { sim.kill(); });
     QElapsedTimer timer;
     timer.start();
@@ -214,16 +216,16 @@ TEST_F(PtyLink, OptionsSetIdentityAndPassword) {
     EXPECT_EQ(sink.shown.versionString(), QStringLiteral("KL+T407D.01.04"));
 
     std::uint8_t control[3] = {2, 0, 1};
-    TReadData refused(K::Control, control, 3, sim.path());
+    TransactionThread refused(K::Control, control, 3, sim.path());
     EXPECT_EQ(run(refused).text, msg(T::PasswordRequired));
     std::uint8_t password[9] = {'9', '8', '7', '6', 0, 0, 0, 0, 0};
-    TReadData login(K::Password, password, 9, sim.path());
+    TransactionThread login(K::Password, password, 9, sim.path());
     EXPECT_EQ(run(login).result, 0);
-    TReadData accepted(K::Control, control, 3, sim.path());
+    TransactionThread accepted(K::Control, control, 3, sim.path());
     EXPECT_EQ(run(accepted).result, 0);
 
     std::vector<std::uint8_t> settings(5292);
-    TReadData read(K::ReadArea, FlashArea::Settings, settings.data(), 5292, 0, sim.path());
+    TransactionThread read(K::ReadArea, FlashArea::Settings, settings.data(), 5292, 0, sim.path());
     ASSERT_EQ(run(read).result, 0);
     EXPECT_EQ(settings[0], 2);
 }

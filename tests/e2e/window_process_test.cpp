@@ -98,7 +98,7 @@ protected:
     };
     static Layout measure() {
         TempWorkDir elsewhere;
-        TForm1 form;
+        MainWindow form;
         Layout layout{form.size(), {}};
         if (QMenu* menu = form.menuBar()->findChild<QMenu*>(QStringLiteral("N9"))) {
             const QRect title = form.menuBar()->actionGeometry(menu->menuAction());

@@ -83,22 +83,22 @@ void doubleClickRow(QTableWidget* grid, int row) {
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
 }
 
-class DifferencesDialog : public ::testing::Test {
+class DifferencesDialogTest : public ::testing::Test {
 protected:
     TempWorkDir dir;
-    TForm1 w;
+    MainWindow w;
 };
 
 } // namespace
 
-TEST_F(DifferencesDialog, ACraftedPairGivesExactlyTheExpectedRows) {
+TEST_F(DifferencesDialogTest, ACraftedPairGivesExactlyTheExpectedRows) {
     const Pair pair;
     // The captions and labels checked here are the schema's and the tree's.
     ASSERT_EQ(QString::fromUtf8(at("common.callPause").field->caption),
               QString::fromUtf8(kRows[1].caption));
     bool opened = false;
-    onNextDialog<TFormDifferences>(
-        [&](TFormDifferences* d) {
+    onNextDialog<DifferencesDialog>(
+        [&](DifferencesDialog* d) {
             opened = true;
             EXPECT_EQ(d->windowTitle(), QStringLiteral("Различия"));
             EXPECT_EQ(d->LabelDifferences->text(), QStringLiteral("Различающихся параметров: 5"));
@@ -133,7 +133,7 @@ TEST_F(DifferencesDialog, ACraftedPairGivesExactlyTheExpectedRows) {
 }
 
 // Elements of one array field and one record each sit on their own page.
-TEST_F(DifferencesDialog, PagesOfRecordsAndElements) {
+TEST_F(DifferencesDialogTest, PagesOfRecordsAndElements) {
     const struct {
         const char* id;
         int page;
@@ -146,10 +146,10 @@ TEST_F(DifferencesDialog, PagesOfRecordsAndElements) {
         {"block.tag", -1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TFormDifferences::pageOf(at(c.id)), c.page) << c.id;
+        EXPECT_EQ(DifferencesDialog::pageOf(at(c.id)), c.page) << c.id;
 }
 
-TEST_F(DifferencesDialog, CompareWithAFileListsItsDifferencesWithTheEditsOnScreen) {
+TEST_F(DifferencesDialogTest, CompareWithAFileListsItsDifferencesWithTheEditsOnScreen) {
     // The GPRS page's own store rules settle its fields first.
     w.selectPage(pages::kGprsCommon);
     w.selectPage(pages::kRoot);
@@ -167,8 +167,8 @@ TEST_F(DifferencesDialog, CompareWithAFileListsItsDifferencesWithTheEditsOnScree
     onNextDialog<QFileDialog>(
         [&](QFileDialog* d) {
             EXPECT_EQ(d->windowTitle(), QStringLiteral("Сравнение с файлом"));
-            onNextDialog<TFormDifferences>(
-                [&](TFormDifferences* diff) {
+            onNextDialog<DifferencesDialog>(
+                [&](DifferencesDialog* diff) {
                     QTableWidget* grid = diff->StringGridDifferences;
                     EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), QStringLiteral("site.cnt"));
                     for (int r = 0; r < grid->rowCount(); ++r)
@@ -181,7 +181,7 @@ TEST_F(DifferencesDialog, CompareWithAFileListsItsDifferencesWithTheEditsOnScree
         },
         &w);
     const ConfigImage before = w.configImage();
-    w.FileCompare1->trigger();
+    w.compareWithFileAction->trigger();
     // The file is the first configuration, the working one the second.
     QStringList expected;
     for (const Row& r : kRows)
@@ -215,21 +215,21 @@ TEST_F(DifferencesDialog, CompareWithAFileListsItsDifferencesWithTheEditsOnScree
             QMetaObject::invokeMethod(d, "accept");
         },
         &w);
-    w.FileCompare1->trigger();
+    w.compareWithFileAction->trigger();
     EXPECT_EQ(text, QStringLiteral("Сравнение с файлом:Неизвестный формат файла"));
 }
 
 // "Сравнить" against the simulator: the same frames as ever, the status
 // line's text stays, and "Различия" lists the controller's values against
 // the working ones from that one read.
-TEST_F(DifferencesDialog, CompareWithTheControllerShowsItsDifferences) {
+TEST_F(DifferencesDialogTest, CompareWithTheControllerShowsItsDifferences) {
     SimProcess sim;
     QString error;
     ASSERT_TRUE(sim.start({"--baud", "0"}, &error)) << error.toStdString();
-    TForm1 window(sim.path());
+    MainWindow window(sim.path());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.Timer2->stop();
+    window.monitoringStartTimer->stop();
     window.stopMonitoring();
     // The controller holds the standard configuration; the window the pair's.
     window.configImage() = Pair().working;
@@ -238,8 +238,8 @@ TEST_F(DifferencesDialog, CompareWithTheControllerShowsItsDifferences) {
 
     QStringList rows;
     QString statusWhenShown;
-    onNextDialog<TFormDifferences>(
-        [&](TFormDifferences* d) {
+    onNextDialog<DifferencesDialog>(
+        [&](DifferencesDialog* d) {
             for (int r = 0; r < d->StringGridDifferences->rowCount(); ++r)
                 rows << rowOf(d->StringGridDifferences, r).join(QLatin1Char('|'));
             statusWhenShown = window.page(pages::kRoot)->findChild<QLabel*>("ActionName")->text();
@@ -247,7 +247,7 @@ TEST_F(DifferencesDialog, CompareWithTheControllerShowsItsDifferences) {
         },
         &window);
     const ConfigImage before = window.configImage();
-    window.CompareConf->trigger();
+    window.compareAction->trigger();
     QStringList expected;
     for (const Row& r : kRows)
         expected << expectedRow(r).join(QLatin1Char('|'));
@@ -261,17 +261,17 @@ TEST_F(DifferencesDialog, CompareWithTheControllerShowsItsDifferences) {
         EXPECT_TRUE(word == "mode" || word == "id" || word == "status") << word;
 
     // Equal configurations: no dialog.
-    window.Timer2->stop();
+    window.monitoringStartTimer->stop();
     window.stopMonitoring();
     window.configImage() = DefaultImage();
     bool opened = false;
-    const QPointer<QTimer> pending = onNextDialog<TFormDifferences>(
-        [&](TFormDifferences* d) {
+    const QPointer<QTimer> pending = onNextDialog<DifferencesDialog>(
+        [&](DifferencesDialog* d) {
             opened = true;
             d->reject();
         },
         &window);
-    window.CompareConf->trigger(); // a dialog would be shown before this returns
+    window.compareAction->trigger(); // a dialog would be shown before this returns
     EXPECT_FALSE(opened);
     EXPECT_EQ(window.page(pages::kRoot)->findChild<QLabel*>("ActionName")->text(),
               QStringLiteral("Данные в памяти контроллера аналогичны текущим"));

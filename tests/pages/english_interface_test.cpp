@@ -8,9 +8,9 @@
 // translation is loaded only as the language file is.
 #include "app/about_box.h"
 #include "app/application.h"
-#include "app/com_port_dialog.h"
 #include "app/differences_dialog.h"
 #include "app/main_window.h"
+#include "app/port_settings_dialog.h"
 #include "app/window_translation.h"
 #include "config/config_file.h"
 #include "config/language_file.h"
@@ -18,7 +18,7 @@
 #include "config/schema/schema.h"
 #include "config/schema/values.h"
 #include "monitor/status_text.h"
-#include "ops/clear_config_dialog.h"
+#include "ops/factory_reset_dialog.h"
 #include "pages/calibration_dialog.h"
 #include "pages/page.h"
 #include "support/app_fixture.h"
@@ -276,16 +276,17 @@ TEST_F(EnglishInterface, NoRussianIsLeftOnPagesMenusDialogsOrMessages) {
     SimProcess sim;
     QString error;
     ASSERT_TRUE(sim.start({"--baud", "0"}, &error)) << error.toStdString();
-    TForm1 w(sim.path());
+    MainWindow w(sim.path());
     bool identified = false;
-    QObject::connect(&w, &TForm1::controllerIdentified, &w,
+    QObject::connect(&w, &MainWindow::controllerIdentified, &w,
                      [&](bool ok) { identified = identified || ok; });
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     // Both files took effect: the language file's caption, and a text only
     // the translation reaches.
     EXPECT_EQ(w.windowTitle(), QStringLiteral("GSM controller configurator RZN460"));
-    EXPECT_FALSE(windowtexts::hasCyrillic(w.FileCompare1->text())) << w.FileCompare1->text();
+    EXPECT_FALSE(windowtexts::hasCyrillic(w.compareWithFileAction->text()))
+        << w.compareWithFileAction->text();
 
     RussianFinder finder(configurationTexts(w.configImage()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return identified; }, 15000));
@@ -342,14 +343,14 @@ TEST_F(EnglishInterface, NoRussianIsLeftOnPagesMenusDialogsOrMessages) {
     }
 
     // The about box.
-    EXPECT_TRUE(
-        scanDialog<TAboutBox>(finder, QStringLiteral("about box"), [&] { w.Abaut->trigger(); }));
+    EXPECT_TRUE(scanDialog<AboutBox>(finder, QStringLiteral("about box"),
+                                     [&] { w.aboutAction->trigger(); }));
 
     // The port dialog, and the box of a port that does not exist.
     QString portBox;
-    EXPECT_TRUE(scanDialog<TFormCOMPortConfig>(
-        finder, QStringLiteral("port dialog"), [&] { w.ComPortConfig->trigger(); },
-        [&](TFormCOMPortConfig* d) {
+    EXPECT_TRUE(scanDialog<PortSettingsDialog>(
+        finder, QStringLiteral("port dialog"), [&] { w.portSettingsAction->trigger(); },
+        [&](PortSettingsDialog* d) {
             portBox = scanBox(finder, QStringLiteral("port box"), [&] {
                 d->ComComboBox1->setCurrentText(dir.path(QStringLiteral("no-such-port")));
                 d->Button1->click();
@@ -385,10 +386,10 @@ TEST_F(EnglishInterface, NoRussianIsLeftOnPagesMenusDialogsOrMessages) {
     };
     bool compared = false;
     EXPECT_TRUE(scanDialog<QFileDialog>(
-        finder, QStringLiteral("compare file dialog"), [&] { w.FileCompare1->trigger(); },
+        finder, QStringLiteral("compare file dialog"), [&] { w.compareWithFileAction->trigger(); },
         [&](QFileDialog* d) {
-            nested.push_back(onNextDialog<TFormDifferences>(
-                [&](TFormDifferences* diff) {
+            nested.push_back(onNextDialog<DifferencesDialog>(
+                [&](DifferencesDialog* diff) {
                     compared = true;
                     finder.scan(diff, QStringLiteral("differences dialog"));
                     diff->reject();
@@ -406,7 +407,7 @@ TEST_F(EnglishInterface, NoRussianIsLeftOnPagesMenusDialogsOrMessages) {
     }
     bool compareRefused = false;
     EXPECT_TRUE(scanDialog<QFileDialog>(
-        finder, QStringLiteral("compare file dialog"), [&] { w.FileCompare1->trigger(); },
+        finder, QStringLiteral("compare file dialog"), [&] { w.compareWithFileAction->trigger(); },
         [&](QFileDialog* d) {
             nested.push_back(onNextDialog<QMessageBox>(
                 [&](QMessageBox* box) {
@@ -430,7 +431,7 @@ TEST_F(EnglishInterface, NoRussianIsLeftOnPagesMenusDialogsOrMessages) {
     bool asked = false;
     bool saveRefused = false;
     EXPECT_TRUE(scanDialog<QFileDialog>(
-        finder, QStringLiteral("save file dialog"), [&] { w.FileSave1->trigger(); },
+        finder, QStringLiteral("save file dialog"), [&] { w.saveFileAction->trigger(); },
         [&](QFileDialog* d) {
             nested.push_back(onNextDialog<QMessageBox>(
                 [&](QMessageBox* ask) {
@@ -472,8 +473,8 @@ TEST_F(EnglishInterface, NoRussianIsLeftOnPagesMenusDialogsOrMessages) {
                      calibrate->click();
                  }).isEmpty());
     inputView->showInputReading(2048, true);
-    EXPECT_TRUE(scanDialog<TFormCalibration>(finder, QStringLiteral("calibration dialog"),
-                                             [&] { calibrate->click(); }));
+    EXPECT_TRUE(scanDialog<CalibrationDialog>(finder, QStringLiteral("calibration dialog"),
+                                              [&] { calibrate->click(); }));
 
     // The boxes of the device operations: a configuration the controller's
     // hardware cannot take, and a write that did not complete.
@@ -484,20 +485,20 @@ TEST_F(EnglishInterface, NoRussianIsLeftOnPagesMenusDialogsOrMessages) {
     ASSERT_NE(connectionType.field, nullptr);
     schema::setValue(w.configImage(), connectionType, 1); // Kolvex
     EXPECT_FALSE(scanBox(finder, QStringLiteral("hardware misfit"), [&] {
-                     w.Programm->trigger();
+                     w.programAction->trigger();
                  }).isEmpty());
     w.selectPage(pages::kRoot);
     schema::setValue(w.configImage(), connectionType, 0);
     ASSERT_TRUE(sim.command(QStringLiteral("writes ignore")));
     w.configImage().setU8(1000, w.configImage().u8(1000) ^ 0x10);
     EXPECT_FALSE(scanBox(finder, QStringLiteral("incomplete write"), [&] {
-                     w.Programm->trigger();
+                     w.programAction->trigger();
                  }).isEmpty());
     finder.scan(&w, QStringLiteral("after the incomplete write"));
 
     // The factory reset's countdown, as the window opens it.
     {
-        TFormClearConfig countdown(&w);
+        FactoryResetDialog countdown(&w);
         countdown.show();
         finder.scan(&countdown, QStringLiteral("factory reset countdown"));
     }
@@ -540,7 +541,7 @@ TEST(MenuMnemonics, EveryItemHasOneOfItsOwnInEachMenuInBothLanguages) {
             copyInto(dir, englishLanguageFile(), language_file::fileName());
             copyInto(dir, englishTranslation(), WindowTranslation::fileName());
         }
-        TForm1 w;
+        MainWindow w;
         // Recent files take "&1" .. "&6".
         const QString file = dir.path(QStringLiteral("a.cnt"));
         ASSERT_EQ(WriteConfigFile(w.configImage(), file), FileOk);
@@ -569,7 +570,7 @@ TEST(MenuMnemonics, EveryItemHasOneOfItsOwnInEachMenuInBothLanguages) {
 // a good one lasts as long as its window.
 TEST(TranslationFile, IsLoadedOnlyWithAValidLanguageFileAndOnlyWhenItIsSound) {
     installRussianTranslation();
-    const auto compareCaption = [](const TForm1& w) { return w.FileCompare1->text(); };
+    const auto compareCaption = [](const MainWindow& w) { return w.compareWithFileAction->text(); };
     QFile source(englishLanguageFile());
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
     const QByteArray english = source.readAll();
@@ -613,7 +614,7 @@ TEST(TranslationFile, IsLoadedOnlyWithAValidLanguageFileAndOnlyWhenItIsSound) {
             ASSERT_EQ(::mkfifo(QFile::encodeName(qm).constData(), 0600), 0);
         }
         {
-            TForm1 w;
+            MainWindow w;
             EXPECT_EQ(!windowtexts::hasCyrillic(compareCaption(w)), c.translated)
                 << c.what << ": " << compareCaption(w);
             // The language file itself applies whenever it is valid.
@@ -632,7 +633,7 @@ TEST(TranslationFile, IsLoadedOnlyWithAValidLanguageFileAndOnlyWhenItIsSound) {
         QFile::remove(qm);
         EXPECT_TRUE(windowtexts::hasCyrillic(QCoreApplication::translate("QPlatformTheme", "&Yes")))
             << c.what;
-        TForm1 after;
+        MainWindow after;
         EXPECT_TRUE(windowtexts::hasCyrillic(compareCaption(after))) << c.what;
     }
 }

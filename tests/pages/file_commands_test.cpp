@@ -58,7 +58,7 @@ QByteArray fileBytes(const QString& path) {
 class FileCommandsTest : public ::testing::Test {
 protected:
     TempWorkDir dir;
-    TForm1 w;
+    MainWindow w;
     ConfigImage defaults = [] {
         ConfigImage d;
         SetAllDefaults(d);
@@ -74,7 +74,7 @@ TEST_F(FileCommandsTest, StandardConfigurationReplacesOnlyTheSettingsBlock) {
     w.configImage().setU8(5300, 7); // mode memory
     w.configImage().setU8(5310, 7); // system parameters
     w.setStatusPanelText(0, "/x/other.cnt");
-    w.FileNew1Execute();
+    w.newFile();
     EXPECT_EQ(w.configImage().u8(10), defaults.u8(10));
     EXPECT_EQ(w.configImage().u8(5291), defaults.u8(5291));
     EXPECT_EQ(w.configImage().u8(5300), 7);
@@ -88,11 +88,11 @@ TEST_F(FileCommandsTest, OpenLoadsAGoodFileAndNamesIt) {
     const QString path = dir.path("site.cnt");
     ASSERT_EQ(WriteConfigFile(other, path), FileOk);
     answerFileDialog(path);
-    w.FileOpen1Execute();
+    w.openFile();
     EXPECT_EQ(w.configImage().u8(400), 0x33);
     EXPECT_EQ(w.statusPanelText(0), QDir::toNativeSeparators(path));
-    EXPECT_EQ(w.OpenDialog1->windowTitle(), "Открытие файла конфигурации");
-    EXPECT_EQ(w.OpenDialog1->nameFilters(), QStringList{"Файлы конфигурации (*.cnt)"});
+    EXPECT_EQ(w.openDialog->windowTitle(), "Открытие файла конфигурации");
+    EXPECT_EQ(w.openDialog->nameFilters(), QStringList{"Файлы конфигурации (*.cnt)"});
 }
 
 TEST_F(FileCommandsTest, OpenReportsEachFailureAndKeepsTheImage) {
@@ -131,7 +131,7 @@ TEST_F(FileCommandsTest, OpenReportsEachFailureAndKeepsTheImage) {
         writeBytes(path, c.bytes);
         Seen seen;
         answerFileDialog(path, &seen);
-        w.FileOpen1Execute();
+        w.openFile();
         EXPECT_EQ(seen.caption, "Открытие файла конфигурации") << c.name;
         EXPECT_EQ(seen.text, QString::fromUtf8(c.text)) << c.name;
         EXPECT_EQ(seen.icon, QMessageBox::Warning) << c.name;
@@ -144,9 +144,9 @@ TEST_F(FileCommandsTest, CancelChangesNothing) {
     w.configImage().setU8(400, 0x44);
     const ConfigImage before = w.configImage();
     answerFileDialog(QString());
-    w.FileOpen1Execute();
+    w.openFile();
     answerFileDialog(QString());
-    w.FileSave1Execute();
+    w.saveFile();
     EXPECT_TRUE(w.configImage() == before);
     EXPECT_EQ(w.statusPanelText(0), "default.cnt");
     EXPECT_TRUE(QDir(dir.path()).entryList({"*.cnt"}).isEmpty());
@@ -157,7 +157,7 @@ TEST_F(FileCommandsTest, SaveWritesTheFileAndAsksBeforeReplacing) {
     w.configImage().setTextPadded(20, 9, "secret");
     const QString path = dir.path("saved.cnt");
     answerFileDialog(dir.path("saved")); // the default extension is added
-    w.FileSave1Execute();
+    w.saveFile();
     ASSERT_TRUE(QFile::exists(path));
     EXPECT_EQ(w.statusPanelText(0), QDir::toNativeSeparators(path));
     EXPECT_EQ(w.configImage().u8(20), 0);
@@ -171,14 +171,14 @@ TEST_F(FileCommandsTest, SaveWritesTheFileAndAsksBeforeReplacing) {
     const QByteArray old = fileBytes(path);
     Seen seen;
     answerFileDialog(path, &seen, QMessageBox::No);
-    w.FileSave1Execute();
+    w.saveFile();
     EXPECT_EQ(seen.caption, "Сохранение конфигурации");
     EXPECT_EQ(seen.text, "Файл уже существует, заменить?");
     EXPECT_EQ(fileBytes(path), old);
 
     // Answer Yes: replaced.
     answerFileDialog(path, &seen, QMessageBox::Yes);
-    w.FileSave1Execute();
+    w.saveFile();
     ASSERT_EQ(ReadConfigFile(read, path), FileOk);
     EXPECT_EQ(read.u8(400), 0x66);
 }
@@ -189,7 +189,7 @@ TEST_F(FileCommandsTest, FailedSaveIsReportedAndKeepsTheStatusBar) {
     const QString path = dir.path("blocker/site.cnt");
     Seen failure;
     answerFileDialog(path, &failure);
-    w.FileSave1Execute();
+    w.saveFile();
     EXPECT_EQ(failure.caption, "Сохранение конфигурации");
     EXPECT_EQ(failure.text, "Невозможно сохранить файл");
     EXPECT_EQ(failure.icon, QMessageBox::Warning);

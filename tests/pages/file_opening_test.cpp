@@ -41,7 +41,7 @@ QPointer<QTimer> answerBox(BoxSeen& seen, const QWidget* owner) {
         owner);
 }
 
-QStringList visibleRecentTexts(const TForm1& w) {
+QStringList visibleRecentTexts(const MainWindow& w) {
     QStringList out;
     for (QAction* a : w.recentFileActions())
         if (a->isVisible())
@@ -49,7 +49,7 @@ QStringList visibleRecentTexts(const TForm1& w) {
     return out;
 }
 
-QStringList visibleRecentPaths(const TForm1& w) {
+QStringList visibleRecentPaths(const MainWindow& w) {
     QStringList out;
     for (QAction* a : w.recentFileActions())
         if (a->isVisible())
@@ -78,7 +78,7 @@ protected:
 } // namespace
 
 TEST_F(FileOpeningTest, OpeningByNameLoadsNamesRemembersAndCanBeUndone) {
-    TForm1 w;
+    MainWindow w;
     const std::uint8_t before = w.configImage().u8(400);
     const QString path = saveFile("site.cnt", 0x5A);
     BoxSeen seen;
@@ -90,8 +90,8 @@ TEST_F(FileOpeningTest, OpeningByNameLoadsNamesRemembersAndCanBeUndone) {
     EXPECT_EQ(w.configImage().u8(400), 0x5A);
     EXPECT_EQ(w.statusPanelText(0), QDir::toNativeSeparators(path));
     EXPECT_EQ(visibleRecentPaths(w), QStringList{path});
-    ASSERT_TRUE(w.FileUndo1->isEnabled());
-    w.FileUndo1->trigger();
+    ASSERT_TRUE(w.undoReplacementAction->isEnabled());
+    w.undoReplacementAction->trigger();
     EXPECT_EQ(w.configImage().u8(400), before);
     EXPECT_EQ(w.statusPanelText(0), "default.cnt");
 }
@@ -118,7 +118,7 @@ TEST_F(FileOpeningTest, EachFailureHasTheMessageOfTheOpenCommand) {
          "Несоответствие версий! Файл не может быть использован для конфигурирования этого "
          "устройства."},
     };
-    TForm1 w;
+    MainWindow w;
     w.configImage().setU8(400, 0x44);
     const ConfigImage image = w.configImage();
     for (const auto& c : cases) {
@@ -141,7 +141,7 @@ TEST_F(FileOpeningTest, EachFailureHasTheMessageOfTheOpenCommand) {
 }
 
 TEST_F(FileOpeningTest, ADroppedCntFileOpensOthersAreRefused) {
-    TForm1 w;
+    MainWindow w;
     w.show();
     const QString path = saveFile("dropped.CNT", 0x6B);
     writeBytes(dir.path("notes.txt"), "text");
@@ -213,7 +213,7 @@ TEST_F(FileOpeningTest, ADroppedCntFileOpensOthersAreRefused) {
 TEST_F(FileOpeningTest, RecentFilesAreNewestFirstBoundedAndKeptForTheNextStart) {
     QStringList paths;
     {
-        TForm1 w;
+        MainWindow w;
         EXPECT_TRUE(visibleRecentTexts(w).isEmpty());
         for (int i = 0; i < recent_files::kMax + 2; ++i) {
             paths << saveFile(QStringLiteral("f%1.cnt").arg(i), std::uint8_t(i));
@@ -227,7 +227,7 @@ TEST_F(FileOpeningTest, RecentFilesAreNewestFirstBoundedAndKeptForTheNextStart) 
             dialog->findChild<QLineEdit*>("fileNameEdit")->setText(saved);
             QMetaObject::invokeMethod(dialog, "accept");
         });
-        w.FileSave1Execute();
+        w.saveFile();
         paths << saved;
     }
     // f0..f7 opened, f4 again, then the saved file: the six newest remain.
@@ -235,7 +235,7 @@ TEST_F(FileOpeningTest, RecentFilesAreNewestFirstBoundedAndKeptForTheNextStart) 
     const QStringList expected = {paths.at(n - 1), paths.at(4), paths.at(7),
                                   paths.at(6),     paths.at(5), paths.at(3)};
     ASSERT_EQ(expected.size(), recent_files::kMax);
-    TForm1 next;
+    MainWindow next;
     EXPECT_EQ(visibleRecentPaths(next), expected);
     const QStringList texts = visibleRecentTexts(next);
     ASSERT_EQ(texts.size(), recent_files::kMax);
@@ -257,7 +257,7 @@ TEST_F(FileOpeningTest, RecentFilesAreNewestFirstBoundedAndKeptForTheNextStart) 
 TEST_F(FileOpeningTest, ARecentFileThatIsGoneIsReportedAndDropped) {
     const QString kept = saveFile("kept.cnt", 1);
     const QString gone = saveFile("gone.cnt", 2);
-    TForm1 w;
+    MainWindow w;
     w.openConfigurationFile(kept);
     w.openConfigurationFile(gone);
     ASSERT_EQ(visibleRecentPaths(w), (QStringList{gone, kept}));

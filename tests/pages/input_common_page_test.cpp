@@ -57,7 +57,7 @@ protected:
     std::size_t base(int p) const { return 360 + 92 * std::size_t(p - 21); }
 
     TempWorkDir dir;
-    TForm1 window;
+    MainWindow window;
     InputPage* page = nullptr;
 };
 

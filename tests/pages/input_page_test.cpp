@@ -538,7 +538,7 @@ TEST_F(Calibration, ShiftsTheScaleSoTheCurrentValueReadsTheWantedOne) {
     EXPECT_EQ(page.LabelCurrentVal->text(), "5,001");
     QString seen;
     auto pending = closeNextModal(seen, [](QWidget* w) {
-        auto* dialog = qobject_cast<TFormCalibration*>(w);
+        auto* dialog = qobject_cast<CalibrationDialog*>(w);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), "Калибровка входа");
         EXPECT_EQ(dialog->MaskEditNeedVal->text(), "0");
@@ -546,7 +546,7 @@ TEST_F(Calibration, ShiftsTheScaleSoTheCurrentValueReadsTheWantedOne) {
         dialog->Button1->click();
     });
     page.ButtonVoltPerc->click();
-    EXPECT_EQ(seen, "TFormCalibration");
+    EXPECT_EQ(seen, "CalibrationDialog");
     // c = 10·2048/4095 = 5.001221; d = 1.998779.
     EXPECT_EQ(page.MaskEditMinVal->text(), "1,998779");
     EXPECT_EQ(page.MaskEditMaxVal->text(), "11,99878");
@@ -555,7 +555,7 @@ TEST_F(Calibration, ShiftsTheScaleSoTheCurrentValueReadsTheWantedOne) {
 
     // Enter in the edit confirms; a comma is a decimal separator.
     pending = closeNextModal(seen, [](QWidget* w) {
-        auto* dialog = static_cast<TFormCalibration*>(w);
+        auto* dialog = static_cast<CalibrationDialog*>(w);
         dialog->MaskEditNeedVal->setText("7,5");
         QTest::keyClick(dialog->MaskEditNeedVal, Qt::Key_Return);
     });
@@ -565,12 +565,12 @@ TEST_F(Calibration, ShiftsTheScaleSoTheCurrentValueReadsTheWantedOne) {
     // Cancel (and Escape) leave the scale as it is.
     const QString min = page.MaskEditMinVal->text();
     pending = closeNextModal(seen, [](QWidget* w) {
-        auto* dialog = static_cast<TFormCalibration*>(w);
+        auto* dialog = static_cast<CalibrationDialog*>(w);
         dialog->MaskEditNeedVal->setText("100");
         QTest::keyClick(dialog->MaskEditNeedVal, Qt::Key_Escape);
     });
     page.ButtonVoltPerc->click();
-    EXPECT_EQ(seen, "TFormCalibration");
+    EXPECT_EQ(seen, "CalibrationDialog");
     EXPECT_EQ(page.MaskEditMinVal->text(), min);
 }
 
@@ -597,7 +597,7 @@ TEST_F(Calibration, IsRefusedWithoutAValidReadingOfThisInput) {
     EXPECT_EQ(refused(), "QMessageBox");
     // Its own reading arrives: the dialog opens.
     page.showInputReading(1000, true);
-    EXPECT_EQ(refused(), "TFormCalibration");
+    EXPECT_EQ(refused(), "CalibrationDialog");
 }
 
 // The calibration works on the reading the user saw when the dialog opened,
@@ -606,14 +606,14 @@ TEST_F(Calibration, UsesTheReadingShownWhenTheDialogOpened) {
     analogWithReading(2048);
     QString seen;
     auto pending = closeNextModal(seen, [this](QWidget* w) {
-        auto* dialog = qobject_cast<TFormCalibration*>(w);
+        auto* dialog = qobject_cast<CalibrationDialog*>(w);
         ASSERT_NE(dialog, nullptr);
         page.showInputReading(1000, true); // a new cycle while the user types
         dialog->MaskEditNeedVal->setText("7");
         dialog->Button1->click();
     });
     page.ButtonVoltPerc->click();
-    EXPECT_EQ(seen, "TFormCalibration");
+    EXPECT_EQ(seen, "CalibrationDialog");
     EXPECT_EQ(page.MaskEditMinVal->text(), "1,998779");
     EXPECT_EQ(page.MaskEditMaxVal->text(), "11,99878");
 }
@@ -625,7 +625,7 @@ TEST_F(Calibration, IsRefusedWhenTheReadingTurnedInvalidMeanwhile) {
     analogWithReading(2048);
     QString seen, refusal;
     auto pending = closeNextModal(seen, [this, &refusal](QWidget* w) {
-        auto* dialog = qobject_cast<TFormCalibration*>(w);
+        auto* dialog = qobject_cast<CalibrationDialog*>(w);
         ASSERT_NE(dialog, nullptr);
         page.showInputReading(0, false);
         dialog->MaskEditNeedVal->setText("7");
@@ -637,7 +637,7 @@ TEST_F(Calibration, IsRefusedWhenTheReadingTurnedInvalidMeanwhile) {
         dialog->Button1->click();
     });
     page.ButtonVoltPerc->click();
-    EXPECT_EQ(seen, "TFormCalibration");
+    EXPECT_EQ(seen, "CalibrationDialog");
     EXPECT_FALSE(refusal.isEmpty());
     EXPECT_EQ(page.MaskEditMinVal->text(), "0");
     EXPECT_EQ(page.MaskEditMaxVal->text(), "10");

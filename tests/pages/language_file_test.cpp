@@ -56,7 +56,7 @@ QMap<QString, QString> startedWith(const QByteArray& lng) {
     TempWorkDir dir;
     if (!lng.isNull())
         writeFile(dir.path(language_file::fileName()), lng);
-    TForm1 w;
+    MainWindow w;
     return windowtexts::snapshot(w);
 }
 
@@ -86,7 +86,7 @@ TEST(LanguageMap, TakesEveryUsedLineAndNoOther) {
 
 TEST(LanguageMap, EveryNameExistsOnceUnderIt) {
     TempWorkDir dir;
-    TForm1 w;
+    MainWindow w;
     // Panels are built on first use; applying a file builds them all.
     w.buildAllPanels();
     UiTexts texts = w.texts();
@@ -265,7 +265,7 @@ TEST(LanguageFile, TheWrittenTemplateChangesNoTextALineAddresses) {
     QByteArray written;
     {
         TempWorkDir dir;
-        TForm1 w;
+        MainWindow w;
         before = windowtexts::snapshot(w);
         ASSERT_TRUE(w.writeLanguageFile(dir.path(QStringLiteral("template.txt"))));
         QFile f(dir.path(QStringLiteral("template.txt")));
@@ -303,7 +303,7 @@ struct CyrillicText {
 
 // Every visible text with a Cyrillic letter on the pages, with the key of
 // the control that shows it.
-std::vector<CyrillicText> cyrillicOnPages(TForm1& w) {
+std::vector<CyrillicText> cyrillicOnPages(MainWindow& w) {
     std::vector<CyrillicText> found;
     const auto note = [&](int page, QObject* o, const QString& text) {
         if (windowtexts::hasCyrillic(text))
@@ -368,7 +368,7 @@ QSet<QString> addressedNames() {
 TEST(LanguageFile, EnglishLeavesRussianOnlyWhereTheMapKeepsIt) {
     TempWorkDir dir;
     writeFile(dir.path(language_file::fileName()), englishFile());
-    TForm1 w;
+    MainWindow w;
     w.show();
     const QSet<QString> addressed = addressedNames();
     QSet<QString> titles;
@@ -403,9 +403,9 @@ TEST(LanguageFile, EnglishLeavesRussianOnlyWhereTheMapKeepsIt) {
 
     // The tree: nodes 43..55 keep their captions, the others are English.
     for (int p = 0; p < 56; ++p)
-        EXPECT_EQ(windowtexts::hasCyrillic(navigation::itemAt(w.TreeView1, p)->text(0)), p >= 43)
+        EXPECT_EQ(windowtexts::hasCyrillic(navigation::itemAt(w.pageTree, p)->text(0)), p >= 43)
             << p;
-    EXPECT_EQ(navigation::itemAt(w.TreeView1, 0)->text(0),
+    EXPECT_EQ(navigation::itemAt(w.pageTree, 0)->text(0),
               QStringLiteral("GSM controller RZN460-KL+T407.01.02"));
     w.selectPage(0);
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label30"))->text(),

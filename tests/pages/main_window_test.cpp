@@ -79,7 +79,7 @@ QString mnemonic(const QString& text) {
 
 TEST(MainWindow, ActionsCarryCaptionsHintsAndKeys) {
     TempWorkDir dir;
-    TForm1 w;
+    MainWindow w;
     for (const ActionRow& row : kActionRows) {
         auto* a = w.findChild<QAction*>(row.name);
         ASSERT_NE(a, nullptr) << row.name;
@@ -95,7 +95,7 @@ TEST(MainWindow, ActionsCarryCaptionsHintsAndKeys) {
 
 TEST(MainWindow, MenuItemsInOrder) {
     TempWorkDir dir;
-    TForm1 w;
+    MainWindow w;
     const QList<QAction*> tops = w.menuBar()->actions();
     ASSERT_EQ(tops.size(), 4);
     EXPECT_EQ(tops[0]->text().remove('&'), "Файл");
@@ -116,10 +116,10 @@ TEST(MainWindow, MenuItemsInOrder) {
 
     // A menu item follows its action's enabled state and runs it.
     QAction* item = tops[0]->menu()->actions().at(0);
-    w.FileNew1->setEnabled(false);
+    w.newFileAction->setEnabled(false);
     EXPECT_FALSE(item->isEnabled());
-    w.FileNew1->setEnabled(true);
-    QSignalSpy spy(w.FileNew1, &QAction::triggered);
+    w.newFileAction->setEnabled(true);
+    QSignalSpy spy(w.newFileAction, &QAction::triggered);
     item->trigger();
     EXPECT_EQ(spy.count(), 1);
 }
@@ -128,7 +128,7 @@ TEST(MainWindow, MenuItemsInOrder) {
 // "Закрыть" closes the window with Ctrl+Q (the menu shows the keys).
 TEST(MainWindow, MenusHaveMnemonicsAndStandardKeys) {
     TempWorkDir dir;
-    TForm1 w;
+    MainWindow w;
     QStringList topLetters;
     for (QAction* top : w.menuBar()->actions()) {
         const QString letter = mnemonic(top->text());
@@ -161,7 +161,7 @@ TEST(MainWindow, MenusHaveMnemonicsAndStandardKeys) {
 
 TEST(MainWindow, ToolBarButtonsInOrder) {
     TempWorkDir dir;
-    TForm1 w;
+    MainWindow w;
     auto* bar = w.findChild<QToolBar*>("ToolBar1");
     ASSERT_NE(bar, nullptr);
     QStringList names;
@@ -169,15 +169,15 @@ TEST(MainWindow, ToolBarButtonsInOrder) {
         names << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
     EXPECT_EQ(names, (QStringList{"FileNew1", "FileOpen1", "FileSave1", "|", "Programm", "ReadConf",
                                   "CompareConf", "|", "Reconfigurate", "Reset"}));
-    auto* open = qobject_cast<QToolButton*>(bar->widgetForAction(w.FileOpen1));
-    auto* programm = qobject_cast<QToolButton*>(bar->widgetForAction(w.Programm));
+    auto* open = qobject_cast<QToolButton*>(bar->widgetForAction(w.openFileAction));
+    auto* programm = qobject_cast<QToolButton*>(bar->widgetForAction(w.programAction));
     EXPECT_EQ(open->toolButtonStyle(), Qt::ToolButtonIconOnly);
     EXPECT_EQ(programm->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
 }
 
 TEST(MainWindow, StartsOnDefaultsWithoutFiles) {
     TempWorkDir dir;
-    TForm1 w;
+    MainWindow w;
     EXPECT_EQ(w.windowTitle(), "Конфигуратор GSM контроллера RZN460");
     EXPECT_EQ(w.statusPanelText(0), "default.cnt");
     EXPECT_EQ(w.statusPanelText(1), "NC");
@@ -195,8 +195,8 @@ TEST(MainWindow, StartsOnDefaultsWithoutFiles) {
 // is on screen, with the same pages a window built in full would have.
 TEST(MainWindow, PanelsAreBuiltOnFirstUseAndTheRestInTheBackground) {
     TempWorkDir dir;
-    TForm1 w;
-    w.Timer2->stop();
+    MainWindow w;
+    w.monitoringStartTimer->stop();
     EXPECT_NE(w.builtPage(pages::kRoot), nullptr);
     EXPECT_EQ(w.builtPage(pages::kClock), nullptr);
     EXPECT_EQ(w.builtPage(pages::kSystemParameters), nullptr);
@@ -240,10 +240,10 @@ TEST(MainWindow, LongWorkingDirectoryIsKeptWhole) {
     QDir::setCurrent(deep);
     ASSERT_EQ(settings_file::write(deep + "/RZNConfig.cfg", QStringLiteral("ttyS7")), 0);
     {
-        TForm1 w;
+        MainWindow w;
         EXPECT_EQ(w.startDirectory(), deep + "/");
         EXPECT_EQ(w.portName(), "ttyS7");
-        EXPECT_EQ(w.OpenDialog1->directory().absolutePath(), deep);
+        EXPECT_EQ(w.openDialog->directory().absolutePath(), deep);
         w.close();
     }
     QString stored;
@@ -269,7 +269,7 @@ TEST(MainWindow, OpensCentredOnItsScreen) {
             << c.screen.x() << "+" << c.screen.width();
 
     TempWorkDir dir;
-    TForm1 w;
+    MainWindow w;
     ASSERT_NE(w.screen(), nullptr);
     EXPECT_EQ(w.pos(), CentredTopLeft(w.frameGeometry().size(), w.screen()->availableGeometry()));
 }
@@ -282,7 +282,7 @@ TEST(MainWindow, StartLoadsWorkingFileAndFallsBackSilently) {
     saved.setU8(5291, 0xA5);
     ASSERT_EQ(WriteConfigFile(saved, dir.path("default.cnt")), FileOk);
     {
-        TForm1 w;
+        MainWindow w;
         EXPECT_EQ(w.configImage().u8(100), 0x5A);
         EXPECT_EQ(w.configImage().u8(5291), 0xA5);
     }
@@ -292,7 +292,7 @@ TEST(MainWindow, StartLoadsWorkingFileAndFallsBackSilently) {
     f.seek(200);
     f.write("\x77", 1);
     f.close();
-    TForm1 w;
+    MainWindow w;
     ConfigImage expected;
     SetAllDefaults(expected);
     EXPECT_TRUE(w.configImage() == expected);
@@ -300,13 +300,13 @@ TEST(MainWindow, StartLoadsWorkingFileAndFallsBackSilently) {
 
 TEST(MainWindow, TimerTickEnablesTheTenActionsOnce) {
     TempWorkDir dir;
-    TForm1 w;
-    EXPECT_TRUE(w.Timer2->isActive());
-    EXPECT_EQ(w.Timer2->interval(), 500);
+    MainWindow w;
+    EXPECT_TRUE(w.monitoringStartTimer->isActive());
+    EXPECT_EQ(w.monitoringStartTimer->interval(), 500);
     for (QAction* a : w.busyActions())
         a->setEnabled(false);
     QTest::qWait(700);
-    EXPECT_FALSE(w.Timer2->isActive());
+    EXPECT_FALSE(w.monitoringStartTimer->isActive());
     for (QAction* a : w.busyActions())
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     EXPECT_EQ(w.busyActions().size(), 10);
@@ -314,13 +314,13 @@ TEST(MainWindow, TimerTickEnablesTheTenActionsOnce) {
 
 TEST(MainWindow, CloseIsRefusedWhileAnOperationRuns) {
     TempWorkDir dir;
-    TForm1 w;
+    MainWindow w;
     w.show();
-    w.ComPortConfig->setEnabled(false);
+    w.portSettingsAction->setEnabled(false);
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(QFile::exists(dir.path("default.cnt")));
-    w.ComPortConfig->setEnabled(true);
+    w.portSettingsAction->setEnabled(true);
     EXPECT_TRUE(w.close());
     EXPECT_TRUE(QFile::exists(dir.path("default.cnt")));
 }
@@ -329,7 +329,7 @@ TEST(MainWindow, CloseWritesWorkingFileWithoutPassword) {
     TempWorkDir dir;
     ConfigImage written;
     {
-        TForm1 w;
+        MainWindow w;
         w.show();
         w.configImage().setU8(3000, 0x42);
         w.configImage().setTextPadded(20, 9, QStringLiteral("12345678"));
@@ -358,7 +358,7 @@ TEST(MainWindow, StandardDialogsSpeakRussian) {
 
 TEST(MainWindow, LongStatusTextsShowTheirEnd) {
     TempWorkDir dir;
-    TForm1 w;
+    MainWindow w;
     const QString port = "/tmp/some/long/folder/rzn460-sim-0";
     w.setStatusPanelText(1, port);
     EXPECT_EQ(w.statusPanelText(1), port);
@@ -384,11 +384,11 @@ TEST(MainWindow, LongStatusTextsShowTheirEnd) {
 
 TEST(MainWindow, AboutBoxListsTheSupportedVersionsEachTime) {
     TempWorkDir dir;
-    TForm1 w;
+    MainWindow w;
     for (int round = 0; round < 2; ++round) {
         QString title, name, caption, memo, version;
         onNextModal([&](QWidget* box) {
-            auto* about = qobject_cast<TAboutBox*>(box);
+            auto* about = qobject_cast<AboutBox*>(box);
             ASSERT_NE(about, nullptr);
             title = about->windowTitle();
             name = about->Label1->text();
@@ -397,7 +397,7 @@ TEST(MainWindow, AboutBoxListsTheSupportedVersionsEachTime) {
             version = about->Label3->text();
             about->OKButton->click();
         });
-        w.Abaut->trigger();
+        w.aboutAction->trigger();
         EXPECT_EQ(title, "О программе");
         EXPECT_EQ(name, "Конфигуратор GSM контроллера RZN460");
         EXPECT_EQ(caption, "для версий устройства");
@@ -405,5 +405,5 @@ TEST(MainWindow, AboutBoxListsTheSupportedVersionsEachTime) {
         EXPECT_EQ(version, "Ver. " RZN_VERSION);
         EXPECT_EQ(memo.split('\n'), SupportedVersions());
     }
-    EXPECT_EQ(TAboutBox::mailUrl().toString(), "mailto:support@rzn460.example?subject=RZN460");
+    EXPECT_EQ(AboutBox::mailUrl().toString(), "mailto:support@rzn460.example?subject=RZN460");
 }

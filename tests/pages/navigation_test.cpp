@@ -30,7 +30,7 @@ public:
     void storePage(ConfigImage&, int p) override { log("store", p); }
     void loadPage(ConfigImage&, int p) override { log("load", p); }
     void aligned(int p) override { log("aligned", p); }
-    TForm1* window = nullptr;
+    MainWindow* window = nullptr;
 
 private:
     void log(const char* what, int p) {
@@ -48,7 +48,7 @@ Page* recordingFactory(const PanelSpec& spec, const UiTexts& texts, QWidget* par
 class NavigationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = std::make_unique<TForm1>(QString(), recordingFactory);
+        window = std::make_unique<MainWindow>(QString(), recordingFactory);
         g_log.clear();
     }
     std::vector<QString> switchTo(int p) {
@@ -57,7 +57,7 @@ protected:
         return g_log;
     }
     TempWorkDir dir;
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 QString expectedCaption(int p) {
@@ -95,7 +95,7 @@ QString expectedCaption(int p) {
 } // namespace
 
 TEST_F(NavigationTest, TreeHasFiftySixNodesInDepthFirstOrder) {
-    QTreeWidget* tree = window->TreeView1;
+    QTreeWidget* tree = window->pageTree;
     int count = 0;
     for (QTreeWidgetItemIterator it(tree); *it; ++it, ++count) {
         EXPECT_EQ(navigation::pageIndexOf(*it), count);
@@ -176,10 +176,10 @@ TEST_F(NavigationTest, PagesZeroAndThirtySevenAreNeitherStoredNorLoaded) {
                                                  "aligned 0 [GSM контроллер RZN460]"}));
     EXPECT_EQ(switchTo(10), (std::vector<QString>{"prepare 10", "load 10", "aligned 10"}));
     g_log.clear();
-    window->StorePage(0);
-    window->LoadPage(0);
-    window->StorePage(37);
-    window->LoadPage(37);
+    window->storePage(0);
+    window->loadPage(0);
+    window->storePage(37);
+    window->loadPage(37);
     EXPECT_TRUE(g_log.empty());
 }
 
@@ -187,8 +187,8 @@ TEST_F(NavigationTest, PageFiftyFiveHoldsTheSixDeviceActionsDisabled) {
     switchTo(55);
     for (QAction* a : window->deviceActions())
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-    EXPECT_TRUE(window->FileOpen1->isEnabled());
-    EXPECT_TRUE(window->ComPortConfig->isEnabled());
+    EXPECT_TRUE(window->openFileAction->isEnabled());
+    EXPECT_TRUE(window->portSettingsAction->isEnabled());
     // Leaving re-enables them, even those disabled by something else, and stores page 55.
     EXPECT_EQ(switchTo(14), (std::vector<QString>{"store 55 [Системные параметры]",
                                                   "prepare 14 [Часы, планировщик задач]",
@@ -199,9 +199,9 @@ TEST_F(NavigationTest, PageFiftyFiveHoldsTheSixDeviceActionsDisabled) {
 }
 
 TEST_F(NavigationTest, LayoutIsFixed) {
-    EXPECT_EQ(window->TreeView1->width(), 209);
-    ASSERT_EQ(window->Splitter1->count(), 2);
-    EXPECT_FALSE(window->Splitter1->handle(1)->isEnabled());
+    EXPECT_EQ(window->pageTree->width(), 209);
+    ASSERT_EQ(window->splitter->count(), 2);
+    EXPECT_FALSE(window->splitter->handle(1)->isEnabled());
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_EQ(window->width(), 925);
     EXPECT_EQ(window->centralWidget()->parentWidget(), window.get());

@@ -28,7 +28,7 @@ void settle() {
 // A started main window, shown offscreen, of the designed size.
 struct ShownWindow {
     TempWorkDir dir;
-    TForm1 window;
+    MainWindow window;
     QStackedWidget* area = nullptr;
 
     ShownWindow() {

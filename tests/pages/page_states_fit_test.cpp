@@ -89,11 +89,11 @@ struct LanguageFiles {
 struct StartedWindow {
     TempWorkDir dir;
     LanguageFiles files;
-    TForm1 window;
+    MainWindow window;
     QStackedWidget* area = nullptr;
 
     explicit StartedWindow(const Language& language) : files(language, dir) {
-        window.Timer2->stop();
+        window.monitoringStartTimer->stop();
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         area = window.findChild<QStackedWidget*>(QStringLiteral("PageArea"));
@@ -111,7 +111,7 @@ struct StartedWindow {
     }
     // Image into the controls of the page on screen.
     void reload(int pageIndex) {
-        window.LoadPage(pageIndex);
+        window.loadPage(pageIndex);
         window.page(pageIndex)->aligned(pageIndex);
         settle();
     }
@@ -397,7 +397,7 @@ void PrintTo(const PageState& state, std::ostream* os) {
 
 // With RZN_PAGE_STATE_SHOTS set to a folder, each page in each state is
 // saved there as it was measured, to be looked at.
-void saveShot(TForm1& window, const std::string& state, int pageIndex) {
+void saveShot(MainWindow& window, const std::string& state, int pageIndex) {
     const QString folder = qEnvironmentVariable("RZN_PAGE_STATE_SHOTS");
     if (folder.isEmpty())
         return;

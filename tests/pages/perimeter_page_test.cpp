@@ -449,7 +449,7 @@ TEST_F(PerimeterPageTest, RecordFieldsStoreAndLoad) {
 
 TEST_F(PerimeterPageTest, AKeyReadForAnotherPerimetersPageIsNotEntered) {
     // The monitoring's hand-over, as the window wires it: one panel for the
-    // four perimeter pages, the page on screen given by ShownPage.
+    // four perimeter pages, the page on screen given by shownPage_.
     int onScreen = 17;
     MonitorWindowHooks hooks;
     hooks.liveView = [this](int pageIndex) -> LiveView* {

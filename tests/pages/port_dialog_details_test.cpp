@@ -3,8 +3,8 @@
 // "COM1" where ports have other names; why a port cannot be opened, in the
 // dialog and in the window's status text; a port name too long for
 // RZNConfig.cfg kept between runs.
-#include "app/com_port_dialog.h"
 #include "app/main_window.h"
+#include "app/port_settings_dialog.h"
 #include "app/serial_port_list.h"
 #include "app/settings_file.h"
 #include "config/schema/page_numbers.h"
@@ -95,7 +95,7 @@ const QString kDeniedReason =
 } // namespace
 
 TEST_F(Adapters, EachPortIsFollowedByItsStableNamesAndShowsItsDetails) {
-    TFormCOMPortConfig dialog(QStringLiteral("ttyUSB1"), ports);
+    PortSettingsDialog dialog(QStringLiteral("ttyUSB1"), ports);
     EXPECT_EQ(items(dialog.ComComboBox1),
               (QStringList{"ttyS0", "ttyUSB0", byId("usb-Prolific_PL2303-if00"),
                            byId("usb-Prolific_PL2303-if01"), "ttyUSB1",
@@ -151,7 +151,7 @@ TEST_F(Adapters, TheListDoesNotStartOnCom1) {
         {"COM3", {}, "COM3"},
     };
     for (const auto& c : cases) {
-        TFormCOMPortConfig dialog(c.portName, c.ports);
+        PortSettingsDialog dialog(c.portName, c.ports);
         EXPECT_EQ(dialog.ComComboBox1->currentText(), c.shown) << c.portName.toStdString();
         EXPECT_EQ(items(dialog.ComComboBox1).contains("COM1"), false) << c.portName.toStdString();
         // Nothing chosen: the window keeps its name.
@@ -165,7 +165,7 @@ TEST(PortOpenReason, PermissionDeniedTellsToJoinTheGroup) {
     TempWorkDir dir;
     SetDefaultSerialChannelFactory([] { return std::make_unique<DeniedChannel>(); });
     {
-        TFormCOMPortConfig dialog(QStringLiteral("ttyUSB0"), std::vector<SerialPortEntry>{});
+        PortSettingsDialog dialog(QStringLiteral("ttyUSB0"), std::vector<SerialPortEntry>{});
         QString boxText;
         onNextDialog<QMessageBox>(
             [&](QMessageBox* box) {
@@ -179,9 +179,9 @@ TEST(PortOpenReason, PermissionDeniedTellsToJoinTheGroup) {
                                kDeniedReason.mid(1) + QLatin1Char('.'));
     }
     {
-        TForm1 w;
+        MainWindow w;
         w.setPortName(QStringLiteral("ttyUSB0"));
-        w.ReadConfExecute();
+        w.readController();
         const auto* status = w.page(pages::kRoot)->findChild<QLabel*>("ActionName");
         ASSERT_NE(status, nullptr);
         EXPECT_EQ(status->text(), QStringLiteral("Невозможно открыть ttyUSB0: ") + kDeniedReason);
@@ -201,11 +201,11 @@ TEST(PortMemory, TheWindowKeepsALongPortBetweenRuns) {
     const QString byIdPath = QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_A50285BI-if00");
     for (const QString& name : {QStringLiteral("ttyUSB10"), byIdPath, QStringLiteral("ttyUSB3")}) {
         {
-            TForm1 w;
+            MainWindow w;
             w.setPortName(name);
             ASSERT_TRUE(w.close());
         }
-        TForm1 next;
+        MainWindow next;
         EXPECT_EQ(next.portName(), name);
         ASSERT_TRUE(next.close());
     }
@@ -219,7 +219,7 @@ TEST(PortMemory, TheWindowKeepsALongPortBetweenRuns) {
     // Another folder has a port of its own.
     {
         TempWorkDir other;
-        TForm1 w;
+        MainWindow w;
         EXPECT_EQ(w.portName(), "COM1");
         ASSERT_TRUE(w.close());
     }

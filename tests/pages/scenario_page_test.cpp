@@ -295,7 +295,7 @@ TEST_F(ScenarioPageTest, TheWaveformLinesUpWithTheCellsAtEveryScrollPosition) {
 // at its last stop out of the grid; neither comes round into the grid.
 TEST(ScenarioGridInTheWindow, TabAndShiftTabLeaveTheGridAtItsEnds) {
     TempWorkDir dir;
-    TForm1 w;
+    MainWindow w;
     w.show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
@@ -310,7 +310,7 @@ TEST(ScenarioGridInTheWindow, TabAndShiftTabLeaveTheGridAtItsEnds) {
     grid->setFocus(Qt::OtherFocusReason);
     realinput::key(grid, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_FALSE(inGrid()) << "left backwards";
-    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(w.TreeView1))
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(w.pageTree))
         << "the control before the page";
     EXPECT_EQ(grid->currentGridColumn(), 2);
     EXPECT_EQ(grid->currentGridRow(), 1);

@@ -84,7 +84,7 @@ TEST(StatusColour, ADarkPaletteKeepsEveryStatusReadableAndDistinct) {
 TEST(StatusColour, TheWindowsStatusLinesFollowADarkPalette) {
     ScopedPalette scoped(darkPalette(Qt::blue));
     TempWorkDir dir;
-    TForm1 w;
+    MainWindow w;
     auto* root = dynamic_cast<MainStatusPage*>(w.page(pages::kRoot));
     auto* system = dynamic_cast<SystemParametersPage*>(w.page(pages::kSystemParameters));
     ASSERT_NE(root, nullptr);

@@ -119,7 +119,7 @@ class SystemParametersInWindow : public ::testing::Test {
 protected:
     SystemParametersInWindow() {
         SetDefaultSerialChannelFactory(h.link.factory());
-        w = std::make_unique<TForm1>(QString::fromLatin1(SimLinkHarness::kPort));
+        w = std::make_unique<MainWindow>(QString::fromLatin1(SimLinkHarness::kPort));
         w->selectPage(55);
         page = qobject_cast<SystemParametersPage*>(w->page(55));
     }
@@ -139,7 +139,7 @@ protected:
 
     TempWorkDir dir;
     SimLinkHarness h;
-    std::unique_ptr<TForm1> w;
+    std::unique_ptr<MainWindow> w;
     SystemParametersPage* page = nullptr;
 };
 
@@ -154,7 +154,7 @@ TEST_F(SystemParametersInWindow, ThePageTurnsTheDeviceActionsOffWhileShown) {
     ASSERT_NE(page, nullptr);
     for (QAction* a : w->deviceActions())
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-    EXPECT_TRUE(w->ReadIMEICode->isEnabled());
+    EXPECT_TRUE(w->readImeiAction->isEnabled());
     w->selectPage(1);
     for (QAction* a : w->deviceActions())
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
@@ -175,12 +175,12 @@ TEST_F(SystemParametersInWindow, ReadShowsTheControllersValuesAndEnablesProgramm
     // The page stays on screen, its actions stay off, the window is free again.
     EXPECT_EQ(w->shownPage(), 55);
     EXPECT_FALSE(w->isBusy());
-    EXPECT_FALSE(w->Programm->isEnabled());
+    EXPECT_FALSE(w->programAction->isEnabled());
 }
 
 TEST_F(SystemParametersInWindow, FailedReadKeepsTheBytesAndProgrammingOff) {
     w->configImage().fill(kBase, 24, 0x5A);
-    w->LoadPage(55); // the page shows what the image holds
+    w->loadPage(55); // the page shows what the image holds
     const QByteArray before = imageBlock();
     setDeviceBlock(sample());
     h.cmd(QStringLiteral("badcheck read"));
@@ -193,7 +193,7 @@ TEST_F(SystemParametersInWindow, FailedReadKeepsTheBytesAndProgrammingOff) {
 
 TEST_F(SystemParametersInWindow, RefusedPasswordReadsNothing) {
     w->configImage().fill(kBase, 24, 0x5A);
-    w->LoadPage(55); // the page shows what the image holds
+    w->loadPage(55); // the page shows what the image holds
     const QByteArray before = imageBlock();
     h.cmd(QStringLiteral("password refuse"));
     page->BitBtnReadSysPar->click();

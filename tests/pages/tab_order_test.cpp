@@ -25,7 +25,7 @@ void settle() {
 class TabOrderTest : public ::testing::Test {
 protected:
     TempWorkDir dir;
-    TForm1 window;
+    MainWindow window;
 
     void SetUp() override {
         window.show();

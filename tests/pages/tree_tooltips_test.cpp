@@ -38,10 +38,10 @@ QString tooltipOf(QTreeWidget* tree, int pageIndex) {
 
 TEST(TreeTooltips, CutCaptionsShowWholeOthersShowNone) {
     TempWorkDir dir;
-    TForm1 w;
+    MainWindow w;
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    QTreeWidget* tree = w.TreeView1;
+    QTreeWidget* tree = w.pageTree;
     const QString power = "Питание, температура, индикация, контроль вскрытия";
     ASSERT_EQ(navigation::itemAt(tree, 15)->text(0), power);
     // The caption is wider than the tree: it is cut at the right.
@@ -62,7 +62,7 @@ namespace {
 
 // The tooltip the user gets after resting the pointer on node `pageIndex`,
 // or nothing when none shows.
-QString hoveredTip(TForm1& window, QTreeWidget* tree, int pageIndex) {
+QString hoveredTip(MainWindow& window, QTreeWidget* tree, int pageIndex) {
     QToolTip::hideText();
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
     const QRect rect = tree->visualItemRect(navigation::itemAt(tree, pageIndex));
@@ -81,13 +81,13 @@ QString hoveredTip(TForm1& window, QTreeWidget* tree, int pageIndex) {
 TEST(TreeTooltipsHovered, EnglishCaptionsCutByTheTreeShowWhole) {
     TempWorkDir dir;
     ASSERT_TRUE(QFile::copy(QStringLiteral(RZN_SOURCE_DIR "/lng/en/lng.txt"), dir.path("lng.txt")));
-    TForm1 w;
-    w.Timer2->stop();
+    MainWindow w;
+    w.monitoringStartTimer->stop();
     w.show();
     w.activateWindow();
     // Qt shows tooltips in the active window only.
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    QTreeWidget* tree = w.TreeView1;
+    QTreeWidget* tree = w.pageTree;
     const QString root = navigation::itemAt(tree, 0)->text(0);
     const QString power = navigation::itemAt(tree, 15)->text(0);
     ASSERT_TRUE(root.startsWith(QStringLiteral("GSM controller RZN460-KL+T407"))) << root;

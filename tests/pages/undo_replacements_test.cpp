@@ -23,14 +23,14 @@
 
 namespace {
 
-void openFile(TForm1& w, const QString& path) {
+void openFile(MainWindow& w, const QString& path) {
     onNextDialog<QFileDialog>(
         [path](QFileDialog* d) {
             d->findChild<QLineEdit*>("fileNameEdit")->setText(path);
             QMetaObject::invokeMethod(d, "accept");
         },
         &w);
-    w.FileOpen1->trigger();
+    w.openFileAction->trigger();
 }
 
 class UndoReplacements : public ::testing::Test {
@@ -41,9 +41,9 @@ protected:
 } // namespace
 
 TEST_F(UndoReplacements, OpenAndStandardConfigurationComeBackStepByStep) {
-    TForm1 w;
-    EXPECT_EQ(w.FileUndo1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
-    EXPECT_FALSE(w.FileUndo1->isEnabled()); // nothing replaced yet
+    MainWindow w;
+    EXPECT_EQ(w.undoReplacementAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    EXPECT_FALSE(w.undoReplacementAction->isEnabled()); // nothing replaced yet
 
     // Step 0: the working configuration with an edit on the page on screen
     // that was not stored yet.
@@ -68,7 +68,7 @@ TEST_F(UndoReplacements, OpenAndStandardConfigurationComeBackStepByStep) {
     // As the user has it: the file through the page on screen (whose store
     // rules may settle a field the file left unsettled).
     const ConfigImage step1 = w.workingConfiguration();
-    EXPECT_TRUE(w.FileUndo1->isEnabled());
+    EXPECT_TRUE(w.undoReplacementAction->isEnabled());
 
     // A file that cannot be opened replaces nothing and keeps nothing.
     const QString bad = dir.path("bad.cnt");
@@ -82,43 +82,43 @@ TEST_F(UndoReplacements, OpenAndStandardConfigurationComeBackStepByStep) {
     EXPECT_EQ(w.replacementHistory().size(), 1u);
 
     // Step 2: the standard configuration.
-    w.FileNew1->trigger();
+    w.newFileAction->trigger();
     EXPECT_EQ(w.replacementHistory().size(), 2u);
 
-    w.FileUndo1->trigger();
+    w.undoReplacementAction->trigger();
     EXPECT_TRUE(w.configImage() == step1);
     EXPECT_EQ(w.statusPanelText(0), QDir::toNativeSeparators(path));
 
-    w.FileUndo1->trigger();
+    w.undoReplacementAction->trigger();
     EXPECT_TRUE(w.configImage() == step0);
     EXPECT_EQ(w.statusPanelText(0), QStringLiteral("/work/first.cnt"));
     EXPECT_EQ(apn->text(), QStringLiteral("edited.apn")); // the page shows it again
-    EXPECT_FALSE(w.FileUndo1->isEnabled());
+    EXPECT_FALSE(w.undoReplacementAction->isEnabled());
 
     // With nothing left, it does nothing.
-    w.FileUndo1Execute();
+    w.undoReplacement();
     EXPECT_TRUE(w.configImage() == step0);
 }
 
 TEST_F(UndoReplacements, KeepsTheLatestTwentyAndWaitsWhileBusy) {
-    TForm1 w;
+    MainWindow w;
     for (int i = 0; i < 25; ++i) {
         w.configImage().setU8(400, std::uint8_t(i));
-        w.FileNew1Execute();
+        w.newFile();
     }
     EXPECT_EQ(w.replacementHistory().size(), 20u);
     w.setBusy(true);
-    EXPECT_FALSE(w.FileUndo1->isEnabled());
-    EXPECT_FALSE(w.FileCompare1->isEnabled());
-    w.FileUndo1Execute();
+    EXPECT_FALSE(w.undoReplacementAction->isEnabled());
+    EXPECT_FALSE(w.compareWithFileAction->isEnabled());
+    w.undoReplacement();
     EXPECT_EQ(w.replacementHistory().size(), 20u);
     w.setBusy(false);
-    EXPECT_TRUE(w.FileUndo1->isEnabled());
+    EXPECT_TRUE(w.undoReplacementAction->isEnabled());
     for (int i = 24; i >= 5; --i) {
-        w.FileUndo1->trigger();
+        w.undoReplacementAction->trigger();
         EXPECT_EQ(w.configImage().u8(400), i);
     }
-    EXPECT_FALSE(w.FileUndo1->isEnabled());
+    EXPECT_FALSE(w.undoReplacementAction->isEnabled());
 }
 
 // A read from the simulator replaces the settings; undo brings back the
@@ -127,31 +127,31 @@ TEST_F(UndoReplacements, ReadFromTheControllerComesBack) {
     SimProcess sim;
     QString error;
     ASSERT_TRUE(sim.start({"--baud", "0"}, &error)) << error.toStdString();
-    auto w = std::make_unique<TForm1>(sim.path());
+    auto w = std::make_unique<MainWindow>(sim.path());
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    w->Timer2->stop();
+    w->monitoringStartTimer->stop();
     w->stopMonitoring();
 
     w->configImage().setU8(700, 0xA5);
     w->configImage().setU8(3000, 0x5A);
     w->setStatusPanelText(0, QStringLiteral("mine.cnt"));
     const ConfigImage before = w->configImage();
-    w->ReadConf->trigger();
+    w->readAction->trigger();
     ASSERT_NE(w->configImage().u8(700), 0xA5);
     EXPECT_EQ(w->replacementHistory().size(), 1u);
 
-    w->Timer2->stop();
+    w->monitoringStartTimer->stop();
     w->stopMonitoring();
     sim.clearLog();
-    w->FileUndo1->trigger();
+    w->undoReplacementAction->trigger();
     EXPECT_TRUE(w->configImage() == before);
     EXPECT_EQ(w->statusPanelText(0), QStringLiteral("mine.cnt"));
     EXPECT_TRUE(sim.receivedFrames().empty());
 
     // A read that fails replaces nothing and keeps nothing.
     ASSERT_TRUE(sim.command("silent on"));
-    w->ReadConf->trigger();
+    w->readAction->trigger();
     EXPECT_TRUE(w->configImage() == before);
     EXPECT_EQ(w->replacementHistory().size(), 0u);
 }

@@ -16,7 +16,7 @@ protected:
     void start(const QStringList& simOptions = {}, const PanelFactory& makePanel = createPanel) {
         QString error;
         ASSERT_TRUE(sim.start(simOptions, &error)) << error.toStdString();
-        window = std::make_unique<TForm1>(sim.path(), makePanel);
+        window = std::make_unique<MainWindow>(sim.path(), makePanel);
         window->show();
         status = qobject_cast<MainStatusPage*>(window->page(0));
         ASSERT_NE(status, nullptr);
@@ -54,6 +54,6 @@ protected:
 
     TempWorkDir dir;
     SimProcess sim;
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<MainWindow> window;
     MainStatusPage* status = nullptr;
 };

@@ -12,7 +12,7 @@ QStringList TransactionOutcome::texts() const {
     return out;
 }
 
-TransactionOutcome SimLinkHarness::run(TReadData& t) {
+TransactionOutcome SimLinkHarness::run(TransactionThread& t) {
     TransactionOutcome o;
     t.setChannelFactory(link.factory());
     o.result = RunAndWait(
@@ -22,13 +22,13 @@ TransactionOutcome SimLinkHarness::run(TReadData& t) {
 }
 
 TransactionOutcome SimLinkHarness::run(TransactionKind kind, std::uint8_t* buffer, int size) {
-    TReadData t(kind, buffer, size, QString::fromLatin1(kPort));
+    TransactionThread t(kind, buffer, size, QString::fromLatin1(kPort));
     return run(t);
 }
 
 TransactionOutcome SimLinkHarness::runBlock(TransactionKind kind, FlashArea area,
                                             std::uint8_t* buffer, int size, std::uint32_t start) {
-    TReadData t(kind, area, buffer, size, start, QString::fromLatin1(kPort));
+    TransactionThread t(kind, area, buffer, size, start, QString::fromLatin1(kPort));
     return run(t);
 }
 

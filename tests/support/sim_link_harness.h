@@ -2,7 +2,7 @@
 // A simulated controller reached through the in-memory channel: run a
 // transaction against it and get back its result and every status text,
 // colour and progress step it reported, in order.
-#include "link/tread_data.h"
+#include "link/transaction_thread.h"
 #include "model/memory_channel.h"
 #include "model/sim_device.h"
 
@@ -30,7 +30,7 @@ public:
     explicit SimLinkHarness(SimDevice::Clock clock = {}) : device(std::move(clock)), link(device) {}
 
     // Runs `t` on the in-memory channel (through RunAndWait) and collects what it reported.
-    TransactionOutcome run(TReadData& t);
+    TransactionOutcome run(TransactionThread& t);
     TransactionOutcome run(TransactionKind kind, std::uint8_t* buffer, int size);
     TransactionOutcome runBlock(TransactionKind kind, FlashArea area, std::uint8_t* buffer,
                                 int size, std::uint32_t start = 0);

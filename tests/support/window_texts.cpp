@@ -41,7 +41,7 @@ bool inFileDialog(const QObject* o) {
 
 } // namespace
 
-QMap<QString, QString> snapshot(TForm1& w) {
+QMap<QString, QString> snapshot(MainWindow& w) {
     // Every page's texts, including panels the window has not needed yet.
     w.buildAllPanels();
     QMap<QString, QString> m;

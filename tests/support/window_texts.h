@@ -10,7 +10,7 @@
 namespace windowtexts {
 
 // Builds every panel of `window` first.
-QMap<QString, QString> snapshot(TForm1& window);
+QMap<QString, QString> snapshot(MainWindow& window);
 // The keys whose texts differ (or exist in one of the two only).
 QStringList differences(const QMap<QString, QString>& a, const QMap<QString, QString>& b);
 // Whether `text` holds a Cyrillic letter.

@@ -4,7 +4,7 @@
 // exchanges with the simulated controller.
 #include "link/link_outcome.h"
 #include "link/run_transaction.h"
-#include "link/tread_data.h"
+#include "link/transaction_thread.h"
 #include "support/qt_print.h"
 #include "support/sim_link_harness.h"
 
@@ -84,7 +84,7 @@ TEST_P(TransactionEnd, ItsLastTextAndColourFollowItsOutcome) {
     if (c.fault)
         h.cmd(QString::fromLatin1(c.fault));
     std::vector<std::uint8_t> buffer(static_cast<std::size_t>(c.size), 0x5A);
-    TReadData t(c.kind, c.area, buffer.data(), c.size, 0, QString::fromLatin1(h.kPort));
+    TransactionThread t(c.kind, c.area, buffer.data(), c.size, 0, QString::fromLatin1(h.kPort));
     EXPECT_EQ(t.outcome(), O::NotRun);
     const TransactionOutcome seen = h.run(t);
     EXPECT_EQ(t.outcome(), c.expected);

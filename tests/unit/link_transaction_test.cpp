@@ -1,11 +1,11 @@
-// TReadData against the simulated controller over the in-memory channel: every
+// TransactionThread against the simulated controller over the in-memory channel: every
 // failure row with its text, colour and result; the success texts of every
 // kind; the exact bytes on the wire; the caller's buffer on failure; status
 // updates reaching the waiting thread while the transaction runs.
 #include "config/defaults.h"
 #include "link/frame.h"
 #include "link/run_transaction.h"
-#include "link/tread_data.h"
+#include "link/transaction_thread.h"
 #include "support/sim_link_harness.h"
 #include "support/transaction_texts.h"
 
@@ -154,7 +154,7 @@ TEST(TransactionFailureText, PortNameIsAppended) {
     SimLinkHarness h;
     h.link.setOnlyPort(QStringLiteral("COM3"));
     std::uint8_t id[88] = {};
-    TReadData t(K::Identify, id, 88, QStringLiteral("COM7"));
+    TransactionThread t(K::Identify, id, 88, QStringLiteral("COM7"));
     const TransactionOutcome o = h.run(t);
     EXPECT_EQ(o.result, 1);
     EXPECT_EQ(o.text(), QStringLiteral("Невозможно открыть COM7"));
@@ -232,7 +232,7 @@ TEST(TransactionSuccess, ReplacedMessagesAreUsed) {
     table[T::VersionRead] = QStringLiteral("Version read");
     table[T::Identifying] = QStringLiteral("Identifying...");
     std::uint8_t id[88];
-    TReadData t(K::Identify, id, 88, QStringLiteral("COM3"));
+    TransactionThread t(K::Identify, id, 88, QStringLiteral("COM3"));
     t.setMessages(table);
     const TransactionOutcome o = h.run(t);
     EXPECT_EQ(o.texts(), (QStringList{"Identifying...", "Version read"}));
@@ -427,7 +427,8 @@ private:
 TEST(TransactionThreads, StatusAndProgressArriveWhileItRuns) {
     SimLinkHarness h;
     std::vector<std::uint8_t> big(2048);
-    TReadData slow(K::ReadArea, FlashArea::Settings, big.data(), 2048, 0, QStringLiteral("COM3"));
+    TransactionThread slow(K::ReadArea, FlashArea::Settings, big.data(), 2048, 0,
+                           QStringLiteral("COM3"));
     auto factory = h.link.factory();
     slow.setChannelFactory([factory] { return std::make_unique<SlowChannel>(factory(), 20); });
 
@@ -471,7 +472,8 @@ TEST(TransactionThreads, ReleasingARunningTransactionWaitsForIt) {
     std::vector<std::uint8_t> big(1024);
     auto factory = h.link.factory();
     {
-        TReadData t(K::ReadArea, FlashArea::Settings, big.data(), 1024, 0, QStringLiteral("COM3"));
+        TransactionThread t(K::ReadArea, FlashArea::Settings, big.data(), 1024, 0,
+                            QStringLiteral("COM3"));
         t.setChannelFactory([factory] { return std::make_unique<SlowChannel>(factory(), 10); });
         t.start();
     } // the destructor waits; the buffer is not written after this point

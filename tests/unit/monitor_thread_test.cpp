@@ -1,7 +1,7 @@
 // The monitoring thread against the in-memory controller: what each cycle
 // sends for each page, what it hands to the view, its failure branches, and
 // that stopping it never hangs, even while it waits for the UI thread.
-#include "monitor/main_panel_control.h"
+#include "monitor/monitoring_thread.h"
 #include "monitor/status_format.h"
 #include "pages/ui_texts.h"
 
@@ -112,9 +112,9 @@ protected:
 
     void start(int pageIndex) {
         page = pageIndex;
-        thread = std::make_unique<TMainPanelControl>(QString::fromLatin1(SimLinkHarness::kPort),
-                                                     UiTexts::russian().GsmStateTexts, view,
-                                                     [this] { return page.load(); });
+        thread = std::make_unique<MonitoringThread>(QString::fromLatin1(SimLinkHarness::kPort),
+                                                    UiTexts::russian().GsmStateTexts, view,
+                                                    [this] { return page.load(); });
         thread->setChannelFactory(sim.link.factory());
         thread->start();
     }
@@ -157,7 +157,7 @@ protected:
     SimLinkHarness sim;
     RecordingView view;
     std::atomic<int> page{0};
-    std::unique_ptr<TMainPanelControl> thread;
+    std::unique_ptr<MonitoringThread> thread;
 };
 
 } // namespace
@@ -217,7 +217,7 @@ TEST_F(MonitorThread, ClockPageKeepsTheControllerTimeWhileItIsEdited) {
     ASSERT_GE(view.pcTimes.size(), 4);
     EXPECT_LT(view.pcTimes.back().msecsTo(QDateTime::currentDateTime()), 2000);
     EXPECT_GE(view.pcTimes.front().msecsTo(view.pcTimes.back()),
-              (view.pcTimes.size() - 1) * TMainPanelControl::kPauseMs);
+              (view.pcTimes.size() - 1) * MonitoringThread::kPauseMs);
 }
 
 TEST_F(MonitorThread, PowerPageShowsTheBatteryOrZeroesAfterAFailedRead) {
@@ -368,7 +368,7 @@ TEST_F(MonitorThread, UnsupportedControllerGetsARedTextAndNoStatusRead) {
 
 TEST_F(MonitorThread, AnErrorInACycleIsCaughtAndPollingGoesOn) {
     page = 0;
-    thread = std::make_unique<TMainPanelControl>(
+    thread = std::make_unique<MonitoringThread>(
         QStringLiteral("COM3"), UiTexts::russian().GsmStateTexts, view,
         []() -> int { throw std::runtime_error("page table gone"); });
     thread->setChannelFactory(sim.link.factory());
@@ -402,8 +402,8 @@ TEST_F(MonitorThread, TheGsmTextsHandedOverAreUsed) {
     QStringList texts = UiTexts::russian().GsmStateTexts;
     texts[8] = QStringLiteral("Registered, home network");
     page = 0;
-    thread = std::make_unique<TMainPanelControl>(QString::fromLatin1(SimLinkHarness::kPort), texts,
-                                                 view, [this] { return page.load(); });
+    thread = std::make_unique<MonitoringThread>(QString::fromLatin1(SimLinkHarness::kPort), texts,
+                                                view, [this] { return page.load(); });
     thread->setChannelFactory(sim.link.factory());
     thread->start();
     cycles(2);

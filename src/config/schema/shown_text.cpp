@@ -1,5 +1,7 @@
 #include "config/schema/shown_text.h"
 
+#include "config/schema/schema.h"
+
 namespace schema {
 namespace {
 
@@ -55,6 +57,10 @@ QString shownCaption(const char* caption, const char* recordName) {
     const QString text = QString::fromUtf8(caption);
     const QString own = QCoreApplication::translate(context.constData(), caption);
     return own != text ? own : shown(text);
+}
+
+QString shownCaption(const Field& field) {
+    return shownCaption(field.caption, field.record->name);
 }
 
 QStringList shown(const QStringList& items) {

@@ -28,5 +28,8 @@ QStringList shown(const QStringList& items);
 // name>" (a short caption that means another thing in another record, such
 // as "Н") is translated there, any other as shown() translates it.
 QString shownCaption(const char* caption, const char* recordName);
+struct Field;
+// The caption of `field` as the window shows it next to its control.
+QString shownCaption(const Field& field);
 
 } // namespace schema

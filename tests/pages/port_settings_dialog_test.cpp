@@ -2,8 +2,8 @@
 // free one, cancel, monitoring stopped while the dialog is open, the port kept
 // in the settings file; and a port held by another program on a real
 // pseudo-terminal.
-#include "app/com_port_dialog.h"
 #include "app/main_window.h"
+#include "app/port_settings_dialog.h"
 #include "app/settings_file.h"
 
 #include "support/app_fixture.h"
@@ -40,7 +40,7 @@ protected:
         QString text, caption;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
     };
-    static Box choose(TFormCOMPortConfig* dialog, const QString& name) {
+    static Box choose(PortSettingsDialog* dialog, const QString& name) {
         Box box;
         // The dialog's own warning, if the port cannot be used.
         const QPointer<QTimer> pending = onNextDialog<QMessageBox>(
@@ -63,14 +63,14 @@ protected:
 } // namespace
 
 TEST_F(PortDialog, BusyPortKeepsTheDialogOpenUntilAFreeOneIsChosen) {
-    TForm1 w;
+    MainWindow w;
     w.setPortName(QStringLiteral("COM3"));
     // Let monitoring start, then open the dialog.
     ASSERT_TRUE(QTest::qWaitFor([&] { return framesNow() > 0; }, 5000));
 
     bool ran = false;
     onNextModal([&](QWidget* m) {
-        auto* dialog = qobject_cast<TFormCOMPortConfig*>(m);
+        auto* dialog = qobject_cast<PortSettingsDialog*>(m);
         ASSERT_NE(dialog, nullptr);
         ran = true;
         EXPECT_EQ(dialog->windowTitle(), "Выбор COM порта");
@@ -91,7 +91,7 @@ TEST_F(PortDialog, BusyPortKeepsTheDialogOpenUntilAFreeOneIsChosen) {
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(framesNow(), frames);
     });
-    w.ComPortConfigExecute();
+    w.choosePort();
     ASSERT_TRUE(ran);
     EXPECT_EQ(w.portName(), "COM3");
     EXPECT_EQ(w.statusPanelText(1), "COM3");
@@ -110,31 +110,31 @@ TEST_F(PortDialog, BusyPortKeepsTheDialogOpenUntilAFreeOneIsChosen) {
 }
 
 TEST_F(PortDialog, CancelKeepsTheNameOfAFailedChoice) {
-    TForm1 w;
+    MainWindow w;
     w.setPortName(QStringLiteral("COM3"));
     onNextModal([&](QWidget* m) {
-        auto* dialog = qobject_cast<TFormCOMPortConfig*>(m);
+        auto* dialog = qobject_cast<PortSettingsDialog*>(m);
         ASSERT_NE(dialog, nullptr);
         EXPECT_FALSE(choose(dialog, QStringLiteral("/dev/ttyUSB9")).text.isEmpty());
         dialog->Button2->click();
     });
-    w.ComPortConfigExecute();
+    w.choosePort();
     EXPECT_EQ(w.portName(), "/dev/ttyUSB9");
     EXPECT_EQ(w.statusPanelText(1), "NC");
 }
 
 TEST_F(PortDialog, ClosingWithoutAChoiceReportsTheCurrentPort) {
-    TForm1 w;
+    MainWindow w;
     w.setPortName(QStringLiteral("COM3"));
     w.setStatusPanelText(1, QStringLiteral("NC"));
     onNextModal([](QWidget* m) { m->close(); });
-    w.ComPortConfigExecute();
+    w.choosePort();
     EXPECT_EQ(w.portName(), "COM3");
     EXPECT_EQ(w.statusPanelText(1), "COM3"); // it can be opened
 }
 
 TEST_F(PortDialog, TextsComeFromTheWindowsTables) {
-    TForm1 w;
+    MainWindow w;
     auto& texts = const_cast<UiTexts&>(w.texts()); // as a language file replaces them
     texts.ComPortDialogTitle = QStringLiteral("Port selection");
     texts.ComPortOpenErrorText = QStringLiteral("Cannot open the port.");
@@ -142,13 +142,13 @@ TEST_F(PortDialog, TextsComeFromTheWindowsTables) {
     Box box;
     QString title;
     onNextModal([&](QWidget* m) {
-        auto* dialog = qobject_cast<TFormCOMPortConfig*>(m);
+        auto* dialog = qobject_cast<PortSettingsDialog*>(m);
         ASSERT_NE(dialog, nullptr);
         title = dialog->windowTitle();
         box = choose(dialog, QStringLiteral("COM8"));
         dialog->reject();
     });
-    w.ComPortConfigExecute();
+    w.choosePort();
     EXPECT_EQ(title, "Port selection");
     EXPECT_EQ(box.text, "Cannot open the port.");
     EXPECT_EQ(box.caption, "Port selection");
@@ -157,7 +157,7 @@ TEST_F(PortDialog, TextsComeFromTheWindowsTables) {
 TEST(SettingsAtStart, StoredPortIsUsedAndClosingWritesItBack) {
     TempWorkDir dir;
     {
-        TForm1 w; // no settings file: COM1, and the file is written at close
+        MainWindow w; // no settings file: COM1, and the file is written at close
         EXPECT_EQ(w.portName(), "COM1");
         ASSERT_TRUE(w.close());
     }
@@ -166,7 +166,7 @@ TEST(SettingsAtStart, StoredPortIsUsedAndClosingWritesItBack) {
     EXPECT_EQ(stored, "COM1");
 
     ASSERT_EQ(settings_file::write(dir.path(settings_file::fileName()), "COM12"), 0);
-    TForm1 w;
+    MainWindow w;
     EXPECT_EQ(w.portName(), "COM12");
 }
 
@@ -200,8 +200,8 @@ TEST(PortDialogOnPty, APortHeldByAnotherProgramCannotBeChosen) {
     holder.setPortName(pty.path());
     ASSERT_TRUE(holder.open(QIODevice::ReadWrite));
 
-    TFormCOMPortConfig dialog(QStringLiteral("COM1"));
-    QSignalSpy states(&dialog, &TFormCOMPortConfig::portStateChanged);
+    PortSettingsDialog dialog(QStringLiteral("COM1"));
+    QSignalSpy states(&dialog, &PortSettingsDialog::portStateChanged);
     QString boxText;
     onNextModal([&](QWidget* m) {
         if (auto* mb = qobject_cast<QMessageBox*>(m)) {

@@ -1,5 +1,5 @@
 #pragma once
-// TMainPanelControl: the live-status polling thread. Every cycle it pauses
+// MonitoringThread: the live-status polling thread. Every cycle it pauses
 // 100 ms, identifies the controller and, depending on the page the user is
 // looking at, reads the status block, the key code or nothing more. What it
 // finds it hands to a MonitorView on the UI thread, queued and in order, each
@@ -22,15 +22,15 @@
 #include <atomic>
 #include <functional>
 
-class TMainPanelControl : public QThread {
+class MonitoringThread : public QThread {
     Q_OBJECT
 public:
     // Create it on the UI thread, where `view` lives; `currentPage` returns the
     // PageIndex on screen (safe from any thread). `gsmTexts` are the GSM state
     // texts in use: the window's table, as the language file left it.
-    TMainPanelControl(const QString& portName, const QStringList& gsmTexts, MonitorView& view,
-                      std::function<int()> currentPage, QObject* parent = nullptr);
-    ~TMainPanelControl() override;
+    MonitoringThread(const QString& portName, const QStringList& gsmTexts, MonitorView& view,
+                     std::function<int()> currentPage, QObject* parent = nullptr);
+    ~MonitoringThread() override;
 
     // The status texts of its transactions, a copy of the window's table
     // made before the start; empty = built-in.
@@ -78,11 +78,11 @@ private:
     SerialChannelFactory factory_;
     std::atomic<int> cycles_{0};
 
-    friend void StopMonitorThread(TMainPanelControl& thread);
+    friend void StopMonitorThread(MonitoringThread& thread);
 };
 
 // Asks `thread` to end and waits for its `finished` in a local event loop
 // that serves everything but user input, so the thread's queued updates and
 // questions reach the UI thread meanwhile. Returns when the thread has ended
 // and its updates have been delivered.
-void StopMonitorThread(TMainPanelControl& thread);
+void StopMonitorThread(MonitoringThread& thread);

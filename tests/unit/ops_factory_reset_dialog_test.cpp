@@ -1,7 +1,7 @@
 // The factory-reset countdown dialog: its texts and frame, the full bar at the
 // start, each second's tick, and the three ways it ends (countdown run out,
 // controller lost by the monitoring, cancelled).
-#include "ops/clear_config_dialog.h"
+#include "ops/factory_reset_dialog.h"
 #include "support/qt_print.h"
 
 #include <QLabel>
@@ -13,7 +13,7 @@
 namespace {
 
 TEST(ClearConfigDialog, StartsFullWithItsTexts) {
-    TFormClearConfig d;
+    FactoryResetDialog d;
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Сброс конфигурации"));
     EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(d.windowFlags() & Qt::WindowMinMaxButtonsHint);
@@ -32,7 +32,7 @@ TEST(ClearConfigDialog, StartsFullWithItsTexts) {
 }
 
 TEST(ClearConfigDialog, CountsDownWhileTheControllerIsIdentifiedAndCompletesAtZero) {
-    TFormClearConfig d;
+    FactoryResetDialog d;
     d.show();
     d.controllerIdentified(true);
     d.Timer1Timer();
@@ -54,7 +54,7 @@ TEST(ClearConfigDialog, CountsDownWhileTheControllerIsIdentifiedAndCompletesAtZe
 
 TEST(ClearConfigDialog, ClosesUncompletedWhenMonitoringLosesOrHasNotYetFoundTheController) {
     {
-        TFormClearConfig d; // a new monitoring thread has identified nothing yet
+        FactoryResetDialog d; // a new monitoring thread has identified nothing yet
         d.show();
         d.Timer1Timer();
         EXPECT_FALSE(d.isVisible());
@@ -62,7 +62,7 @@ TEST(ClearConfigDialog, ClosesUncompletedWhenMonitoringLosesOrHasNotYetFoundTheC
         EXPECT_EQ(d.ProgressBar1->value(), 1800);
     }
     {
-        TFormClearConfig d;
+        FactoryResetDialog d;
         d.show();
         d.controllerIdentified(true);
         d.Timer1Timer();
@@ -74,7 +74,7 @@ TEST(ClearConfigDialog, ClosesUncompletedWhenMonitoringLosesOrHasNotYetFoundTheC
         EXPECT_EQ(d.result(), QDialog::Rejected);
     }
     {
-        TFormClearConfig d; // without a monitoring thread nothing is watched
+        FactoryResetDialog d; // without a monitoring thread nothing is watched
         d.setMonitoringRunning(false);
         d.show();
         d.Timer1Timer();
@@ -84,7 +84,7 @@ TEST(ClearConfigDialog, ClosesUncompletedWhenMonitoringLosesOrHasNotYetFoundTheC
 }
 
 TEST(ClearConfigDialog, CancelEndsUncompleted) {
-    TFormClearConfig d;
+    FactoryResetDialog d;
     d.controllerIdentified(true);
     QTimer::singleShot(0, d.Button1, &QPushButton::click);
     EXPECT_EQ(d.exec(), QDialog::Rejected);
@@ -92,7 +92,7 @@ TEST(ClearConfigDialog, CancelEndsUncompleted) {
 }
 
 TEST(ClearConfigDialog, ItsOwnTimerDrivesTheCountdown) {
-    TFormClearConfig d;
+    FactoryResetDialog d;
     d.controllerIdentified(true);
     d.ProgressBar1->setValue(1);
     // Two ticks of the real timer: 1 -> 0, then completed.
@@ -109,7 +109,7 @@ TEST(ClearConfigDialog, TestsMayShortenTheCountdownButNothingElseDoes) {
     } cases[] = {{"20", 20}, {"0", 1800}, {"-5", 1800}, {"soon", 1800}, {"", 1800}};
     for (const auto& c : cases) {
         qputenv("RZN460_COUNTDOWN_SECONDS", c.value);
-        TFormClearConfig d;
+        FactoryResetDialog d;
         EXPECT_EQ(d.ProgressBar1->maximum(), c.seconds) << c.value;
         EXPECT_EQ(d.ProgressBar1->value(), c.seconds) << c.value;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// TReadData: one exchange with the controller on its own thread. It opens the
+// TransactionThread: one exchange with the controller on its own thread. It opens the
 // port through a SerialChannel (made on this thread by the channel factory),
 // switches the controller into frame mode, performs the exchange of its
 // TransactionKind, reports status texts and block progress as signals, closes
@@ -26,18 +26,18 @@
 #include <QThread>
 #include <cstdint>
 
-class TReadData : public QThread {
+class TransactionThread : public QThread {
     Q_OBJECT
 public:
     // Block transfers (kinds 0, 1, 2): `size` bytes from address `start` of `area`.
-    TReadData(TransactionKind kind, FlashArea area, std::uint8_t* buffer, int size,
-              std::uint32_t start, const QString& portName, QObject* parent = nullptr);
+    TransactionThread(TransactionKind kind, FlashArea area, std::uint8_t* buffer, int size,
+                      std::uint32_t start, const QString& portName, QObject* parent = nullptr);
     // Kinds 3..11: area 0, start 0. For request kinds the reply carries `size`
     // data bytes; for command kinds `size` is the payload length (at most 295).
-    TReadData(TransactionKind kind, std::uint8_t* buffer, int size, const QString& portName,
-              QObject* parent = nullptr);
+    TransactionThread(TransactionKind kind, std::uint8_t* buffer, int size, const QString& portName,
+                      QObject* parent = nullptr);
     // Releasing a running transaction waits for its end first.
-    ~TReadData() override;
+    ~TransactionThread() override;
 
     // Replaces the status texts (the twenty TransactionMessages; missing entries
     // keep their default). Call before starting.

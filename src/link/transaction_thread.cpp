@@ -1,4 +1,4 @@
-#include "link/tread_data.h"
+#include "link/transaction_thread.h"
 
 #include "link/frame.h"
 
@@ -16,7 +16,7 @@ using O = LinkOutcome;
 // returns Success to go on, or the outcome the transaction ends with.
 class TransactionRun {
 public:
-    TransactionRun(TReadData& t, SerialChannel& channel) : t_(t), ch_(channel) {}
+    TransactionRun(TransactionThread& t, SerialChannel& channel) : t_(t), ch_(channel) {}
 
     O modeSwitch() {
         if (!ch_.purge() || !ch_.write(frame::modeSwitchLine()))
@@ -48,7 +48,7 @@ private:
     }
     void progress(int position, int maximum) { emit t_.progressChanged(position, maximum); }
 
-    TReadData& t_;
+    TransactionThread& t_;
     SerialChannel& ch_;
 };
 
@@ -166,56 +166,57 @@ O TransactionRun::readArea(FlashArea area, std::uint32_t start, QByteArray& dest
     return O::Success;
 }
 
-TReadData::TReadData(TransactionKind kind, FlashArea area, std::uint8_t* buffer, int size,
-                     std::uint32_t start, const QString& portName, QObject* parent)
+TransactionThread::TransactionThread(TransactionKind kind, FlashArea area, std::uint8_t* buffer,
+                                     int size, std::uint32_t start, const QString& portName,
+                                     QObject* parent)
     : QThread(parent), kind_(kind), area_(area), buffer_(buffer), size_(size), start_(start),
       portName_(portName), messages_(DefaultTransactionMessages()),
       factory_(DefaultSerialChannelFactory()) {}
 
-TReadData::TReadData(TransactionKind kind, std::uint8_t* buffer, int size, const QString& portName,
-                     QObject* parent)
-    : TReadData(kind, FlashArea::Invalid, buffer, size, 0, portName, parent) {}
+TransactionThread::TransactionThread(TransactionKind kind, std::uint8_t* buffer, int size,
+                                     const QString& portName, QObject* parent)
+    : TransactionThread(kind, FlashArea::Invalid, buffer, size, 0, portName, parent) {}
 
-TReadData::~TReadData() {
+TransactionThread::~TransactionThread() {
     wait();
 }
 
-void TReadData::setMessages(const QStringList& messages) {
+void TransactionThread::setMessages(const QStringList& messages) {
     QStringList table = DefaultTransactionMessages();
     for (int i = 0; i < table.size() && i < messages.size(); ++i)
         table[i] = messages[i];
     messages_ = table;
 }
 
-void TReadData::setChannelFactory(SerialChannelFactory factory) {
+void TransactionThread::setChannelFactory(SerialChannelFactory factory) {
     factory_ = factory ? std::move(factory) : DefaultSerialChannelFactory();
 }
 
-LinkOutcome TReadData::outcome() const {
+LinkOutcome TransactionThread::outcome() const {
     QMutexLocker lock(&stateMutex_);
     return outcome_;
 }
 
-int TReadData::result() const {
+int TransactionThread::result() const {
     return outcome() == LinkOutcome::Success ? 0 : 1;
 }
 
-QString TReadData::lastText() const {
+QString TransactionThread::lastText() const {
     QMutexLocker lock(&stateMutex_);
     return lastText_;
 }
 
-StatusColour TReadData::lastColour() const {
+StatusColour TransactionThread::lastColour() const {
     QMutexLocker lock(&stateMutex_);
     return lastColour_;
 }
 
-QByteArray TReadData::comparedBytes() const {
+QByteArray TransactionThread::comparedBytes() const {
     QMutexLocker lock(&stateMutex_);
     return compared_;
 }
 
-void TReadData::show(const QString& text, StatusColour colour) {
+void TransactionThread::show(const QString& text, StatusColour colour) {
     {
         QMutexLocker lock(&stateMutex_);
         lastText_ = text;
@@ -224,11 +225,11 @@ void TReadData::show(const QString& text, StatusColour colour) {
     emit statusChanged(text, colour);
 }
 
-void TReadData::showProgressText(int index) {
+void TransactionThread::showProgressText(int index) {
     show(messages_.value(index), StatusColour::Progress);
 }
 
-void TReadData::end(LinkOutcome outcome, const PortOpenFailure& reason) {
+void TransactionThread::end(LinkOutcome outcome, const PortOpenFailure& reason) {
     const QString text =
         WithPortOpenReason(LinkOutcomeText(outcome, kind_, messages_, portName_), reason);
     const StatusColour colour = LinkOutcomeColour(outcome);
@@ -241,7 +242,7 @@ void TReadData::end(LinkOutcome outcome, const PortOpenFailure& reason) {
     emit statusChanged(text, colour);
 }
 
-void TReadData::run() {
+void TransactionThread::run() {
     {
         QMutexLocker lock(&stateMutex_);
         outcome_ = LinkOutcome::NotRun;

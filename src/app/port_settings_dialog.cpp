@@ -1,4 +1,4 @@
-#include "app/com_port_dialog.h"
+#include "app/port_settings_dialog.h"
 
 #include "widgets/wheel_focus.h"
 
@@ -45,10 +45,10 @@ QString sentence(const QString& reason) {
 
 } // namespace
 
-TFormCOMPortConfig::TFormCOMPortConfig(const QString& portName, QWidget* parent)
-    : TFormCOMPortConfig(portName, serial_port_list::systemPorts(), parent) {}
+PortSettingsDialog::PortSettingsDialog(const QString& portName, QWidget* parent)
+    : PortSettingsDialog(portName, serial_port_list::systemPorts(), parent) {}
 
-TFormCOMPortConfig::TFormCOMPortConfig(const QString& portName,
+PortSettingsDialog::PortSettingsDialog(const QString& portName,
                                        const std::vector<SerialPortEntry>& ports, QWidget* parent)
     : QDialog(parent), portName_(portName), ports_(ports) {
     setObjectName(QStringLiteral("FormCOMPortConfig"));
@@ -88,7 +88,7 @@ TFormCOMPortConfig::TFormCOMPortConfig(const QString& portName,
     LabelPortDetails = new QLabel(this);
     LabelPortDetails->setObjectName(QStringLiteral("LabelPortDetails"));
     LabelPortDetails->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    connect(ComComboBox1, &QComboBox::currentTextChanged, this, &TFormCOMPortConfig::showDetails);
+    connect(ComComboBox1, &QComboBox::currentTextChanged, this, &PortSettingsDialog::showDetails);
     showDetails(ComComboBox1->currentText());
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
@@ -96,7 +96,7 @@ TFormCOMPortConfig::TFormCOMPortConfig(const QString& portName,
     Button1->setDefault(true);
     Button2 = new QPushButton(QStringLiteral("Cancel"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
-    connect(Button1, &QPushButton::clicked, this, &TFormCOMPortConfig::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, &PortSettingsDialog::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
@@ -111,9 +111,9 @@ TFormCOMPortConfig::TFormCOMPortConfig(const QString& portName,
     setFixedSize(QSize(kClientWidth, kClientHeight).expandedTo(sizeHint()));
 }
 
-TFormCOMPortConfig::~TFormCOMPortConfig() = default;
+PortSettingsDialog::~PortSettingsDialog() = default;
 
-void TFormCOMPortConfig::showDetails(const QString& typed) {
+void PortSettingsDialog::showDetails(const QString& typed) {
     const QString name = typed.trimmed();
     // A listed name, or a typed path that leads to a listed device.
     const QString device = QFileInfo(name).canonicalFilePath();
@@ -129,7 +129,7 @@ void TFormCOMPortConfig::showDetails(const QString& typed) {
                                        orDash(port.manufacturer), orDash(port.serialNumber)));
 }
 
-bool TFormCOMPortConfig::openPort() {
+bool PortSettingsDialog::openPort() {
     openFailure_ = {};
     if (port_ && port_->isOpen())
         return true;
@@ -148,11 +148,11 @@ bool TFormCOMPortConfig::openPort() {
     return true;
 }
 
-void TFormCOMPortConfig::reportPortState() {
+void PortSettingsDialog::reportPortState() {
     emit portStateChanged(port_ && port_->isOpen() ? portName_ : QStringLiteral("NC"));
 }
 
-void TFormCOMPortConfig::Button1Click() {
+void PortSettingsDialog::Button1Click() {
     if (port_)
         port_.reset(); // another name: the previous port is let go first
     portName_ = ComComboBox1->currentText().trimmed();
@@ -169,7 +169,7 @@ void TFormCOMPortConfig::Button1Click() {
         accept();
 }
 
-void TFormCOMPortConfig::done(int result) {
+void PortSettingsDialog::done(int result) {
     openPort(); // a port that cannot be opened shows "NC"; nothing more to say
     reportPortState();
     port_.reset(); // closes it

@@ -1,4 +1,4 @@
-#include "monitor/main_panel_control.h"
+#include "monitor/monitoring_thread.h"
 
 #include "link/identification.h"
 #include "link/run_transaction.h"
@@ -34,31 +34,31 @@ private:
 
 } // namespace
 
-TMainPanelControl::TMainPanelControl(const QString& portName, const QStringList& gsmTexts,
-                                     MonitorView& view, std::function<int()> currentPage,
-                                     QObject* parent)
+MonitoringThread::MonitoringThread(const QString& portName, const QStringList& gsmTexts,
+                                   MonitorView& view, std::function<int()> currentPage,
+                                   QObject* parent)
     : QThread(parent), gsmTexts(gsmTexts), portName_(portName), view_(view),
       currentPage_(std::move(currentPage)) {}
 
-TMainPanelControl::~TMainPanelControl() {
+MonitoringThread::~MonitoringThread() {
     if (isRunning())
         StopMonitorThread(*this);
     wait();
 }
 
-template <typename F> void TMainPanelControl::post(F f) {
+template <typename F> void MonitoringThread::post(F f) {
     MonitorView* view = &view_;
     inbox_.post([view, f = std::move(f)] { f(*view); });
 }
 
-template <typename R, typename F> R TMainPanelControl::ask(F f) {
+template <typename R, typename F> R MonitoringThread::ask(F f) {
     R result{};
     MonitorView* view = &view_;
     inbox_.invokeAndWait([view, &result, &f] { result = f(*view); });
     return result;
 }
 
-bool TMainPanelControl::pause() {
+bool MonitoringThread::pause() {
     const QDeadlineTimer until(kPauseMs);
     while (!until.hasExpired()) {
         if (isInterruptionRequested())
@@ -68,7 +68,7 @@ bool TMainPanelControl::pause() {
     return !isInterruptionRequested();
 }
 
-void TMainPanelControl::run() {
+void MonitoringThread::run() {
     while (!isInterruptionRequested()) {
         if (!pause())
             break;
@@ -84,7 +84,7 @@ void TMainPanelControl::run() {
     }
 }
 
-void TMainPanelControl::cycle() {
+void MonitoringThread::cycle() {
     page = currentPage_ ? currentPage_() : -1;
 
     MonitorIdentificationSink sink([this](std::function<void(MonitorView&)> f) { post(f); });
@@ -129,7 +129,7 @@ void TMainPanelControl::cycle() {
     pageStep();
 }
 
-void TMainPanelControl::pageStep() {
+void MonitoringThread::pageStep() {
     if (page == 0)
         rootStep();
     else if (page == 14)
@@ -142,7 +142,7 @@ void TMainPanelControl::pageStep() {
         inputStep(page - 20);
 }
 
-TransactionReport TMainPanelControl::transact(TransactionKind kind, QByteArray& buffer) {
+TransactionReport MonitoringThread::transact(TransactionKind kind, QByteArray& buffer) {
     // The window's texts as handed over, and no handlers: only the last text
     // counts, and the wait is RunTransaction's own local loop. Panel 1
     // follows the identification of each cycle, not the port's opening.
@@ -151,7 +151,7 @@ TransactionReport TMainPanelControl::transact(TransactionKind kind, QByteArray& 
         {kind, reinterpret_cast<std::uint8_t*>(buffer.data()), static_cast<int>(buffer.size())});
 }
 
-void TMainPanelControl::rootStep() {
+void MonitoringThread::rootStep() {
     QByteArray buffer(kStatusBlockSize, '\0');
     const TransactionReport read = transact(TransactionKind::ReadStatus, buffer);
     if (read.ok()) {
@@ -166,7 +166,7 @@ void TMainPanelControl::rootStep() {
     });
 }
 
-void TMainPanelControl::clockStep() {
+void MonitoringThread::clockStep() {
     post([p = page, now = QDateTime::currentDateTime()](MonitorView& v) { v.showPcTime(p, now); });
     if (ask<bool>([](MonitorView& v) { return v.editingControllerTime(); }))
         return;
@@ -181,7 +181,7 @@ void TMainPanelControl::clockStep() {
     post([text = read.text](MonitorView& v) { v.setStatusPanel(3, text); });
 }
 
-void TMainPanelControl::powerStep() {
+void MonitoringThread::powerStep() {
     QByteArray buffer(kStatusBlockSize, '\0');
     const TransactionReport read = transact(TransactionKind::ReadStatus, buffer);
     if (read.ok()) {
@@ -196,7 +196,7 @@ void TMainPanelControl::powerStep() {
     });
 }
 
-void TMainPanelControl::perimeterStep() {
+void MonitoringThread::perimeterStep() {
     QByteArray password = ask<QByteArray>([](MonitorView& v) { return v.passwordPayload(); });
     password.resize(9, '\0');
     password[8] = '\0';
@@ -219,7 +219,7 @@ void TMainPanelControl::perimeterStep() {
         post([p = page](MonitorView& v) { v.resetKeyIndicator(p); });
 }
 
-void TMainPanelControl::inputStep(int input) {
+void MonitoringThread::inputStep(int input) {
     QByteArray buffer(kStatusBlockSize, '\0');
     const TransactionReport read = transact(TransactionKind::ReadStatus, buffer);
     const bool ok = read.ok();
@@ -237,7 +237,7 @@ void TMainPanelControl::inputStep(int input) {
     });
 }
 
-void StopMonitorThread(TMainPanelControl& thread) {
+void StopMonitorThread(MonitoringThread& thread) {
     thread.requestInterruption();
     if (!thread.isFinished() && thread.isRunning()) {
         QEventLoop loop;

@@ -1,4 +1,4 @@
-#include "ops/clear_config_dialog.h"
+#include "ops/factory_reset_dialog.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-TFormClearConfig::TFormClearConfig(QWidget* parent) : QDialog(parent) {
+FactoryResetDialog::FactoryResetDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormClearConfig"));
     setWindowTitle(tr("Сброс конфигурации"));
     // A fixed dialog frame without the close, minimise and maximise buttons.
@@ -61,21 +61,21 @@ TFormClearConfig::TFormClearConfig(QWidget* parent) : QDialog(parent) {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &TFormClearConfig::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, &FactoryResetDialog::Timer1Timer);
     Timer1->start();
 }
 
-int TFormClearConfig::countdownSeconds() {
+int FactoryResetDialog::countdownSeconds() {
     bool ok = false;
     const int seconds = qEnvironmentVariableIntValue("RZN460_COUNTDOWN_SECONDS", &ok);
     return ok && seconds > 0 ? seconds : kCountdownSeconds;
 }
 
-void TFormClearConfig::showSeconds() {
+void FactoryResetDialog::showSeconds() {
     LabelCountDoenSec->setText(QString::number(ProgressBar1->value()) + tr(" Сек."));
 }
 
-void TFormClearConfig::Timer1Timer() {
+void FactoryResetDialog::Timer1Timer() {
     // The controller must be watched and answering for the whole countdown.
     if (monitoringRunning_ && !identified_) {
         Timer1->stop();

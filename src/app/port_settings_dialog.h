@@ -1,5 +1,5 @@
 #pragma once
-// TFormCOMPortConfig: the COM port dialog. Lists the ports the system reports
+// PortSettingsDialog: the COM port dialog. Lists the ports the system reports
 // with their stable /dev/serial/by-id names (and accepts a typed name or path:
 // pseudo-terminals are not listed), shows the chosen port's description, maker
 // and serial number, tries to open the chosen one and says why it cannot, and
@@ -16,14 +16,14 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
-class TFormCOMPortConfig : public QDialog {
+class PortSettingsDialog : public QDialog {
     Q_OBJECT
 public:
     // Lists the system's ports; `ports` replaces them (tests).
-    explicit TFormCOMPortConfig(const QString& portName, QWidget* parent = nullptr);
-    TFormCOMPortConfig(const QString& portName, const std::vector<SerialPortEntry>& ports,
+    explicit PortSettingsDialog(const QString& portName, QWidget* parent = nullptr);
+    PortSettingsDialog(const QString& portName, const std::vector<SerialPortEntry>& ports,
                        QWidget* parent = nullptr);
-    ~TFormCOMPortConfig() override;
+    ~PortSettingsDialog() override;
 
     // The port name as the dialog leaves it: the last one "OK" tried.
     QString portName() const { return portName_; }

@@ -1,5 +1,5 @@
 #pragma once
-// TFormClearConfig: the countdown before the factory configuration is written
+// FactoryResetDialog: the countdown before the factory configuration is written
 // to a controller whose password is not known. The controller must stay
 // connected, and monitoring must keep identifying it, for the whole countdown
 // (1800 seconds); the dialog closes as soon as monitoring loses it, or when
@@ -11,7 +11,7 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 
-class TFormClearConfig : public QDialog {
+class FactoryResetDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kCountdownSeconds = 1800;
@@ -20,7 +20,7 @@ public:
     // during or after the countdown cannot wait half an hour).
     static int countdownSeconds();
 
-    explicit TFormClearConfig(QWidget* parent = nullptr);
+    explicit FactoryResetDialog(QWidget* parent = nullptr);
 
     // True only when the countdown ran out.
     bool completed() const { return completed_; }

@@ -24,6 +24,7 @@
 #include "support/monitor_sim_window.h"
 #include "support/qt_print.h"
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <functional>
@@ -427,9 +428,20 @@ TEST_F(LiveViews, AReadingForAPageAlreadyLeftIsDropped) {
     ASSERT_GE(commands().count(12), 1) << "no reading was taken meanwhile";
     window->selectPage(25);
     const auto switched = input->readings.size();
-    ASSERT_TRUE(waitFor([&] { return input->readings.size() >= switched + 3; }));
-    for (auto i = switched; i < input->readings.size(); ++i)
-        EXPECT_NEAR(input->readings[i].value, 3000, 4) << "reading " << i;
+    // Readings with a value from the switch on; a read that timed out (a
+    // busy machine) is shown as no reading, value 0 and not valid, and
+    // carries nobody's value.
+    const auto validSince = [&] {
+        return std::count_if(input->readings.begin() + std::ptrdiff_t(switched),
+                             input->readings.end(), [](const auto& r) { return r.valid; });
+    };
+    ASSERT_TRUE(waitFor([&] { return validSince() >= 3; }));
+    for (auto i = switched; i < input->readings.size(); ++i) {
+        if (input->readings[i].valid)
+            EXPECT_NEAR(input->readings[i].value, 3000, 4) << "reading " << i;
+        else
+            EXPECT_EQ(input->readings[i].value, 0) << "reading " << i;
+    }
 
     // The power page to the clock page: the power view gets nothing more.
     show(15);

@@ -59,8 +59,6 @@ protected:
     }
     // The user moves a track bar.
     static void slide(TrackBar* bar, int position) { bar->setValue(position); }
-    QColor currentValueColour() const { return ui.currentValueColour(); }
-    QString typeCaption() const { return ui.unitCaption(); }
 
     UiTexts texts = UiTexts::russian();
     InputPage page;
@@ -438,24 +436,24 @@ TEST_F(InputPageTest, PowerSourceIsFixedOnInputsNineToSixteen) {
 
 TEST_F(InputPageTest, UnitButtonNamesTheUnitAClickSwitchesTo) {
     enter(21); // discrete
-    EXPECT_EQ(typeCaption(), "В");
+    EXPECT_EQ(ui.unitCaption(), "В");
     EXPECT_FALSE(ui.get<QPushButton>("ButtonVoltPerc")->isHidden());
     EXPECT_TRUE(ui.get<QWidget>("PanelAnalogue")->isHidden());
     EXPECT_EQ(ui.get<QLabel>("LabelHiBarrier")->text(), "66,7 %");
     ui.get<QPushButton>("ButtonVoltPerc")->click();
-    EXPECT_EQ(typeCaption(), "%");
+    EXPECT_EQ(ui.unitCaption(), "%");
     EXPECT_EQ(ui.get<QLabel>("LabelHiBarrier")->text(), "6,67 В");
     EXPECT_EQ(ui.get<QLabel>("LabelLoBarrier")->text(), "3,33 В");
     EXPECT_EQ(ui.get<QLabel>("LabelCurrentVal")->text(), "0 В");
 
     // An analog input: "K" calibrates; the scale is shown.
     ui.chooseSensorType(inputrules::kAnalog);
-    EXPECT_EQ(typeCaption(), "K");
+    EXPECT_EQ(ui.unitCaption(), "K");
     EXPECT_FALSE(ui.get<QWidget>("PanelAnalogue")->isHidden());
     EXPECT_EQ(ui.get<QLabel>("LabelHiBarrier")->text(), "6,667");
     // Back to discrete: "K" becomes "В", so the labels read percent.
     ui.chooseSensorType(inputrules::kDiscrete);
-    EXPECT_EQ(typeCaption(), "В");
+    EXPECT_EQ(ui.unitCaption(), "В");
     EXPECT_EQ(ui.get<QLabel>("LabelHiBarrier")->text(), "66,7 %");
     // RTD-02: no unit to choose, no scale.
     ui.chooseSensorType(inputrules::kRtd02);
@@ -466,10 +464,10 @@ TEST_F(InputPageTest, UnitButtonNamesTheUnitAClickSwitchesTo) {
     // The caption outlives a page switch: input 2 reads in volts too.
     ui.chooseSensorType(inputrules::kDiscrete);
     ui.get<QPushButton>("ButtonVoltPerc")->click();
-    EXPECT_EQ(typeCaption(), "%");
+    EXPECT_EQ(ui.unitCaption(), "%");
     page.storePage(image, 21);
     enter(22);
-    EXPECT_EQ(typeCaption(), "%");
+    EXPECT_EQ(ui.unitCaption(), "%");
     EXPECT_EQ(ui.get<QLabel>("LabelHiBarrier")->text(), "6,67 В");
 }
 
@@ -477,20 +475,20 @@ TEST_F(InputPageTest, ZoneColourWaitsForTheFirstValidReadingThenFollowsTheLevel)
     const QColor red = InputPage::activeZoneColour();
     const QColor idle = page.idleZoneColour();
     enter(21); // level 2: red between 1365 and 2730
-    EXPECT_EQ(currentValueColour(), idle);
+    EXPECT_EQ(ui.currentValueColour(), idle);
     // Gauge at 0 after the load: slide the thresholds around it; no colour yet.
     slide(ui.get<TrackBar>("TrackBarLoBarrier"), 0);
-    EXPECT_EQ(currentValueColour(), idle);
+    EXPECT_EQ(ui.currentValueColour(), idle);
     page.showInputReading(2000, false);
     EXPECT_EQ(ui.get<QProgressBar>("ProgressBarCurrentVal")->value(), 0);
-    EXPECT_EQ(currentValueColour(), idle);
+    EXPECT_EQ(ui.currentValueColour(), idle);
 
     page.showInputReading(2000, true);
     EXPECT_EQ(ui.get<QProgressBar>("ProgressBarCurrentVal")->value(), 2000);
     EXPECT_EQ(ui.get<QLabel>("LabelCurrentVal")->text(), "48,8 %");
-    EXPECT_EQ(currentValueColour(), red);
+    EXPECT_EQ(ui.currentValueColour(), red);
     slide(ui.get<TrackBar>("TrackBarLoBarrier"), 2500); // now below the zone
-    EXPECT_EQ(currentValueColour(), idle);
+    EXPECT_EQ(ui.currentValueColour(), idle);
 
     // Level 4 (low, hysteretic): red at or below the lower threshold, back to
     // normal only at or above the upper one.
@@ -498,20 +496,20 @@ TEST_F(InputPageTest, ZoneColourWaitsForTheFirstValidReadingThenFollowsTheLevel)
     slide(ui.get<TrackBar>("TrackBarLoBarrier"), 1000);
     slide(ui.get<TrackBar>("TrackBarHiBarrier"), 3000);
     page.showInputReading(900, true);
-    EXPECT_EQ(currentValueColour(), red);
+    EXPECT_EQ(ui.currentValueColour(), red);
     page.showInputReading(2000, true); // between: stays red
-    EXPECT_EQ(currentValueColour(), red);
+    EXPECT_EQ(ui.currentValueColour(), red);
     page.showInputReading(3000, true);
-    EXPECT_EQ(currentValueColour(), idle);
+    EXPECT_EQ(ui.currentValueColour(), idle);
     page.showInputReading(2000, true); // between: stays normal
-    EXPECT_EQ(currentValueColour(), idle);
+    EXPECT_EQ(ui.currentValueColour(), idle);
     // Once coloured, moving a threshold recolours at once.
     slide(ui.get<TrackBar>("TrackBarLoBarrier"), 2000);
-    EXPECT_EQ(currentValueColour(), red);
+    EXPECT_EQ(ui.currentValueColour(), red);
     // A failed reading sets the gauge to 0: at or below the lower, red.
     page.showInputReading(1234, false);
     EXPECT_EQ(ui.get<QProgressBar>("ProgressBarCurrentVal")->value(), 0);
-    EXPECT_EQ(currentValueColour(), red);
+    EXPECT_EQ(ui.currentValueColour(), red);
     // Values beyond the converter's range stop at its end.
     page.showInputReading(5000, true);
     EXPECT_EQ(ui.get<QProgressBar>("ProgressBarCurrentVal")->value(), 4095);
@@ -555,7 +553,7 @@ TEST_F(Calibration, ShiftsTheScaleSoTheCurrentValueReadsTheWantedOne) {
     EXPECT_EQ(ui.get<TypedLengthEdit>("MaskEditMinVal")->text(), "1,998779");
     EXPECT_EQ(ui.get<TypedLengthEdit>("MaskEditMaxVal")->text(), "11,99878");
     EXPECT_EQ(ui.get<QLabel>("LabelCurrentVal")->text(), "7");
-    EXPECT_EQ(typeCaption(), "K");
+    EXPECT_EQ(ui.unitCaption(), "K");
 
     // Enter in the edit confirms; a comma is a decimal separator.
     pending = closeNextModal(seen, [](QWidget* w) {

@@ -13,7 +13,6 @@
 
 class QGroupBox;
 class QCheckBox;
-class QLineEdit;
 class QProgressBar;
 class QVBoxLayout;
 class QPushButton;

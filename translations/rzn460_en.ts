@@ -455,72 +455,16 @@
         <translation>Inputs - common</translation>
     </message>
     <message>
-        <source> Порт питания датчиков (10VS) </source>
-        <translation> Sensor power port (10VS) </translation>
-    </message>
-    <message>
-        <source>Время восстановления опроса входов после подачи питания</source>
-        <translation>Input polling resumes after power-up in</translation>
-    </message>
-    <message>
         <source> Питание по шлейфу со сбросом </source>
         <translation> Loop power with reset </translation>
-    </message>
-    <message>
-        <source>Время снятия питания в случае формирования тревоги от любого ассоциированного входа</source>
-        <translation>Power off time after an alarm from any associated input</translation>
     </message>
     <message>
         <source> Включение устройства </source>
         <translation> Device power-up </translation>
     </message>
-    <message>
-        <source>Задержка опроса входов при включении или при выходе из режима пониженного потребления</source>
-        <translation>Input polling delay at power-up or when leaving low-power mode</translation>
-    </message>
 </context>
 <context>
     <name>InputPage</name>
-    <message>
-        <source>Тип входа</source>
-        <translation>Input type</translation>
-    </message>
-    <message>
-        <source>Название входа</source>
-        <translation>Input name</translation>
-    </message>
-    <message>
-        <source>Название активного состояния входа</source>
-        <translation>Active state name</translation>
-    </message>
-    <message>
-        <source>Название пассивного состояния входа</source>
-        <translation>Passive state name</translation>
-    </message>
-    <message>
-        <source> Активный входной уровень </source>
-        <translation> Active input level </translation>
-    </message>
-    <message>
-        <source>Источник питания датчиков поключенных к этому входу</source>
-        <translation>Power source of the sensors on this input</translation>
-    </message>
-    <message>
-        <source>Время усреднения входного сгнала</source>
-        <translation>Input signal averaging time</translation>
-    </message>
-    <message>
-        <source>Всегда контролировать этот вход (24 часа в сутки)</source>
-        <translation>Always watch this input (24 hours a day)</translation>
-    </message>
-    <message>
-        <source>В одной охранной сессии формировать тревожные события</source>
-        <translation>Alarms in one armed session</translation>
-    </message>
-    <message>
-        <source>Не переходить в режим Охрана при активном состоянии входа</source>
-        <translation>Do not arm while the input is active</translation>
-    </message>
     <message>
         <source> Фильтр ложных тревожных событий </source>
         <translation> False alarm filter </translation>
@@ -530,44 +474,12 @@
         <translation>Raise an alarm when there were</translation>
     </message>
     <message>
-        <source>минимум</source>
-        <translation>at least</translation>
-    </message>
-    <message>
-        <source>активизации за время</source>
-        <translation>activations within</translation>
-    </message>
-    <message>
-        <source>Задержка формирования тревожного события и управления реле при активизации входа</source>
-        <translation>Delay of the alarm and relay control after activation</translation>
-    </message>
-    <message>
-        <source>Время восстановления опроса входа  после возникновения тревожного события, Мин</source>
-        <translation>Input polling resumes after an alarm in, min</translation>
-    </message>
-    <message>
         <source> Границы тревожной зоны </source>
         <translation> Alarm zone limits </translation>
     </message>
     <message>
-        <source>Верхняя граница</source>
-        <translation>Upper limit</translation>
-    </message>
-    <message>
         <source>Текущее значение</source>
         <translation>Current value</translation>
-    </message>
-    <message>
-        <source>Нижняя граница</source>
-        <translation>Lower limit</translation>
-    </message>
-    <message>
-        <source>Минимальное значение</source>
-        <translation>Minimum value</translation>
-    </message>
-    <message>
-        <source>Максимальное значение</source>
-        <translation>Maximum value</translation>
     </message>
     <message>
         <source> Действия при возникновении тревожного события </source>
@@ -578,24 +490,8 @@
         <translation>Send voice and/or SMS notification as set for each connection</translation>
     </message>
     <message>
-        <source>Отправить GPS информацию</source>
-        <translation>Send GPS information</translation>
-    </message>
-    <message>
         <source>Установить голосовое соединение для связи через внешнее переговорное устройство, по номеру </source>
         <translation>Make a voice call for an external intercom, to number </translation>
-    </message>
-    <message>
-        <source>Все реле/выходы управляются</source>
-        <translation>All relays/outputs are driven</translation>
-    </message>
-    <message>
-        <source> При переходе в акт. сост. </source>
-        <translation> To active state </translation>
-    </message>
-    <message>
-        <source> При переходе в пасс. сост. </source>
-        <translation> To passive state </translation>
     </message>
     <message>
         <source>Шкала входа</source>
@@ -1256,28 +1152,12 @@ Allowed values: pulse time 1 to 32767, repetitions 0 to 65535.</translation>
 <context>
     <name>SystemParametersPage</name>
     <message>
-        <source> Калибровочное значение хода часов </source>
-        <translation> Clock rate calibration </translation>
-    </message>
-    <message>
         <source>Каждые </source>
         <translation>Every </translation>
     </message>
     <message>
         <source>секунд, </source>
         <translation>seconds, </translation>
-    </message>
-    <message>
-        <source> Тип резервной батареи </source>
-        <translation> Backup battery type </translation>
-    </message>
-    <message>
-        <source>Разрешено входить в режим обновления микропрограммы GSM модуля</source>
-        <translation>Allow entering the GSM module firmware update mode</translation>
-    </message>
-    <message>
-        <source>Не проверять CRC при считывании ключей TouchMemory</source>
-        <translation>Do not check the CRC when reading TouchMemory keys</translation>
     </message>
     <message>
         <source>Считать</source>

@@ -45,7 +45,7 @@ public:
         page_.showMessage(text, colour);
     }
     void showProgress(int position, int maximum) override { page_.showProgress(position, maximum); }
-    void enableProgramming() override { page_.BitBtnProgSysPar->setEnabled(true); }
+    void enableProgramming() override { page_.enableProgramming(); }
 
 private:
     MainWindow& form_;
@@ -163,9 +163,9 @@ void MainWindow::connectPage(Page* page) {
     if (!operations_)
         return; // initOperations connects the pages built before it
     if (auto* system = qobject_cast<SystemParametersPage*>(page)) {
-        connect(system->BitBtnReadSysPar, &QPushButton::clicked, this,
+        connect(system, &SystemParametersPage::readRequested, this,
                 [this] { operations_->BitBtnReadSysParClick(); });
-        connect(system->BitBtnProgSysPar, &QPushButton::clicked, this,
+        connect(system, &SystemParametersPage::programRequested, this,
                 [this] { operations_->BitBtnProgSysParClick(); });
     }
     // The clock page's "Установить" and "Синхро.": a device operation of the

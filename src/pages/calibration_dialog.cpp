@@ -19,32 +19,31 @@ CalibrationDialog::CalibrationDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Калибровка входа"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    Label1 = form::label("Label1", tr("Введите желаемое значение "));
-    MaskEditNeedVal = make<LineEdit>("MaskEditNeedVal");
-    MaskEditNeedVal->setMaxLength(10);
-    MaskEditNeedVal->setText(QStringLiteral("0"));
-    MaskEditNeedVal->setFixedWidth(form::editWidth(MaskEditNeedVal, 10, QLatin1Char('0')));
-    MaskEditNeedVal->installEventFilter(this);
-    Button1 = make<QPushButton>("Button1", QStringLiteral("OK"));
-    Button2 = make<QPushButton>("Button2", QStringLiteral("Cancel"));
-    // Enter is the edit's (MaskEditNeedValKeyDown), not a default button's.
-    for (QPushButton* b : {Button1, Button2})
+    wantedEdit_ = make<LineEdit>("MaskEditNeedVal");
+    wantedEdit_->setMaxLength(10);
+    wantedEdit_->setText(QStringLiteral("0"));
+    wantedEdit_->setFixedWidth(form::editWidth(wantedEdit_, 10, QLatin1Char('0')));
+    wantedEdit_->installEventFilter(this);
+    auto* okButton = make<QPushButton>("Button1", QStringLiteral("OK"));
+    auto* cancelButton = make<QPushButton>("Button2", QStringLiteral("Cancel"));
+    // Enter is the edit's (see eventFilter), not a default button's.
+    for (QPushButton* b : {okButton, cancelButton})
         b->setAutoDefault(false);
 
     auto* row = new QHBoxLayout;
-    row->addWidget(Label1);
-    row->addWidget(MaskEditNeedVal);
+    row->addWidget(form::label("Label1", tr("Введите желаемое значение ")));
+    row->addWidget(wantedEdit_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
     auto* top = new QVBoxLayout(this);
     top->addLayout(row);
     top->addLayout(buttons);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(Button1, &QPushButton::clicked, this, &CalibrationDialog::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &CalibrationDialog::reject);
+    connect(okButton, &QPushButton::clicked, this, &CalibrationDialog::confirm);
+    connect(cancelButton, &QPushButton::clicked, this, &CalibrationDialog::reject);
 
     // Centred on the desktop rather than over the window.
     adjustSize();
@@ -52,8 +51,8 @@ CalibrationDialog::CalibrationDialog(QWidget* parent) : QDialog(parent) {
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void CalibrationDialog::Button1Click() {
-    wanted_ = readout::leadingNumber(MaskEditNeedVal->text());
+void CalibrationDialog::confirm() {
+    wanted_ = readout::leadingNumber(wantedEdit_->text());
     done(kOk);
 }
 
@@ -61,16 +60,14 @@ void CalibrationDialog::reject() {
     done(kCancel);
 }
 
-bool CalibrationDialog::MaskEditNeedValKeyDown(int key) {
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return false;
-    Button1Click();
-    return true;
-}
-
 bool CalibrationDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == MaskEditNeedVal && event->type() == QEvent::KeyPress &&
-        MaskEditNeedValKeyDown(static_cast<QKeyEvent*>(event)->key()))
-        return true;
+    // Enter in the edit does what OK does.
+    if (watched == wantedEdit_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            confirm();
+            return true;
+        }
+    }
     return QDialog::eventFilter(watched, event);
 }

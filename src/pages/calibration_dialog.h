@@ -4,9 +4,7 @@
 // and the wanted value; Cancel and Escape with modal result 2.
 #include <QDialog>
 
-class QLabel;
 class QLineEdit;
-class QPushButton;
 
 class CalibrationDialog : public QDialog {
     Q_OBJECT
@@ -19,21 +17,15 @@ public:
     // The value taken from the edit by OK; 0 until then.
     double wantedValue() const { return wanted_; }
 
-    QLabel* Label1;
-    QLineEdit* MaskEditNeedVal;
-    QPushButton* Button1;
-    QPushButton* Button2;
-
-public slots:
-    void Button1Click();
     void reject() override; // Escape and Cancel: modal result 2
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Enter in the edit does what OK does.
-    bool MaskEditNeedValKeyDown(int key);
+    // OK: takes the wanted value from the edit and closes with modal result 1.
+    void confirm();
 
+    QLineEdit* wantedEdit_;
     double wanted_ = 0;
 };

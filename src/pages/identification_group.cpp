@@ -25,15 +25,13 @@ QString displayed(const QString& text) {
 
 IdentificationGroup::IdentificationGroup(QWidget* parent)
     : QGroupBox(tr(" Идентификатор устройства "), parent),
-      iDeviceNameLabel(valueLabel("iDeviceNameLabel", this)),
-      iModificationLabel(valueLabel("iModificationLabel", this)),
-      iHardVerLabel(valueLabel("iHardVerLabel", this)),
-      iSoftVerLabel(valueLabel("iSoftVerLabel", this)), iBLLabel(valueLabel("iBLLabel", this)),
-      iDateLabel(valueLabel("iDateLabel", this)),
-      iLabelCountryCode(valueLabel("iLabelCountryCode", this)),
-      iLabelDevSN(valueLabel("iLabelDevSN", this)),
-      iLabelDevSNLocked(valueLabel("iLabelDevSNLocked", this)),
-      iGSMIMEILabel(valueLabel("iGSMIMEILabel", this)) {
+      deviceName_(valueLabel("iDeviceNameLabel", this)),
+      modification_(valueLabel("iModificationLabel", this)),
+      hardware_(valueLabel("iHardVerLabel", this)), firmware_(valueLabel("iSoftVerLabel", this)),
+      loader_(valueLabel("iBLLabel", this)), date_(valueLabel("iDateLabel", this)),
+      countryCode_(valueLabel("iLabelCountryCode", this)),
+      uniqueId_(valueLabel("iLabelDevSN", this)), boundId_(valueLabel("iLabelDevSNLocked", this)),
+      imei_(valueLabel("iGSMIMEILabel", this)) {
     // The group and its captions keep the names a language file addresses;
     // "GSM IMEI:" needs no translation and has none.
     setObjectName(QStringLiteral("GroupBox15"));
@@ -42,16 +40,16 @@ IdentificationGroup::IdentificationGroup(QWidget* parent)
         QString caption;
         QLabel* value;
     } rows[] = {
-        {"Label48", tr("Устройство:"), iDeviceNameLabel},
-        {"Label51", tr("Модификация:"), iModificationLabel},
-        {"Label52", tr("Аппаратная вер.:"), iHardVerLabel},
-        {"Label54", tr("Микропрограмма:"), iSoftVerLabel},
-        {"Label68", tr("Версия загрузчика:"), iBLLabel},
-        {"Label22", tr("Дата:"), iDateLabel},
-        {"Label55", tr("Код страны:"), iLabelCountryCode},
-        {"LabelGSMIMEI", "GSM IMEI:", iGSMIMEILabel},
-        {"Label105", tr("Уникальный идентификатор:"), iLabelDevSN},
-        {"Label56", tr("Привязка к идентификатору:"), iLabelDevSNLocked},
+        {"Label48", tr("Устройство:"), deviceName_},
+        {"Label51", tr("Модификация:"), modification_},
+        {"Label52", tr("Аппаратная вер.:"), hardware_},
+        {"Label54", tr("Микропрограмма:"), firmware_},
+        {"Label68", tr("Версия загрузчика:"), loader_},
+        {"Label22", tr("Дата:"), date_},
+        {"Label55", tr("Код страны:"), countryCode_},
+        {"LabelGSMIMEI", "GSM IMEI:", imei_},
+        {"Label105", tr("Уникальный идентификатор:"), uniqueId_},
+        {"Label56", tr("Привязка к идентификатору:"), boundId_},
     };
     auto* grid = new QGridLayout(this);
     int row = 0;
@@ -68,27 +66,27 @@ IdentificationGroup::IdentificationGroup(QWidget* parent)
     // letters of the date, a row of the identifiers, the bound identifier's
     // placeholder), and the identifiers two lines, so that an identification
     // coming or going moves nothing on the page.
-    const QFontMetrics fm = iLabelDevSN->fontMetrics();
+    const QFontMetrics fm = uniqueId_->fontMetrics();
     int room = 0;
     for (const QString& widest : {QString(11, QLatin1Char('W')), QString(15, QLatin1Char('0')),
                                   QStringLiteral("  0000000000 0000000000"), BoundIdPlaceholder()})
         room = std::max(room, fm.boundingRect(widest).width() + 2);
     grid->setColumnMinimumWidth(1, room);
-    for (QLabel* twoLines : {iLabelDevSN, iLabelDevSNLocked})
+    for (QLabel* twoLines : {uniqueId_, boundId_})
         twoLines->setMinimumHeight(2 * fm.lineSpacing());
     showPlaceholder();
 }
 
 void IdentificationGroup::showIdentification(const DeviceIdentity& id) {
     shown_ = id;
-    iDeviceNameLabel->setText(id.deviceName);
-    iModificationLabel->setText(id.modification);
-    iHardVerLabel->setText(id.hardware);
-    iSoftVerLabel->setText(id.firmware);
-    iBLLabel->setText(id.loader);
-    iDateLabel->setText(id.date);
-    iLabelCountryCode->setText(id.countryCode);
-    iLabelDevSNLocked->setText(displayed(id.boundId));
-    iGSMIMEILabel->setText(id.imei);
-    iLabelDevSN->setText(displayed(id.uniqueId));
+    deviceName_->setText(id.deviceName);
+    modification_->setText(id.modification);
+    hardware_->setText(id.hardware);
+    firmware_->setText(id.firmware);
+    loader_->setText(id.loader);
+    date_->setText(id.date);
+    countryCode_->setText(id.countryCode);
+    boundId_->setText(displayed(id.boundId));
+    imei_->setText(id.imei);
+    uniqueId_->setText(displayed(id.uniqueId));
 }

@@ -20,17 +20,16 @@ public:
     // What is shown now (the label captions, line breaks as "\r\n").
     const DeviceIdentity& identity() const { return shown_; }
 
-    QLabel* iDeviceNameLabel;
-    QLabel* iModificationLabel;
-    QLabel* iHardVerLabel;
-    QLabel* iSoftVerLabel;
-    QLabel* iBLLabel;
-    QLabel* iDateLabel;
-    QLabel* iLabelCountryCode;
-    QLabel* iLabelDevSN;
-    QLabel* iLabelDevSNLocked;
-    QLabel* iGSMIMEILabel;
-
 private:
+    QLabel* deviceName_;
+    QLabel* modification_;
+    QLabel* hardware_;
+    QLabel* firmware_;
+    QLabel* loader_;
+    QLabel* date_;
+    QLabel* countryCode_;
+    QLabel* uniqueId_;
+    QLabel* boundId_;
+    QLabel* imei_;
     DeviceIdentity shown_;
 };

@@ -15,15 +15,18 @@ namespace {
 
 namespace in = schema::inputs;
 
-// A framed group: an optional list at the top, then a caption over a list.
+// A framed group: an optional list at the top, then the caption of `field`
+// over its list, tied to it.
 QGroupBox* listGroup(const char* name, const QString& title, SelectList* first, const char* label,
-                     const QString& caption, SelectList* list) {
+                     const schema::Field& field, SelectList* list) {
     QGroupBox* group = form::group(name, title);
     auto* box = new QVBoxLayout(group);
     form::groupSpacing(box);
     if (first)
         box->addWidget(first, 0, Qt::AlignLeft);
-    box->addWidget(form::label(label, caption, true));
+    QLabel* caption = form::label(label, schema::shownCaption(field), true);
+    caption->setBuddy(list);
+    box->addWidget(caption);
     box->addWidget(list, 0, Qt::AlignLeft);
     return group;
 }
@@ -33,59 +36,54 @@ QGroupBox* listGroup(const char* name, const QString& title, SelectList* first, 
 InputCommonPage::InputCommonPage(const UiTexts& texts, QWidget* parent)
     : Page(QStringLiteral("Panel7"), texts, parent) {
     auto* top = form::pageLayout(this);
-    Label69 = form::label("Label69", tr("Входы - общие параметры"));
-    QFont bold = Label69->font();
+    QLabel* title = form::label("Label69", tr("Входы - общие параметры"));
+    QFont bold = title->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.15);
-    Label69->setFont(bold);
-    top->addWidget(Label69);
+    title->setFont(bold);
+    top->addWidget(title);
 
-    ComboBoxPortPwrSensAllOn = make<SelectList>("ComboBoxPortPwrSensAllOn",
-                                                schema::shown(schema::lists::sensorPowerModes()));
-    ComboBoxNoScaningTimeAftArm = make<SelectList>(
-        "ComboBoxNoScaningTimeAftArm", schema::shown(schema::lists::inputRescanDelays()));
-    ComboBoxLoopPwrResetTime = make<SelectList>(
-        "ComboBoxLoopPwrResetTime", schema::shown(schema::lists::loopPowerResetTimes()));
-    ComboBoxNoScaningTimeAftReset = make<SelectList>(
-        "ComboBoxNoScaningTimeAftReset", schema::shown(schema::lists::powerUpScanDelays()));
-    for (SelectList* list : {ComboBoxPortPwrSensAllOn, ComboBoxNoScaningTimeAftArm,
-                             ComboBoxLoopPwrResetTime, ComboBoxNoScaningTimeAftReset})
+    sensorPowerMode_ = make<SelectList>("ComboBoxPortPwrSensAllOn",
+                                        schema::shown(schema::lists::sensorPowerModes()));
+    rescanDelay_ = make<SelectList>("ComboBoxNoScaningTimeAftArm",
+                                    schema::shown(schema::lists::inputRescanDelays()));
+    loopPowerResetTime_ = make<SelectList>("ComboBoxLoopPwrResetTime",
+                                           schema::shown(schema::lists::loopPowerResetTimes()));
+    powerUpScanDelay_ = make<SelectList>("ComboBoxNoScaningTimeAftReset",
+                                         schema::shown(schema::lists::powerUpScanDelays()));
+    for (SelectList* list :
+         {sensorPowerMode_, rescanDelay_, loopPowerResetTime_, powerUpScanDelay_})
         form::fitToItems(list);
 
-    GroupBox45 = listGroup(
-        "GroupBox45", tr(" Порт питания датчиков (10VS) "), ComboBoxPortPwrSensAllOn, "Label162",
-        tr("Время восстановления опроса входов после подачи питания"), ComboBoxNoScaningTimeAftArm);
-    GroupBox17 = listGroup(
-        "GroupBox17", tr(" Питание по шлейфу со сбросом "), nullptr, "Label82",
-        tr("Время снятия питания в случае формирования тревоги от любого ассоциированного входа"),
-        ComboBoxLoopPwrResetTime);
-    GroupBox18 = listGroup(
-        "GroupBox18", tr(" Включение устройства "), nullptr, "Label96",
-        tr("Задержка опроса входов при включении или при выходе из режима пониженного потребления"),
-        ComboBoxNoScaningTimeAftReset);
-    for (QGroupBox* g : {GroupBox45, GroupBox17, GroupBox18})
-        top->addWidget(g);
+    // The first group is titled with the caption of the port's mode, the
+    // list at its top.
+    top->addWidget(listGroup("GroupBox45",
+                             QStringLiteral(" %1 ").arg(schema::shownCaption(in::sensorPowerMode)),
+                             sensorPowerMode_, "Label162", in::rescanDelay, rescanDelay_));
+    top->addWidget(listGroup("GroupBox17", tr(" Питание по шлейфу со сбросом "), nullptr, "Label82",
+                             in::loopPowerResetTime, loopPowerResetTime_));
+    top->addWidget(listGroup("GroupBox18", tr(" Включение устройства "), nullptr, "Label96",
+                             in::powerUpScanDelay, powerUpScanDelay_));
 
     // Hidden in the window design; the page entry shows it.
-    ImageRZN460InsTB407 = make<InputWiringPicture>("ImageRZN460InsTB407");
-    ImageRZN460InsTB407->hide();
+    wiringPicture_ = make<InputWiringPicture>("ImageRZN460InsTB407");
+    wiringPicture_->hide();
     top->addSpacing(8);
-    top->addWidget(ImageRZN460InsTB407);
+    top->addWidget(wiringPicture_);
     top->addStretch();
 
-    form::setTabChain({ComboBoxPortPwrSensAllOn, ComboBoxNoScaningTimeAftArm,
-                       ComboBoxLoopPwrResetTime, ComboBoxNoScaningTimeAftReset});
-    fields_.bind(ComboBoxPortPwrSensAllOn, in::sensorPowerMode);
-    fields_.bind(ComboBoxLoopPwrResetTime, in::loopPowerResetTime);
-    fields_.bind(ComboBoxNoScaningTimeAftArm, in::rescanDelay);
-    fields_.bind(ComboBoxNoScaningTimeAftReset, in::powerUpScanDelay);
+    form::setTabChain({sensorPowerMode_, rescanDelay_, loopPowerResetTime_, powerUpScanDelay_});
+    fields_.bind(sensorPowerMode_, in::sensorPowerMode);
+    fields_.bind(loopPowerResetTime_, in::loopPowerResetTime);
+    fields_.bind(rescanDelay_, in::rescanDelay);
+    fields_.bind(powerUpScanDelay_, in::powerUpScanDelay);
 }
 
 InputCommonPage::~InputCommonPage() = default;
 
 void InputCommonPage::prepare(int pageIndex) {
     (void)pageIndex;
-    ImageRZN460InsTB407->show();
+    wiringPicture_->show();
 }
 
 void InputCommonPage::storePage(ConfigImage& image, int pageIndex) {

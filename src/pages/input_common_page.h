@@ -4,7 +4,6 @@
 #include "pages/field_bindings.h"
 #include "pages/page.h"
 
-class QGroupBox;
 class SelectList;
 
 class InputCommonPage : public Page {
@@ -18,16 +17,12 @@ public:
     void loadPage(ConfigImage& image, int pageIndex) override;
     const FieldBindings* fieldBindings() const override { return &fields_; }
 
-    QLabel* Label69;
-    QGroupBox* GroupBox45;
-    SelectList* ComboBoxPortPwrSensAllOn;
-    SelectList* ComboBoxNoScaningTimeAftArm;
-    QGroupBox* GroupBox17;
-    SelectList* ComboBoxLoopPwrResetTime;
-    QGroupBox* GroupBox18;
-    SelectList* ComboBoxNoScaningTimeAftReset;
-    QWidget* ImageRZN460InsTB407;
-
 private:
+    SelectList* sensorPowerMode_;
+    SelectList* rescanDelay_;
+    SelectList* loopPowerResetTime_;
+    SelectList* powerUpScanDelay_;
+    QWidget* wiringPicture_; // hidden until the page is entered
+
     FieldBindings fields_;
 };

@@ -66,26 +66,35 @@ std::size_t recordByte(int record, const schema::Field& field) {
     return schema::FieldAt{&field, record}.byte();
 }
 
+// The caption of `field` tied to the control that edits it; `wrap` lets a
+// long caption take several lines.
+QLabel* fieldCaption(const char* name, const schema::Field& field, QWidget* control,
+                     bool wrap = true) {
+    QLabel* caption = form::label(name, schema::shownCaption(field), wrap);
+    caption->setBuddy(control);
+    return caption;
+}
+
+// A group framing the controls of `field`, its caption drawn with a blank at
+// either end as the window's group captions are.
+QGroupBox* fieldGroup(const char* name, const schema::Field& field) {
+    return form::group(name, QStringLiteral(" %1 ").arg(schema::shownCaption(field)));
+}
+
 // "caption  control" rows of a grid whose captions wrap in the spare width.
-void addCaptionRow(QGridLayout* grid, const char* name, const QString& caption, QWidget* control) {
+void addCaptionRow(QGridLayout* grid, QLabel* caption, QWidget* control) {
     const int row = grid->rowCount();
-    grid->addWidget(form::label(name, caption, true), row, 0);
+    grid->addWidget(caption, row, 0);
     grid->addWidget(control, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 // A caption over its control, for a control too wide to sit beside it.
-QVBoxLayout* stackedRow(const char* name, const QString& caption, QWidget* control) {
+QVBoxLayout* stackedRow(QLabel* caption, QWidget* control) {
     auto* column = new QVBoxLayout;
     column->setSpacing(1);
-    column->addWidget(form::label(name, caption, true));
+    column->addWidget(caption);
     column->addWidget(control, 0, Qt::AlignLeft);
     return column;
-}
-
-// "caption  control" on a row of its own: the caption wraps in what the
-// control leaves.
-QHBoxLayout* ownRow(const char* name, const QString& caption, QWidget* control) {
-    return form::captionRow(form::label(name, caption, true), control);
 }
 
 QGridLayout* captionGrid() {
@@ -129,16 +138,16 @@ InputPage::InputPage(const UiTexts& texts, QWidget* parent)
     left->addStretch(1);
     right->addStretch(1);
 
-    connect(TrackBarHiBarrier, &QSlider::valueChanged, this, &InputPage::TrackBarHiBarrierChange);
-    connect(TrackBarLoBarrier, &QSlider::valueChanged, this, &InputPage::TrackBarLoBarrierChange);
-    connect(EditRecoveryTime, &QLineEdit::textChanged, this, &InputPage::EditRecoveryTimeChange);
+    connect(highThreshold_, &QSlider::valueChanged, this, &InputPage::highThresholdMoved);
+    connect(lowThreshold_, &QSlider::valueChanged, this, &InputPage::lowThresholdMoved);
+    connect(recoveryTimeEdit_, &QLineEdit::textChanged, this, &InputPage::recoveryTimeTyped);
     // The up-down shows its position in the edit beside it.
-    connect(UpDownRecoveryTime, &UpDown::changed, this,
-            [this](int position) { EditRecoveryTime->setText(QString::number(position)); });
+    connect(recoveryTime_, &UpDown::changed, this,
+            [this](int position) { recoveryTimeEdit_->setText(QString::number(position)); });
     // A user's choice only: loading the type does not run the rule.
-    connect(ComboBoxSensType, &QComboBox::activated, this, &InputPage::ComboBoxSensTypeChange);
-    connect(ButtonVoltPerc, &QPushButton::clicked, this, &InputPage::ButtonVoltPercClick);
-    for (TypedLengthEdit* edit : {MaskEditMinVal, MaskEditMaxVal})
+    connect(sensorType_, &QComboBox::activated, this, &InputPage::sensorTypeChosen);
+    connect(unitButton_, &QPushButton::clicked, this, &InputPage::unitButtonPressed);
+    for (TypedLengthEdit* edit : {scaleMin_, scaleMax_})
         connect(edit, &LineEdit::exited, this, [this, edit] { scaleEndExit(edit); });
 
     setTabChain();
@@ -149,116 +158,113 @@ InputPage::InputPage(const UiTexts& texts, QWidget* parent)
 InputPage::~InputPage() = default;
 
 void InputPage::buildSettings(QVBoxLayout* left, QVBoxLayout* right) {
-    ComboBoxSensType =
+    sensorType_ =
         make<SelectList>("ComboBoxSensType", schema::shown(schema::lists::inputSensorTypes()));
-    ComboBoxSensName = make<NameList>("ComboBoxSensName", nameSuggestions(), kNameLength);
-    ComboBoxSensActSt = make<NameList>("ComboBoxSensActSt", stateSuggestions(), kNameLength);
-    ComboBoxSensPassSt = make<NameList>("ComboBoxSensPassSt", stateSuggestions(), kNameLength);
-    for (NameList* list : {ComboBoxSensName, ComboBoxSensActSt, ComboBoxSensPassSt})
+    inputName_ = make<NameList>("ComboBoxSensName", nameSuggestions(), kNameLength);
+    activeName_ = make<NameList>("ComboBoxSensActSt", stateSuggestions(), kNameLength);
+    inactiveName_ = make<NameList>("ComboBoxSensPassSt", stateSuggestions(), kNameLength);
+    for (NameList* list : {inputName_, activeName_, inactiveName_})
         list->setFixedWidth(form::editWidth(list->edit(), kNameLength, QChar(u'Н')) + 24);
+    // A name's caption is tied to the edit of its list, the control the
+    // field is bound to.
     auto* names = captionGrid();
-    addCaptionRow(names, "Label87", tr("Тип входа"), ComboBoxSensType);
-    addCaptionRow(names, "Label12", tr("Название входа"), ComboBoxSensName);
-    addCaptionRow(names, "Label19", tr("Название активного состояния входа"), ComboBoxSensActSt);
-    addCaptionRow(names, "Label26", tr("Название пассивного состояния входа"), ComboBoxSensPassSt);
+    addCaptionRow(names, fieldCaption("Label87", in::sensorType, sensorType_), sensorType_);
+    addCaptionRow(names, fieldCaption("Label12", in::name, inputName_->edit()), inputName_);
+    addCaptionRow(names, fieldCaption("Label19", in::activeName, activeName_->edit()), activeName_);
+    addCaptionRow(names, fieldCaption("Label26", in::inactiveName, inactiveName_->edit()),
+                  inactiveName_);
     left->addLayout(names);
 
-    GroupBox2 = form::group("GroupBox2", tr(" Активный входной уровень "));
-    ComboBoxSensActLevel =
+    QGroupBox* levelGroup = fieldGroup("GroupBox2", in::activeLevel);
+    activeLevel_ =
         make<SelectList>("ComboBoxSensActLevel", schema::shown(schema::lists::inputActiveLevels()));
     // As wide as the column, which is narrower than the longest level: the
     // closed list shows its level on two lines.
-    ComboBoxSensActLevel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    ComboBoxSensActLevel->setTwoLines(true);
-    auto* level = new QHBoxLayout(GroupBox2);
+    activeLevel_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    activeLevel_->setTwoLines(true);
+    auto* level = new QHBoxLayout(levelGroup);
     form::groupSpacing(level);
-    level->addWidget(ComboBoxSensActLevel);
-    left->addWidget(GroupBox2);
+    level->addWidget(activeLevel_);
+    left->addWidget(levelGroup);
 
-    buildZoneGroup();
-    left->addWidget(GroupBox10);
+    left->addWidget(buildZoneGroup());
 
-    ComboBoxSensorPwrSource = make<SelectList>("ComboBoxSensorPwrSource",
-                                               schema::shown(schema::lists::inputPowerSources()));
-    ComboBoxAverageTime = make<SelectList>("ComboBoxAverageTime",
-                                           schema::shown(schema::lists::inputAveragingTimes()));
-    left->addLayout(stackedRow("Label80", tr("Источник питания датчиков поключенных к этому входу"),
-                               ComboBoxSensorPwrSource));
-    left->addLayout(ownRow("Label88", tr("Время усреднения входного сгнала"), ComboBoxAverageTime));
-    CheckBox24HZone = make<form::WrapCheckBox>(
-        "CheckBox24HZone", tr("Всегда контролировать этот вход (24 часа в сутки)"));
-    left->addWidget(CheckBox24HZone);
-    CheckBoxNotArmingAsActive =
-        make<form::WrapCheckBox>("CheckBoxNotArmingAsActive",
-                                 tr("Не переходить в режим Охрана при активном состоянии входа"));
-    left->addWidget(CheckBoxNotArmingAsActive);
+    powerSource_ = make<SelectList>("ComboBoxSensorPwrSource",
+                                    schema::shown(schema::lists::inputPowerSources()));
+    averagingTime_ = make<SelectList>("ComboBoxAverageTime",
+                                      schema::shown(schema::lists::inputAveragingTimes()));
+    left->addLayout(
+        stackedRow(fieldCaption("Label80", in::powerSource, powerSource_), powerSource_));
+    left->addLayout(form::captionRow(fieldCaption("Label88", in::averagingTime, averagingTime_),
+                                     averagingTime_));
+    alwaysWatched_ =
+        make<form::WrapCheckBox>("CheckBox24HZone", schema::shownCaption(in::alwaysWatched));
+    left->addWidget(alwaysWatched_);
+    notArmingWhenActive_ = make<form::WrapCheckBox>("CheckBoxNotArmingAsActive",
+                                                    schema::shownCaption(in::notArmingWhenActive));
+    left->addWidget(notArmingWhenActive_);
 
     // The false-alarm filter reads as a sentence.
-    GroupBoxFiltr = form::group("GroupBoxFiltr", tr(" Фильтр ложных тревожных событий "));
-    ComboBoxActiveTriggerNum = make<SelectList>(
-        "ComboBoxActiveTriggerNum", schema::shown(schema::lists::inputActivationCounts()));
-    ComboBoxAlarmDelayTime = make<SelectList>("ComboBoxAlarmDelayTime",
-                                              schema::shown(schema::lists::inputAlarmWindows()));
-    auto* filter = new QVBoxLayout(GroupBoxFiltr);
+    QGroupBox* filterGroup = form::group("GroupBoxFiltr", tr(" Фильтр ложных тревожных событий "));
+    activationCount_ = make<SelectList>("ComboBoxActiveTriggerNum",
+                                        schema::shown(schema::lists::inputActivationCounts()));
+    alarmWindow_ = make<SelectList>("ComboBoxAlarmDelayTime",
+                                    schema::shown(schema::lists::inputAlarmWindows()));
+    auto* filter = new QVBoxLayout(filterGroup);
     form::groupSpacing(filter);
     filter->addWidget(form::label("Label100", tr("Формировать тревожное событие, когда "
                                                  "зафиксированно")));
     auto* filterRow = new QHBoxLayout;
-    filterRow->addWidget(form::label("Label103", tr("минимум")));
-    filterRow->addWidget(ComboBoxActiveTriggerNum);
-    filterRow->addWidget(form::label("Label99", tr("активизации за время")));
-    filterRow->addWidget(ComboBoxAlarmDelayTime);
+    filterRow->addWidget(fieldCaption("Label103", in::activationCount, activationCount_, false));
+    filterRow->addWidget(activationCount_);
+    filterRow->addWidget(fieldCaption("Label99", in::alarmWindow, alarmWindow_, false));
+    filterRow->addWidget(alarmWindow_);
     filterRow->addStretch();
     filter->addLayout(filterRow);
-    right->addWidget(GroupBoxFiltr);
+    right->addWidget(filterGroup);
 
-    ComboBoxDelayTime =
+    delayTime_ =
         make<SelectList>("ComboBoxDelayTime", schema::shown(schema::lists::inputDelayTimes()));
-    EditRecoveryTime = make<LineEdit>("EditRecoveryTime");
-    EditRecoveryTime->setMaxLength(2);
-    EditRecoveryTime->setFixedWidth(form::editWidth(EditRecoveryTime, 2, QLatin1Char('0')));
-    UpDownRecoveryTime = make<UpDown>("UpDownRecoveryTime", 0, 63);
+    recoveryTimeEdit_ = make<LineEdit>("EditRecoveryTime");
+    recoveryTimeEdit_->setMaxLength(2);
+    recoveryTimeEdit_->setFixedWidth(form::editWidth(recoveryTimeEdit_, 2, QLatin1Char('0')));
+    recoveryTime_ = make<UpDown>("UpDownRecoveryTime", 0, 63);
     auto* recovery = new QWidget;
     auto* recoveryRow = new QHBoxLayout(recovery);
     recoveryRow->setContentsMargins(0, 0, 0, 0);
     recoveryRow->setSpacing(1);
-    recoveryRow->addWidget(EditRecoveryTime);
-    recoveryRow->addWidget(UpDownRecoveryTime);
-    right->addLayout(ownRow("Label89",
-                            tr("Задержка формирования тревожного события и управления реле при "
-                               "активизации входа"),
-                            ComboBoxDelayTime));
+    recoveryRow->addWidget(recoveryTimeEdit_);
+    recoveryRow->addWidget(recoveryTime_);
     right->addLayout(
-        ownRow("Label91",
-               tr("Время восстановления опроса входа  после возникновения тревожного события, Мин"),
-               recovery));
-    ComboBoxAlarmTry =
+        form::captionRow(fieldCaption("Label89", in::delayTime, delayTime_), delayTime_));
+    right->addLayout(
+        form::captionRow(fieldCaption("Label91", in::recoveryTime, recoveryTimeEdit_), recovery));
+    alarmTries_ =
         make<SelectList>("ComboBoxAlarmTry", schema::shown(schema::lists::inputAlarmTries()));
-    right->addLayout(ownRow("Label76", tr("В одной охранной сессии формировать тревожные события"),
-                            ComboBoxAlarmTry));
+    right->addLayout(
+        form::captionRow(fieldCaption("Label76", in::alarmTries, alarmTries_), alarmTries_));
 
     buildActionGroups(right);
 
-    for (SelectList* list : {ComboBoxSensType, ComboBoxSensorPwrSource, ComboBoxAverageTime,
-                             ComboBoxActiveTriggerNum, ComboBoxAlarmDelayTime, ComboBoxDelayTime,
-                             ComboBoxAlarmTry, ComboBoxListenNum, ComboBoxReleToAlarm})
+    for (SelectList* list : {sensorType_, powerSource_, averagingTime_, activationCount_,
+                             alarmWindow_, delayTime_, alarmTries_, intercomNumber_, outputDrive_})
         form::fitToItems(list);
 }
 
-void InputPage::buildZoneGroup() {
-    GroupBox10 = form::group("GroupBox10", tr(" Границы тревожной зоны "));
-    TrackBarHiBarrier = make<TrackBar>("TrackBarHiBarrier", Qt::Horizontal, 0, 4095);
-    TrackBarLoBarrier = make<TrackBar>("TrackBarLoBarrier", Qt::Horizontal, 0, 4095);
-    ProgressBarCurrentVal = make<QProgressBar>("ProgressBarCurrentVal");
-    ProgressBarCurrentVal->setRange(0, readout::kFullScale);
-    ProgressBarCurrentVal->setValue(0);
-    ProgressBarCurrentVal->setTextVisible(false);
-    ProgressBarCurrentVal->setFixedHeight(14);
-    LabelHiBarrier = form::label("LabelHiBarrier", QString());
-    LabelCurrentVal = form::label("LabelCurrentVal", QString());
-    LabelLoBarrier = form::label("LabelLoBarrier", QString());
-    LabelCurrentVal->setAutoFillBackground(true);
-    for (QLabel* l : {LabelHiBarrier, LabelCurrentVal, LabelLoBarrier}) {
+QGroupBox* InputPage::buildZoneGroup() {
+    QGroupBox* zone = form::group("GroupBox10", tr(" Границы тревожной зоны "));
+    highThreshold_ = make<TrackBar>("TrackBarHiBarrier", Qt::Horizontal, 0, 4095);
+    lowThreshold_ = make<TrackBar>("TrackBarLoBarrier", Qt::Horizontal, 0, 4095);
+    gauge_ = make<QProgressBar>("ProgressBarCurrentVal");
+    gauge_->setRange(0, readout::kFullScale);
+    gauge_->setValue(0);
+    gauge_->setTextVisible(false);
+    gauge_->setFixedHeight(14);
+    highReading_ = form::label("LabelHiBarrier", QString());
+    currentReading_ = form::label("LabelCurrentVal", QString());
+    lowReading_ = form::label("LabelLoBarrier", QString());
+    currentReading_->setAutoFillBackground(true);
+    for (QLabel* l : {highReading_, currentReading_, lowReading_}) {
         // Room for the longest reading, so that the bars keep still.
         l->setFixedWidth(l->fontMetrics().horizontalAdvance(readout::widestReading()) + 4);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -266,76 +272,88 @@ void InputPage::buildZoneGroup() {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(2);
-    const auto row = [grid](const char* name, const QString& caption, QWidget* bar, QLabel* value) {
+    const auto row = [grid](QLabel* caption, QWidget* bar, QLabel* value) {
         const int r = grid->rowCount();
-        grid->addWidget(form::label(name, caption), r, 0);
+        grid->addWidget(caption, r, 0);
         grid->addWidget(bar, r, 1);
         grid->addWidget(value, r, 2);
     };
-    row("Label152", tr("Верхняя граница"), TrackBarHiBarrier, LabelHiBarrier);
-    row("Label93", tr("Текущее значение"), ProgressBarCurrentVal, LabelCurrentVal);
-    row("Label151", tr("Нижняя граница"), TrackBarLoBarrier, LabelLoBarrier);
+    row(fieldCaption("Label152", in::highThreshold, highThreshold_, false), highThreshold_,
+        highReading_);
+    // The gauge edits no field: its caption is the page's own.
+    row(form::label("Label93", tr("Текущее значение")), gauge_, currentReading_);
+    row(fieldCaption("Label151", in::lowThreshold, lowThreshold_, false), lowThreshold_,
+        lowReading_);
     grid->setColumnStretch(1, 1);
 
-    ButtonVoltPerc = make<QPushButton>("ButtonVoltPerc", voltsCaption());
-    ButtonVoltPerc->setFixedWidth(40);
-    PanelAnalogue = make<QWidget>("PanelAnalogue");
-    MaskEditMinVal = make<TypedLengthEdit>("MaskEditMinVal", kScaleLength);
-    MaskEditMaxVal = make<TypedLengthEdit>("MaskEditMaxVal", kScaleLength);
-    for (TypedLengthEdit* e : {MaskEditMinVal, MaskEditMaxVal})
+    unitButton_ = make<QPushButton>("ButtonVoltPerc", voltsCaption());
+    unitButton_->setFixedWidth(40);
+    scalePanel_ = make<QWidget>("PanelAnalogue");
+    scaleMin_ = make<TypedLengthEdit>("MaskEditMinVal", kScaleLength);
+    scaleMax_ = make<TypedLengthEdit>("MaskEditMaxVal", kScaleLength);
+    for (TypedLengthEdit* e : {scaleMin_, scaleMax_})
         e->setFixedWidth(form::editWidth(e, kScaleLength + 1, QLatin1Char('0')));
-    auto* scale = new QGridLayout(PanelAnalogue);
+    auto* scale = new QGridLayout(scalePanel_);
     scale->setContentsMargins(0, 0, 0, 0);
     scale->setHorizontalSpacing(6);
     scale->setVerticalSpacing(2);
-    scale->addWidget(form::label("Label94", tr("Минимальное значение")), 0, 0);
-    scale->addWidget(MaskEditMinVal, 0, 1);
-    scale->addWidget(form::label("Label95", tr("Максимальное значение")), 1, 0);
-    scale->addWidget(MaskEditMaxVal, 1, 1);
+    scale->addWidget(fieldCaption("Label94", in::scaleMin, scaleMin_, false), 0, 0);
+    scale->addWidget(scaleMin_, 0, 1);
+    scale->addWidget(fieldCaption("Label95", in::scaleMax, scaleMax_, false), 1, 0);
+    scale->addWidget(scaleMax_, 1, 1);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(ButtonVoltPerc, 0, Qt::AlignTop);
+    bottom->addWidget(unitButton_, 0, Qt::AlignTop);
     bottom->addStretch();
-    bottom->addWidget(PanelAnalogue);
+    bottom->addWidget(scalePanel_);
 
-    auto* box = new QVBoxLayout(GroupBox10);
+    auto* box = new QVBoxLayout(zone);
     form::groupSpacing(box);
     box->addLayout(grid);
     box->addLayout(bottom);
+    return zone;
 }
 
 void InputPage::buildActionGroups(QVBoxLayout* right) {
-    GroupBox14 = form::group("GroupBox14", tr(" Действия при возникновении тревожного события "));
+    QGroupBox* alarmGroup =
+        form::group("GroupBox14", tr(" Действия при возникновении тревожного события "));
     auto* notice = form::label("StaticText2",
                                tr("Отправить голосовое и/или SMS оповещение в "
                                   "соответсвии с настройками каждого соединения"),
                                true);
     notice->setFrameShape(QFrame::Box);
     notice->setMargin(2);
-    CheckBoxActiveToGPS = make<QCheckBox>("CheckBoxActiveToGPS", tr("Отправить GPS информацию"));
-    CheckBoxActiveToGPS->hide();
-    ComboBoxListenNum =
+    sendGps_ = make<QCheckBox>("CheckBoxActiveToGPS", schema::shownCaption(in::sendGps));
+    sendGps_->hide();
+    intercomNumber_ =
         make<SelectList>("ComboBoxListenNum", schema::shown(schema::lists::inputIntercomNumbers()));
-    auto* actions = new QVBoxLayout(GroupBox14);
+    auto* actions = new QVBoxLayout(alarmGroup);
     form::groupSpacing(actions);
     actions->addWidget(notice);
-    actions->addWidget(CheckBoxActiveToGPS);
+    actions->addWidget(sendGps_);
     auto* listen = captionGrid();
-    addCaptionRow(listen, "Label35",
-                  tr("Установить голосовое соединение для связи через внешнее переговорное "
-                     "устройство, по номеру "),
-                  ComboBoxListenNum);
+    // The window's caption ends in a blank that the field's caption has not.
+    QLabel* listenCaption =
+        form::label("Label35",
+                    tr("Установить голосовое соединение для связи через внешнее переговорное "
+                       "устройство, по номеру "),
+                    true);
+    listenCaption->setBuddy(intercomNumber_);
+    addCaptionRow(listen, listenCaption, intercomNumber_);
     actions->addLayout(listen);
-    right->addWidget(GroupBox14);
+    right->addWidget(alarmGroup);
 
-    ComboBoxReleToAlarm = make<SelectList>("ComboBoxReleToAlarm",
-                                           schema::shown(schema::lists::inputOutputDriveModes()));
+    outputDrive_ = make<SelectList>("ComboBoxReleToAlarm",
+                                    schema::shown(schema::lists::inputOutputDriveModes()));
     right->addLayout(
-        stackedRow("Label193", tr("Все реле/выходы управляются"), ComboBoxReleToAlarm));
+        stackedRow(fieldCaption("Label193", in::outputDrive, outputDrive_), outputDrive_));
 
-    const auto outputGroup = [this](const char* name, const QString& title, const char* listPrefix,
-                                    std::array<SelectList*, 7>& lists, SelectList*& modeList,
-                                    const char* modeName, const CaptionNames& captions) {
-        QGroupBox* group = form::group(name, title);
+    // The lists of one transition under the field's caption, each after the
+    // name of its output (no field caption: no buddy).
+    const auto outputGroup = [this](const char* name, const schema::Field& field,
+                                    const char* listPrefix, std::array<SelectList*, 7>& lists,
+                                    SelectList*& modeList, const char* modeName,
+                                    const CaptionNames& captions) {
+        QGroupBox* group = fieldGroup(name, field);
         auto* grid = new QGridLayout(group);
         form::groupSpacing(grid);
         grid->setVerticalSpacing(0);
@@ -355,77 +373,71 @@ void InputPage::buildActionGroups(QVBoxLayout* right) {
         grid->setColumnStretch(1, 1);
         return group;
     };
-    GroupBoxInActActions = outputGroup("GroupBoxInActActions", tr(" При переходе в акт. сост. "),
-                                       "ComboBoxActRele", ComboBoxActRele, ComboBoxActArmDisMode,
-                                       "ComboBoxActArmDisMode", kActiveCaptions);
-    GroupBoxInPasActions = outputGroup("GroupBoxInPasActions", tr(" При переходе в пасс. сост. "),
-                                       "ComboBoxPassRele", ComboBoxPassRele, ComboBoxPassArmDisMode,
-                                       "ComboBoxPassArmDisMode", kPassiveCaptions);
     auto* outputs = new QHBoxLayout;
-    outputs->addWidget(GroupBoxInActActions);
-    outputs->addWidget(GroupBoxInPasActions);
+    outputs->addWidget(outputGroup("GroupBoxInActActions", in::activationActions, "ComboBoxActRele",
+                                   activationActions_, activationModeChange_,
+                                   "ComboBoxActArmDisMode", kActiveCaptions));
+    outputs->addWidget(outputGroup(
+        "GroupBoxInPasActions", in::deactivationActions, "ComboBoxPassRele", deactivationActions_,
+        deactivationModeChange_, "ComboBoxPassArmDisMode", kPassiveCaptions));
     right->addLayout(outputs);
 }
 
 void InputPage::setTabChain() {
     // Down the left column, then down the right one.
-    std::vector<QWidget*> chain = {ComboBoxSensType,         ComboBoxSensName,
-                                   ComboBoxSensActSt,        ComboBoxSensPassSt,
-                                   ComboBoxSensActLevel,     TrackBarHiBarrier,
-                                   TrackBarLoBarrier,        ButtonVoltPerc,
-                                   MaskEditMinVal,           MaskEditMaxVal,
-                                   ComboBoxSensorPwrSource,  ComboBoxAverageTime,
-                                   CheckBox24HZone,          CheckBoxNotArmingAsActive,
-                                   ComboBoxActiveTriggerNum, ComboBoxAlarmDelayTime,
-                                   ComboBoxDelayTime,        EditRecoveryTime,
-                                   ComboBoxAlarmTry,         ComboBoxListenNum,
-                                   ComboBoxReleToAlarm};
+    std::vector<QWidget*> chain = {sensorType_,    inputName_,           activeName_,
+                                   inactiveName_,  activeLevel_,         highThreshold_,
+                                   lowThreshold_,  unitButton_,          scaleMin_,
+                                   scaleMax_,      powerSource_,         averagingTime_,
+                                   alwaysWatched_, notArmingWhenActive_, activationCount_,
+                                   alarmWindow_,   delayTime_,           recoveryTimeEdit_,
+                                   alarmTries_,    intercomNumber_,      outputDrive_};
     for (int k = 0; k < 7; ++k)
-        chain.push_back(ComboBoxActRele[k]);
+        chain.push_back(activationActions_[k]);
     for (int k = 0; k < 7; ++k)
-        chain.push_back(ComboBoxPassRele[k]);
+        chain.push_back(deactivationActions_[k]);
     form::setTabChain(chain);
 }
 
 void InputPage::bindFields() {
     // In the order the load sets them; the track bars, the scale and the
     // recovery time are the page's own (their rules follow in loadPage).
-    fields_.bind(ComboBoxSensType, in::sensorType);
-    fields_.bind(ComboBoxSensName->edit(), in::name);
-    fields_.bind(ComboBoxSensActSt->edit(), in::activeName);
-    fields_.bind(ComboBoxSensPassSt->edit(), in::inactiveName);
-    fields_.bind(ComboBoxSensActLevel, in::activeLevel);
+    fields_.bind(sensorType_, in::sensorType);
+    fields_.bind(inputName_->edit(), in::name);
+    fields_.bind(activeName_->edit(), in::activeName);
+    fields_.bind(inactiveName_->edit(), in::inactiveName);
+    fields_.bind(activeLevel_, in::activeLevel);
     fields_.custom(in::highThreshold);
     fields_.custom(in::lowThreshold);
-    fields_.bind(CheckBox24HZone, in::alwaysWatched);
-    fields_.bind(ComboBoxAverageTime, in::averagingTime);
-    fields_.bind(ComboBoxDelayTime, in::delayTime);
+    fields_.bind(alwaysWatched_, in::alwaysWatched);
+    fields_.bind(averagingTime_, in::averagingTime);
+    fields_.bind(delayTime_, in::delayTime);
     fields_.custom(in::recoveryTime);
-    fields_.bind(ComboBoxReleToAlarm, in::outputDrive);
-    fields_.bind(ComboBoxActiveTriggerNum, in::activationCount);
-    fields_.bind(CheckBoxNotArmingAsActive, in::notArmingWhenActive);
-    fields_.bind(ComboBoxAlarmDelayTime, in::alarmWindow);
-    fields_.bind(ComboBoxSensorPwrSource, in::powerSource);
-    fields_.bind(ComboBoxListenNum, in::intercomNumber);
-    fields_.bind(CheckBoxActiveToGPS, in::sendGps);
-    fields_.bind(ComboBoxAlarmTry, in::alarmTries);
+    fields_.bind(outputDrive_, in::outputDrive);
+    fields_.bind(activationCount_, in::activationCount);
+    fields_.bind(notArmingWhenActive_, in::notArmingWhenActive);
+    fields_.bind(alarmWindow_, in::alarmWindow);
+    fields_.bind(powerSource_, in::powerSource);
+    fields_.bind(intercomNumber_, in::intercomNumber);
+    fields_.bind(sendGps_, in::sendGps);
+    fields_.bind(alarmTries_, in::alarmTries);
     fields_.custom(in::scaleMin);
     fields_.custom(in::scaleMax);
     for (int k = 0; k < 7; ++k) {
-        fields_.bind(ComboBoxActRele[k], in::activationActions, k);
-        fields_.bind(ComboBoxPassRele[k], in::deactivationActions, k);
+        fields_.bind(activationActions_[k], in::activationActions, k);
+        fields_.bind(deactivationActions_[k], in::deactivationActions, k);
     }
-    fields_.bind(ComboBoxActArmDisMode, in::activationModeChange);
-    fields_.bind(ComboBoxPassArmDisMode, in::deactivationModeChange);
+    fields_.bind(activationModeChange_, in::activationModeChange);
+    fields_.bind(deactivationModeChange_, in::deactivationModeChange);
 }
 
 void InputPage::prepare(int pageIndex) {
     if (!showsInput(pageIndex))
         return;
     const bool ownSource = recordIndex(pageIndex) < kInputsWithPowerChoice;
-    ComboBoxSensorPwrSource->setEnabled(ownSource);
+    powerSource_->setEnabled(ownSource);
     if (!ownSource)
-        ComboBoxSensorPwrSource->setCurrentIndex(0);
+        powerSource_->setCurrentIndex(0);
 }
 
 void InputPage::storePage(ConfigImage& image, int pageIndex) {
@@ -434,15 +446,15 @@ void InputPage::storePage(ConfigImage& image, int pageIndex) {
     const int r = recordIndex(pageIndex);
     // Lists, boxes and the names (each at most 16 characters and a zero).
     fields_.store(image, r);
-    schema::setRaw(image, {&in::recoveryTime, r}, unsigned(UpDownRecoveryTime->position()));
-    image.setU16(recordByte(r, in::highThreshold), std::uint16_t(TrackBarHiBarrier->value()));
-    image.setU16(recordByte(r, in::lowThreshold), std::uint16_t(TrackBarLoBarrier->value()));
+    schema::setRaw(image, {&in::recoveryTime, r}, unsigned(recoveryTime_->position()));
+    image.setU16(recordByte(r, in::highThreshold), std::uint16_t(highThreshold_->value()));
+    image.setU16(recordByte(r, in::lowThreshold), std::uint16_t(lowThreshold_->value()));
     // A refused end keeps what the image holds. Equal ends would divide by
     // zero in the controller: they are spread.
     const std::size_t minAt = recordByte(r, in::scaleMin);
     const std::size_t maxAt = recordByte(r, in::scaleMax);
-    float min = scaleEndToStore(MaskEditMinVal).value_or(image.f32(minAt));
-    float max = scaleEndToStore(MaskEditMaxVal).value_or(image.f32(maxAt));
+    float min = scaleEndToStore(scaleMin_).value_or(image.f32(minAt));
+    float max = scaleEndToStore(scaleMax_).value_or(image.f32(maxAt));
     if (min == max && std::isfinite(min)) {
         const FloatScale spread = spreadEqualEnds(min);
         min = spread.min;
@@ -461,72 +473,72 @@ void InputPage::loadPage(ConfigImage& image, int pageIndex) {
         image.setU8(recordByte(r, *f) + f->size - 1, 0);
     fields_.load(image, r);
     const int recovery = int(schema::raw(image, {&in::recoveryTime, r}));
-    UpDownRecoveryTime->setPosition(recovery);
-    EditRecoveryTime->setText(QString::number(UpDownRecoveryTime->position()));
+    recoveryTime_->setPosition(recovery);
+    recoveryTimeEdit_->setText(QString::number(recoveryTime_->position()));
     // Upper first, then lower: each move runs its handler, so a lower
     // threshold stored above the upper one leaves both at the lower value. A
     // value beyond the range stops at 4095.
-    TrackBarHiBarrier->setValue(image.u16(recordByte(r, in::highThreshold)));
-    TrackBarLoBarrier->setValue(image.u16(recordByte(r, in::lowThreshold)));
+    highThreshold_->setValue(image.u16(recordByte(r, in::highThreshold)));
+    lowThreshold_->setValue(image.u16(recordByte(r, in::lowThreshold)));
     // Every float comes back as the text that reads back to it.
     loadedMin_.value = image.f32(recordByte(r, in::scaleMin));
     loadedMax_.value = image.f32(recordByte(r, in::scaleMax));
     loadedMin_.text = scaleEndText(loadedMin_.value);
     loadedMax_.text = scaleEndText(loadedMax_.value);
-    MaskEditMinVal->setText(loadedMin_.text);
-    MaskEditMaxVal->setText(loadedMax_.text);
-    for (TypedLengthEdit* edit : {MaskEditMinVal, MaskEditMaxVal})
+    scaleMin_->setText(loadedMin_.text);
+    scaleMax_->setText(loadedMax_.text);
+    for (TypedLengthEdit* edit : {scaleMin_, scaleMax_})
         edit->setToolTip(QString());
     // Another input's gauge value is no reading of this one: the gauge starts
     // at 0 and calibration waits for this input's first reading.
     if (r != shownRecord_)
-        ProgressBarCurrentVal->setValue(0);
+        gauge_->setValue(0);
     shownRecord_ = r;
     readingValid_ = false;
 }
 
 void InputPage::aligned(int pageIndex) {
     (void)pageIndex;
-    UpdateInputReadout();
+    updateReadout();
 }
 
 void InputPage::showInputReading(std::uint16_t value, bool valid) {
-    ProgressBarCurrentVal->setValue(valid ? std::min<int>(value, readout::kFullScale) : 0);
+    gauge_->setValue(valid ? std::min<int>(value, readout::kFullScale) : 0);
     readingValid_ = valid;
-    UpdateInputReadout();
-    UpdateActiveZoneColour(valid);
+    updateReadout();
+    updateZoneColour(valid);
 }
 
-void InputPage::TrackBarHiBarrierChange() {
-    if (TrackBarHiBarrier->value() < TrackBarLoBarrier->value())
-        TrackBarLoBarrier->setValue(TrackBarHiBarrier->value());
-    UpdateInputReadout();
-    UpdateActiveZoneColour(false);
+void InputPage::highThresholdMoved() {
+    if (highThreshold_->value() < lowThreshold_->value())
+        lowThreshold_->setValue(highThreshold_->value());
+    updateReadout();
+    updateZoneColour(false);
 }
 
-void InputPage::TrackBarLoBarrierChange() {
-    if (TrackBarLoBarrier->value() > TrackBarHiBarrier->value())
-        TrackBarHiBarrier->setValue(TrackBarLoBarrier->value());
-    UpdateInputReadout();
-    UpdateActiveZoneColour(false);
+void InputPage::lowThresholdMoved() {
+    if (lowThreshold_->value() > highThreshold_->value())
+        highThreshold_->setValue(lowThreshold_->value());
+    updateReadout();
+    updateZoneColour(false);
 }
 
-void InputPage::EditRecoveryTimeChange() {
+void InputPage::recoveryTimeTyped() {
     // Leading digits, nothing numeric reads 0; the up-down bounds it.
-    const unsigned typed = fieldtext::leadingNumber(EditRecoveryTime->text());
-    UpDownRecoveryTime->setPosition(int(std::min(typed, 1000u)));
+    const unsigned typed = fieldtext::leadingNumber(recoveryTimeEdit_->text());
+    recoveryTime_->setPosition(int(std::min(typed, 1000u)));
 }
 
-void InputPage::ComboBoxSensTypeChange() {
-    if (ComboBoxSensType->currentIndex() == kRtd03) {
-        MaskEditMinVal->setText(QStringLiteral("-50"));
-        MaskEditMaxVal->setText(QStringLiteral("150"));
+void InputPage::sensorTypeChosen() {
+    if (sensorType_->currentIndex() == kRtd03) {
+        scaleMin_->setText(QStringLiteral("-50"));
+        scaleMax_->setText(QStringLiteral("150"));
     }
-    UpdateInputReadout();
+    updateReadout();
 }
 
 std::optional<float> InputPage::scaleEndToStore(const TypedLengthEdit* edit) const {
-    const LoadedEnd& loaded = edit == MaskEditMinVal ? loadedMin_ : loadedMax_;
+    const LoadedEnd& loaded = edit == scaleMin_ ? loadedMin_ : loadedMax_;
     if (edit->text() == loaded.text)
         return loaded.value;
     return scaleEnd(edit->text());
@@ -550,8 +562,8 @@ QString InputPage::calibrationRefusal() const {
     return {};
 }
 
-void InputPage::ButtonVoltPercClick() {
-    const int type = ComboBoxSensType->currentIndex();
+void InputPage::unitButtonPressed() {
+    const int type = sensorType_->currentIndex();
     if (type == kAnalog || type == kRtd03) {
         // A gauge the monitoring set to 0 is no reading: calibrating on it
         // would shift the scale by its whole range.
@@ -560,7 +572,7 @@ void InputPage::ButtonVoltPercClick() {
         } else {
             // The wanted value belongs to the reading the user saw when the
             // dialog opened; the monitoring goes on meanwhile.
-            const int shown = ProgressBarCurrentVal->value();
+            const int shown = gauge_->value();
             CalibrationDialog dialog(this);
             if (dialog.exec() == CalibrationDialog::kOk) {
                 if (!readingValid_) {
@@ -569,53 +581,53 @@ void InputPage::ButtonVoltPercClick() {
                                             "устройства. Калибровка не выполнена."));
                 } else {
                     const Scale s =
-                        calibrated(scaleValue(MaskEditMinVal->text()),
-                                   scaleValue(MaskEditMaxVal->text()), shown, dialog.wantedValue());
-                    MaskEditMinVal->setText(readout::general(s.min, 7));
-                    MaskEditMaxVal->setText(readout::general(s.max, 7));
+                        calibrated(scaleValue(scaleMin_->text()), scaleValue(scaleMax_->text()),
+                                   shown, dialog.wantedValue());
+                    scaleMin_->setText(readout::general(s.min, 7));
+                    scaleMax_->setText(readout::general(s.max, 7));
                 }
             }
         }
     } else {
-        const bool volts = ButtonVoltPerc->text() == voltsCaption();
-        ButtonVoltPerc->setText(volts ? QString::fromUtf16(kPercentCaption) : voltsCaption());
+        const bool volts = unitButton_->text() == voltsCaption();
+        unitButton_->setText(volts ? QString::fromUtf16(kPercentCaption) : voltsCaption());
     }
-    UpdateInputReadout();
+    updateReadout();
 }
 
-void InputPage::UpdateInputReadout() {
-    const int type = ComboBoxSensType->currentIndex();
+void InputPage::updateReadout() {
+    const int type = sensorType_->currentIndex();
     switch (type) {
     case kDisabled:
     case kDiscrete:
-        ButtonVoltPerc->show();
-        if (ButtonVoltPerc->text() == QStringView(kCalibrateCaption))
-            ButtonVoltPerc->setText(voltsCaption());
-        PanelAnalogue->hide();
+        unitButton_->show();
+        if (unitButton_->text() == QStringView(kCalibrateCaption))
+            unitButton_->setText(voltsCaption());
+        scalePanel_->hide();
         break;
     case kAnalog:
     case kRtd03:
-        ButtonVoltPerc->setText(QString::fromUtf16(kCalibrateCaption));
-        ButtonVoltPerc->show();
-        PanelAnalogue->show();
+        unitButton_->setText(QString::fromUtf16(kCalibrateCaption));
+        unitButton_->show();
+        scalePanel_->show();
         break;
     case kRtd02:
-        ButtonVoltPerc->hide();
-        PanelAnalogue->hide();
+        unitButton_->hide();
+        scalePanel_->hide();
         break;
     default:
         return; // no type selected: nothing changes
     }
-    const double min = scaleValue(MaskEditMinVal->text());
-    const double max = scaleValue(MaskEditMaxVal->text());
-    const QString caption = ButtonVoltPerc->text();
+    const double min = scaleValue(scaleMin_->text());
+    const double max = scaleValue(scaleMax_->text());
+    const QString caption = unitButton_->text();
     const auto show = [&](QLabel* label, int raw) {
         if (const auto text = readoutText(type, caption, min, max, raw))
             label->setText(*text);
     };
-    show(LabelHiBarrier, TrackBarHiBarrier->value());
-    show(LabelLoBarrier, TrackBarLoBarrier->value());
-    show(LabelCurrentVal, ProgressBarCurrentVal->value());
+    show(highReading_, highThreshold_->value());
+    show(lowReading_, lowThreshold_->value());
+    show(currentReading_, gauge_->value());
 }
 
 QColor InputPage::activeZoneColour() {
@@ -627,18 +639,18 @@ QColor InputPage::idleZoneColour() const {
 }
 
 void InputPage::setCurrentValueColour(const QColor& colour) {
-    QPalette pal = LabelCurrentVal->palette();
+    QPalette pal = currentReading_->palette();
     pal.setColor(QPalette::Window, colour);
-    LabelCurrentVal->setPalette(pal);
+    currentReading_->setPalette(pal);
 }
 
-void InputPage::UpdateActiveZoneColour(bool firstReading) {
+void InputPage::updateZoneColour(bool firstReading) {
     if (firstReading)
         zoneColouring_ = true;
     if (!zoneColouring_)
         return;
-    switch (zoneOf(ComboBoxSensActLevel->currentIndex(), ProgressBarCurrentVal->value(),
-                   TrackBarLoBarrier->value(), TrackBarHiBarrier->value())) {
+    switch (zoneOf(activeLevel_->currentIndex(), gauge_->value(), lowThreshold_->value(),
+                   highThreshold_->value())) {
     case Zone::Active:
         setCurrentValueColour(activeZoneColour());
         break;

@@ -13,7 +13,6 @@
 
 class QGroupBox;
 class QCheckBox;
-class QLineEdit;
 class QProgressBar;
 class QVBoxLayout;
 class QPushButton;
@@ -51,65 +50,32 @@ public:
     static constexpr int kNameLength = 16;
     static constexpr int kScaleLength = 10;
 
-    SelectList* ComboBoxSensType;
-    NameList* ComboBoxSensName;
-    NameList* ComboBoxSensActSt;
-    NameList* ComboBoxSensPassSt;
-    QGroupBox* GroupBox2;
-    SelectList* ComboBoxSensActLevel;
-    QGroupBox* GroupBox10;
-    TrackBar* TrackBarHiBarrier;
-    QLabel* LabelHiBarrier;
-    QProgressBar* ProgressBarCurrentVal;
-    QLabel* LabelCurrentVal;
-    TrackBar* TrackBarLoBarrier;
-    QLabel* LabelLoBarrier;
-    QPushButton* ButtonVoltPerc;
-    QWidget* PanelAnalogue;
-    TypedLengthEdit* MaskEditMinVal;
-    TypedLengthEdit* MaskEditMaxVal;
-    SelectList* ComboBoxSensorPwrSource;
-    QCheckBox* CheckBox24HZone;
-    SelectList* ComboBoxAverageTime;
-    QGroupBox* GroupBoxFiltr;
-    SelectList* ComboBoxActiveTriggerNum;
-    SelectList* ComboBoxAlarmDelayTime;
-    SelectList* ComboBoxDelayTime;
-    LineEdit* EditRecoveryTime;
-    UpDown* UpDownRecoveryTime;
-    SelectList* ComboBoxAlarmTry;
-    QCheckBox* CheckBoxNotArmingAsActive;
-    QGroupBox* GroupBox14;
-    QCheckBox* CheckBoxActiveToGPS; // never shown
-    SelectList* ComboBoxListenNum;
-    SelectList* ComboBoxReleToAlarm;
-    QGroupBox* GroupBoxInActActions;
-    QGroupBox* GroupBoxInPasActions;
-    std::array<SelectList*, 7> ComboBoxActRele;  // [k]: "ComboBoxActRele<k+1>"
-    std::array<SelectList*, 7> ComboBoxPassRele; // [k]: "ComboBoxPassRele<k+1>"
-    SelectList* ComboBoxActArmDisMode;           // never shown
-    SelectList* ComboBoxPassArmDisMode;          // never shown
-
     // The colour of the current-value label in and out of the active zone.
     static QColor activeZoneColour();
     QColor idleZoneColour() const;
 
-public slots:
-    void TrackBarHiBarrierChange();
-    void TrackBarLoBarrierChange();
-    void EditRecoveryTimeChange();
-    void ComboBoxSensTypeChange();
-    void ButtonVoltPercClick();
     // The three value labels, the unit button and the scale panel from the
     // controls as they are.
-    void UpdateInputReadout();
-    // The colour of the current-value label; `firstReading` marks a valid
-    // reading of the controller, before which the colour never changes.
-    void UpdateActiveZoneColour(bool firstReading);
+    void updateReadout();
 
 private:
+    // A threshold moved by the user or by a load: the other one follows so
+    // that lower <= upper, then the readout and the zone colour.
+    void highThresholdMoved();
+    void lowThresholdMoved();
+    // The recovery time typed into its edit moves the up-down.
+    void recoveryTimeTyped();
+    // A sensor type chosen by the user (a load does not run it).
+    void sensorTypeChosen();
+    // The unit button: calibrates an analog input, switches the unit of the
+    // others.
+    void unitButtonPressed();
+    // The colour of the current-value label; `firstReading` marks a valid
+    // reading of the controller, before which the colour never changes.
+    void updateZoneColour(bool firstReading);
+
     void buildSettings(QVBoxLayout* left, QVBoxLayout* right);
-    void buildZoneGroup();
+    QGroupBox* buildZoneGroup();
     void buildActionGroups(QVBoxLayout* right);
     void bindFields();
     void setTabChain();
@@ -123,6 +89,39 @@ private:
     // loaded, the typed number otherwise; nothing when the typed number is
     // refused (the stored end then stays as it is).
     std::optional<float> scaleEndToStore(const TypedLengthEdit* edit) const;
+
+    SelectList* sensorType_;
+    NameList* inputName_;
+    NameList* activeName_;
+    NameList* inactiveName_;
+    SelectList* activeLevel_;
+    TrackBar* highThreshold_;
+    QLabel* highReading_;
+    QProgressBar* gauge_; // the input's live value
+    QLabel* currentReading_;
+    TrackBar* lowThreshold_;
+    QLabel* lowReading_;
+    QPushButton* unitButton_; // "В", "%" or "K" (calibrate)
+    QWidget* scalePanel_;
+    TypedLengthEdit* scaleMin_;
+    TypedLengthEdit* scaleMax_;
+    SelectList* powerSource_;
+    QCheckBox* alwaysWatched_;
+    SelectList* averagingTime_;
+    SelectList* activationCount_;
+    SelectList* alarmWindow_;
+    SelectList* delayTime_;
+    LineEdit* recoveryTimeEdit_;
+    UpDown* recoveryTime_;
+    SelectList* alarmTries_;
+    QCheckBox* notArmingWhenActive_;
+    QCheckBox* sendGps_; // never shown
+    SelectList* intercomNumber_;
+    SelectList* outputDrive_;
+    std::array<SelectList*, 7> activationActions_;   // OutputIndex order
+    std::array<SelectList*, 7> deactivationActions_; // OutputIndex order
+    SelectList* activationModeChange_;               // never shown
+    SelectList* deactivationModeChange_;             // never shown
 
     FieldBindings fields_;
     bool zoneColouring_ = false; // set by the first valid reading, for good

@@ -54,56 +54,59 @@ SystemParametersPage::SystemParametersPage(const UiTexts& texts, QWidget* parent
     auto* fields = new QVBoxLayout(content);
     fields->setContentsMargins(0, 0, 0, 0);
 
-    auto* calibration = form::group("GroupBox24", tr(" Калибровочное значение хода часов "));
-    EditCALVAL = make<LineEdit>("EditCALVAL");
-    EditCALVAL->setFixedWidth(form::textWidth(EditCALVAL, 10));
-    ComboBoxCALDIR =
+    // The group is titled with the caption of the direction; the interval
+    // and the direction read as a sentence inside it.
+    auto* calibration = form::group(
+        "GroupBox24", QStringLiteral(" %1 ").arg(schema::shownCaption(sp::calibrationDirection)));
+    calibrationInterval_ = make<LineEdit>("EditCALVAL");
+    calibrationInterval_->setFixedWidth(form::textWidth(calibrationInterval_, 10));
+    calibrationDirection_ =
         make<SelectList>("ComboBoxCALDIR", schema::shown(schema::lists::clockCorrections()));
     auto* calRow = new QHBoxLayout(calibration);
     calRow->addWidget(form::label("Label106", tr("Каждые ")));
-    calRow->addWidget(EditCALVAL);
+    calRow->addWidget(calibrationInterval_);
     calRow->addWidget(form::label("Label107", tr("секунд, ")));
-    calRow->addWidget(ComboBoxCALDIR);
+    calRow->addWidget(calibrationDirection_);
     calRow->addStretch();
     fields->addWidget(calibration);
 
-    auto* battery = form::group("GroupBox41", tr(" Тип резервной батареи "));
-    ComboBoxBatteryType =
+    auto* battery = form::group("GroupBox41",
+                                QStringLiteral(" %1 ").arg(schema::shownCaption(sp::batteryType)));
+    batteryType_ =
         make<SelectList>("ComboBoxBatteryType", schema::shown(schema::lists::batteryTypes()));
-    ComboBoxBatteryType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    batteryType_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* batteryRow = new QHBoxLayout(battery);
-    batteryRow->addWidget(ComboBoxBatteryType);
+    batteryRow->addWidget(batteryType_);
     batteryRow->addStretch();
     fields->addWidget(battery);
 
-    CheckBoxFWUpdateEnable =
-        make<QCheckBox>("CheckBoxFWUpdateEnable",
-                        tr("Разрешено входить в режим обновления микропрограммы GSM модуля"));
-    CheckBoxCRCCheckDisable = make<QCheckBox>(
-        "CheckBoxCRCCheckDisable", tr("Не проверять CRC при считывании ключей TouchMemory"));
-    fields->addWidget(CheckBoxFWUpdateEnable);
-    fields->addWidget(CheckBoxCRCCheckDisable);
+    firmwareUpdate_ =
+        make<QCheckBox>("CheckBoxFWUpdateEnable", schema::shownCaption(sp::firmwareUpdate));
+    keyCrcCheckOff_ =
+        make<QCheckBox>("CheckBoxCRCCheckDisable", schema::shownCaption(sp::keyCrcCheckOff));
+    fields->addWidget(firmwareUpdate_);
+    fields->addWidget(keyCrcCheckOff_);
 
-    BitBtnReadSysPar = make<QPushButton>("BitBtnReadSysPar", tr("Считать"));
-    BitBtnProgSysPar = make<QPushButton>("BitBtnProgSysPar", tr("Программировать"));
-    BitBtnProgSysPar->setEnabled(false); // until the parameters were read
+    auto* readButton = make<QPushButton>("BitBtnReadSysPar", tr("Считать"));
+    programButton_ = make<QPushButton>("BitBtnProgSysPar", tr("Программировать"));
+    programButton_->setEnabled(false); // until the parameters were read
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(BitBtnReadSysPar);
-    buttons->addWidget(BitBtnProgSysPar);
+    buttons->addWidget(readButton);
+    buttons->addWidget(programButton_);
     buttons->addStretch();
     fields->addLayout(buttons);
-    ProgressBarSysPar = make<QProgressBar>("ProgressBarSysPar");
-    ProgressBarSysPar->setRange(0, 100);
-    ProgressBarSysPar->setValue(0);
-    ProgressBarSysPar->setTextVisible(false);
-    fields->addWidget(ProgressBarSysPar);
-    LabelSysParMsg = form::label("LabelSysParMsg", QString(), true);
-    fields->addWidget(LabelSysParMsg);
+    progress_ = make<QProgressBar>("ProgressBarSysPar");
+    progress_->setRange(0, 100);
+    progress_->setValue(0);
+    progress_->setTextVisible(false);
+    fields->addWidget(progress_);
+    message_ = form::label("LabelSysParMsg", QString(), true);
+    fields->addWidget(message_);
     fields->addStretch();
 
-    Panel13 = make<QWidget>("Panel13");
-    Panel13->setAutoFillBackground(true);
-    auto* cover = new QVBoxLayout(Panel13);
+    cover_ = make<QWidget>("Panel13");
+    cover_->setAutoFillBackground(true);
+    auto* cover = new QVBoxLayout(cover_);
     cover->addStretch();
     // The three cover texts, top to bottom, under the names a language file
     // addresses.
@@ -119,21 +122,23 @@ SystemParametersPage::SystemParametersPage(const UiTexts& texts, QWidget* parent
 
     auto* area = new QGridLayout;
     area->addWidget(content, 0, 0);
-    area->addWidget(Panel13, 0, 0);
-    Panel13->raise();
+    area->addWidget(cover_, 0, 0);
+    cover_->raise();
     top->addLayout(area, 1);
 
-    Button1 = make<QPushButton>("Button1", tr("Разрешить редактирование"));
+    allowEditingButton_ = make<QPushButton>("Button1", tr("Разрешить редактирование"));
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Button1);
+    bottom->addWidget(allowEditingButton_);
     bottom->addStretch();
     top->addLayout(bottom);
 
-    connect(Button1, &QPushButton::clicked, this, &SystemParametersPage::Button1Click);
-    fields_.bind(ComboBoxCALDIR, sp::calibrationDirection);
-    fields_.bind(ComboBoxBatteryType, sp::batteryType);
-    fields_.bind(CheckBoxFWUpdateEnable, sp::firmwareUpdate);
-    fields_.bind(CheckBoxCRCCheckDisable, sp::keyCrcCheckOff);
+    connect(allowEditingButton_, &QPushButton::clicked, this, &SystemParametersPage::allowEditing);
+    connect(readButton, &QPushButton::clicked, this, &SystemParametersPage::readRequested);
+    connect(programButton_, &QPushButton::clicked, this, &SystemParametersPage::programRequested);
+    fields_.bind(calibrationDirection_, sp::calibrationDirection);
+    fields_.bind(batteryType_, sp::batteryType);
+    fields_.bind(firmwareUpdate_, sp::firmwareUpdate);
+    fields_.bind(keyCrcCheckOff_, sp::keyCrcCheckOff);
     fields_.custom(sp::calibration);
     fields_.custom(sp::calibrationBit16);
 }
@@ -142,8 +147,8 @@ SystemParametersPage::~SystemParametersPage() = default;
 
 void SystemParametersPage::storePage(ConfigImage& image, int pageIndex) {
     (void)pageIndex;
-    const QString text = fieldtext::trim(EditCALVAL->text(), Trim::Both);
-    EditCALVAL->setText(text);
+    const QString text = fieldtext::trim(calibrationInterval_->text(), Trim::Both);
+    calibrationInterval_->setText(text);
     const int v = fieldtext::toIntOr(text, 0);
     // Above the largest interval: all 17 bits set; otherwise the low 17 bits,
     // so a negative number wraps.
@@ -156,20 +161,24 @@ void SystemParametersPage::storePage(ConfigImage& image, int pageIndex) {
 
 void SystemParametersPage::loadPage(ConfigImage& image, int pageIndex) {
     (void)pageIndex;
-    EditCALVAL->setText(QString::number(image.u32(kCalibration) & kCalibrationMask));
+    calibrationInterval_->setText(QString::number(image.u32(kCalibration) & kCalibrationMask));
     fields_.load(image, 0);
 }
 
 void SystemParametersPage::showMessage(const QString& text, StatusColour colour) {
-    showStatusText(LabelSysParMsg, text, colour);
+    showStatusText(message_, text, colour);
 }
 
 void SystemParametersPage::showProgress(int position, int maximum) {
-    ProgressBarSysPar->setMaximum(maximum);
-    ProgressBarSysPar->setValue(position);
+    progress_->setMaximum(maximum);
+    progress_->setValue(position);
 }
 
-void SystemParametersPage::Button1Click() {
-    Panel13->hide();
-    Button1->setEnabled(false);
+void SystemParametersPage::enableProgramming() {
+    programButton_->setEnabled(true);
+}
+
+void SystemParametersPage::allowEditing() {
+    cover_->hide();
+    allowEditingButton_->setEnabled(false);
 }

@@ -34,23 +34,29 @@ public:
     // The transfer status line: text in the colour of its kind.
     void showMessage(const QString& text, StatusColour colour);
     void showProgress(int position, int maximum);
+    // "Программировать" is offered once the parameters were read.
+    void enableProgramming();
 
-    QLineEdit* EditCALVAL;
-    SelectList* ComboBoxCALDIR;
-    SelectList* ComboBoxBatteryType;
-    QCheckBox* CheckBoxFWUpdateEnable;
-    QCheckBox* CheckBoxCRCCheckDisable;
-    QPushButton* BitBtnReadSysPar;
-    QPushButton* BitBtnProgSysPar;
-    QProgressBar* ProgressBarSysPar;
-    QLabel* LabelSysParMsg;
-    QPushButton* Button1;
-    QWidget* Panel13;
-
-public slots:
-    // "Разрешить редактирование": the cover goes away for good.
-    void Button1Click();
+signals:
+    // The user pressed "Считать" or "Программировать"; the window runs the
+    // transfer.
+    void readRequested();
+    void programRequested();
 
 private:
+    // "Разрешить редактирование": the cover goes away for good.
+    void allowEditing();
+
+    QLineEdit* calibrationInterval_;
+    SelectList* calibrationDirection_;
+    SelectList* batteryType_;
+    QCheckBox* firmwareUpdate_;
+    QCheckBox* keyCrcCheckOff_;
+    QPushButton* programButton_;
+    QProgressBar* progress_;
+    QLabel* message_;
+    QPushButton* allowEditingButton_;
+    QWidget* cover_; // lies over the controls until editing is allowed
+
     FieldBindings fields_;
 };

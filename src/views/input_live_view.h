@@ -7,10 +7,10 @@
 
 class InputLiveView : public LiveView {
 public:
-    // One reading per polling cycle. Valid: ProgressBarCurrentVal := value
-    // (0..4095), then UpdateInputReadout and UpdateActiveZoneColour(true).
+    // One reading per polling cycle. Valid: the gauge := value (0..4095),
+    // then the readout and the zone colour, this being a first reading.
     // Not valid (a failed read, or the controller does not vouch for its
-    // values): the gauge := 0, then UpdateInputReadout and
-    // UpdateActiveZoneColour(false).
+    // values): the gauge := 0, then the readout and the zone colour, not a
+    // first reading.
     virtual void showInputReading(std::uint16_t value, bool valid) = 0;
 };

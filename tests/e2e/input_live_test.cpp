@@ -7,6 +7,7 @@
 #include "widgets/select_list.h"
 
 #include "support/connection_pages_support.h"
+#include "support/input_ui.h"
 #include "support/monitor_sim_window.h"
 #include <QAction>
 #include <QLabel>
@@ -29,7 +30,8 @@ protected:
     }
     // Waits until the current-value label reads `text`.
     bool reads(InputPage* page, const QString& text) {
-        return waitFor([&] { return page->LabelCurrentVal->text() == text; });
+        return waitFor(
+            [&] { return InputUi(page).get<QLabel>("LabelCurrentVal")->text() == text; });
     }
 };
 
@@ -38,30 +40,33 @@ TEST_F(InputLive, AValueSetInTheSimulatorShowsOnItsPageInEachUnit) {
     simCommand("input 3 hold 2048");
     InputPage* page = show(23);
     ASSERT_TRUE(page);
-    ASSERT_TRUE(waitFor([&] { return page->ProgressBarCurrentVal->value() == 2048; }));
+    const InputUi ui(page);
+    ASSERT_TRUE(
+        waitFor([&] { return ui.get<QProgressBar>("ProgressBarCurrentVal")->value() == 2048; }));
     // Discrete, as configured by default: percent under the caption "В".
-    EXPECT_TRUE(reads(page, "50 %")) << page->LabelCurrentVal->text().toStdString();
-    page->ButtonVoltPerc->click();
-    EXPECT_TRUE(reads(page, "5 В")) << page->LabelCurrentVal->text().toStdString();
+    EXPECT_TRUE(reads(page, "50 %")) << ui.get<QLabel>("LabelCurrentVal")->text().toStdString();
+    ui.get<QPushButton>("ButtonVoltPerc")->click();
+    EXPECT_TRUE(reads(page, "5 В")) << ui.get<QLabel>("LabelCurrentVal")->text().toStdString();
     simCommand("input 3 volts 2.5");
-    EXPECT_TRUE(reads(page, "2,5 В")) << page->LabelCurrentVal->text().toStdString();
+    EXPECT_TRUE(reads(page, "2,5 В")) << ui.get<QLabel>("LabelCurrentVal")->text().toStdString();
 
     // Analog on the page's scale 0..10, then on the RTD-03 scale.
     simCommand("input 3 hold 2048");
-    pagetest::chooseItem(page->ComboBoxSensType, inputrules::kAnalog);
-    EXPECT_TRUE(reads(page, "5,001")) << page->LabelCurrentVal->text().toStdString();
-    pagetest::chooseItem(page->ComboBoxSensType, inputrules::kRtd03);
-    EXPECT_TRUE(reads(page, "50,02° C")) << page->LabelCurrentVal->text().toStdString();
+    ui.chooseSensorType(inputrules::kAnalog);
+    EXPECT_TRUE(reads(page, "5,001")) << ui.get<QLabel>("LabelCurrentVal")->text().toStdString();
+    ui.chooseSensorType(inputrules::kRtd03);
+    EXPECT_TRUE(reads(page, "50,02° C")) << ui.get<QLabel>("LabelCurrentVal")->text().toStdString();
 
     // An RTD-02 probe at 25 degrees.
-    pagetest::chooseItem(page->ComboBoxSensType, inputrules::kRtd02);
+    ui.chooseSensorType(inputrules::kRtd02);
     simCommand("input 3 celsius 25");
-    EXPECT_TRUE(reads(page, "25° C")) << page->LabelCurrentVal->text().toStdString();
+    EXPECT_TRUE(reads(page, "25° C")) << ui.get<QLabel>("LabelCurrentVal")->text().toStdString();
 
     // The controller stops vouching for its values: the gauge drops to 0.
     simCommand("inputflags 0");
-    ASSERT_TRUE(waitFor([&] { return page->ProgressBarCurrentVal->value() == 0; }));
-    EXPECT_TRUE(reads(page, "-50,2° C")) << page->LabelCurrentVal->text().toStdString();
+    ASSERT_TRUE(
+        waitFor([&] { return ui.get<QProgressBar>("ProgressBarCurrentVal")->value() == 0; }));
+    EXPECT_TRUE(reads(page, "-50,2° C")) << ui.get<QLabel>("LabelCurrentVal")->text().toStdString();
 }
 
 TEST_F(InputLive, SensorTypesSetInTheControllerArriveWithARead) {
@@ -73,13 +78,14 @@ TEST_F(InputLive, SensorTypesSetInTheControllerArriveWithARead) {
     ASSERT_FALSE(window->isBusy());
     InputPage* page = show(27);
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->ComboBoxSensType->currentText(), "Термодатчик RTD-02");
-    EXPECT_TRUE(page->ButtonVoltPerc->isHidden());
-    EXPECT_TRUE(reads(page, "25° C")) << page->LabelCurrentVal->text().toStdString();
+    const InputUi ui(page);
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxSensType")->currentText(), "Термодатчик RTD-02");
+    EXPECT_TRUE(ui.get<QPushButton>("ButtonVoltPerc")->isHidden());
+    EXPECT_TRUE(reads(page, "25° C")) << ui.get<QLabel>("LabelCurrentVal")->text().toStdString();
     show(28);
-    EXPECT_EQ(page->ComboBoxSensType->currentText(), "Аналоговый");
-    EXPECT_EQ(page->ButtonVoltPerc->text(), "K");
-    EXPECT_TRUE(reads(page, "10")) << page->LabelCurrentVal->text().toStdString();
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxSensType")->currentText(), "Аналоговый");
+    EXPECT_EQ(ui.get<QPushButton>("ButtonVoltPerc")->text(), "K");
+    EXPECT_TRUE(reads(page, "10")) << ui.get<QLabel>("LabelCurrentVal")->text().toStdString();
 }
 
 TEST_F(InputLive, NoReadingReachesAnotherInputsPage) {
@@ -88,7 +94,9 @@ TEST_F(InputLive, NoReadingReachesAnotherInputsPage) {
     simCommand("input 5 hold 3000");
     InputPage* page = show(24);
     ASSERT_TRUE(page);
-    ASSERT_TRUE(waitFor([&] { return page->ProgressBarCurrentVal->value() == 1000; }));
+    const InputUi ui(page);
+    ASSERT_TRUE(
+        waitFor([&] { return ui.get<QProgressBar>("ProgressBarCurrentVal")->value() == 1000; }));
 
     // Readings of input 4 wait in the queue while the UI thread is busy; then
     // the user goes to input 5 on the same panel.
@@ -96,14 +104,14 @@ TEST_F(InputLive, NoReadingReachesAnotherInputsPage) {
     QThread::msleep(700);
     ASSERT_GE(commands().count(12), 1) << "no reading was taken meanwhile";
     QList<int> shown;
-    QObject::connect(page->ProgressBarCurrentVal, &QProgressBar::valueChanged,
+    QObject::connect(ui.get<QProgressBar>("ProgressBarCurrentVal"), &QProgressBar::valueChanged,
                      [&shown](int v) { shown << v; });
     show(25);
     ASSERT_TRUE(waitFor([&] { return shown.count(3000) >= 1; }));
     QTest::qWait(500);
     for (int v : shown)
         EXPECT_TRUE(v == 0 || v == 3000) << "input 5's page showed " << v;
-    EXPECT_EQ(page->ProgressBarCurrentVal->value(), 3000);
+    EXPECT_EQ(ui.get<QProgressBar>("ProgressBarCurrentVal")->value(), 3000);
 
     // Back to the settings page of all inputs: the monitoring reads no status.
     window->selectPage(20);

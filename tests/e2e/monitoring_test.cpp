@@ -7,6 +7,7 @@
 #include "pages/identification_group.h"
 
 #include "support/monitor_sim_window.h"
+#include "support/page_ui.h"
 #include "support/qt_print.h"
 #include <QLabel>
 #include <QProgressBar>
@@ -46,10 +47,10 @@ TEST_F(Monitoring, RootPageShowsTheControllersStatus) {
         EXPECT_EQ(indicatorColour(status->PanelPArmDisarmStatus[p - 1]), ButtonFaceColour()) << p;
     }
 
-    const IdentificationGroup* id = status->GroupBoxIdentification;
-    EXPECT_EQ(id->iDeviceNameLabel->text(), "RZN460");
-    EXPECT_EQ(id->iModificationLabel->text(), "KL+T407");
-    EXPECT_EQ(id->iSoftVerLabel->text(), "01.02");
+    const PageUi id(status->GroupBoxIdentification);
+    EXPECT_EQ(id.get<QLabel>("iDeviceNameLabel")->text(), "RZN460");
+    EXPECT_EQ(id.get<QLabel>("iModificationLabel")->text(), "KL+T407");
+    EXPECT_EQ(id.get<QLabel>("iSoftVerLabel")->text(), "01.02");
     EXPECT_EQ(window->statusPanelText(1), sim.path());
     EXPECT_EQ(window->statusPanelText(2), "KL+T407.01.02");
     EXPECT_EQ(window->statusPanelText(3), "Версия устройства считана");
@@ -84,8 +85,12 @@ TEST_F(Monitoring, PullingTheLinkShowsDashesAndNcThenRecovers) {
     for (const char* fault : {"silent on", "unplug 3"}) {
         simCommand(fault);
         ASSERT_TRUE(waitFor([&] { return window->statusPanelText(1) == "NC"; })) << fault;
-        EXPECT_EQ(status->GroupBoxIdentification->iDeviceNameLabel->text(), "--------") << fault;
-        EXPECT_EQ(status->GroupBoxIdentification->iSoftVerLabel->text(), "--.--") << fault;
+        EXPECT_EQ(PageUi(status->GroupBoxIdentification).get<QLabel>("iDeviceNameLabel")->text(),
+                  "--------")
+            << fault;
+        EXPECT_EQ(PageUi(status->GroupBoxIdentification).get<QLabel>("iSoftVerLabel")->text(),
+                  "--.--")
+            << fault;
         EXPECT_EQ(window->statusPanelText(3), "Нет ответа от устройства") << fault;
         EXPECT_EQ(status->ActionName->text(), "") << fault;
         EXPECT_EQ(status->ActionName->palette().color(QPalette::WindowText), QColor(Qt::black));
@@ -95,7 +100,8 @@ TEST_F(Monitoring, PullingTheLinkShowsDashesAndNcThenRecovers) {
         if (QString::fromLatin1(fault) == "silent on")
             simCommand("silent off");
         ASSERT_TRUE(waitFor([&] { return window->statusPanelText(1) == sim.path(); })) << fault;
-        EXPECT_EQ(status->GroupBoxIdentification->iDeviceNameLabel->text(), "RZN460");
+        EXPECT_EQ(PageUi(status->GroupBoxIdentification).get<QLabel>("iDeviceNameLabel")->text(),
+                  "RZN460");
         EXPECT_TRUE(identified.last().at(0).toBool());
     }
 }

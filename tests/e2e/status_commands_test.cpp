@@ -7,6 +7,7 @@
 #include "pages/identification_group.h"
 
 #include "support/monitor_sim_window.h"
+#include "support/page_ui.h"
 #include "support/qt_print.h"
 #include <QComboBox>
 #include <QLabel>
@@ -138,7 +139,8 @@ TEST_F(StatusCommands, NoControllerNoCommand) {
     sim.clearLog();
     status->findChild<QPushButton*>("Button4")->click();
     EXPECT_EQ(status->ActionName->text(), "Нет ответа от устройства");
-    EXPECT_EQ(status->GroupBoxIdentification->iDeviceNameLabel->text(), "--------");
+    EXPECT_EQ(PageUi(status->GroupBoxIdentification).get<QLabel>("iDeviceNameLabel")->text(),
+              "--------");
     EXPECT_EQ(commands().count(17), 0);
     EXPECT_EQ(commands().count(20), 0);
     EXPECT_FALSE(window->isBusy());

@@ -13,6 +13,7 @@
 #include "widgets/track_bar.h"
 
 #include "support/connection_pages_support.h"
+#include "support/input_ui.h"
 #include "support/modal_driver.h"
 #include <QCheckBox>
 #include <QLabel>
@@ -30,7 +31,6 @@
 namespace {
 
 namespace in = schema::inputs;
-using pagetest::chooseItem;
 using pagetest::typeText;
 
 std::size_t base(int page) {
@@ -59,13 +59,10 @@ protected:
     }
     // The user moves a track bar.
     static void slide(TrackBar* bar, int position) { bar->setValue(position); }
-    QColor currentValueColour() const {
-        return page.LabelCurrentVal->palette().color(QPalette::Window);
-    }
-    QString typeCaption() const { return page.ButtonVoltPerc->text(); }
 
     UiTexts texts = UiTexts::russian();
     InputPage page;
+    InputUi ui{&page};
     ConfigImage image;
 };
 
@@ -74,29 +71,30 @@ TEST_F(InputPageTest, DefaultRecordsShowTheirDefaultsAndStoreUnchanged) {
     for (int p = 21; p <= 36; ++p) {
         enter(p);
         const int n = p - 20;
-        EXPECT_EQ(page.ComboBoxSensName->currentText(), QStringLiteral("ВХОД%1").arg(n));
-        EXPECT_EQ(page.ComboBoxSensActSt->currentText(), "АКТИВЕН");
-        EXPECT_EQ(page.ComboBoxSensPassSt->currentText(), "НЕАКТИВЕН");
-        EXPECT_EQ(page.ComboBoxSensType->currentText(), "Дискретный");
-        EXPECT_EQ(page.ComboBoxAverageTime->currentText(), "240 mSec.");
-        EXPECT_EQ(page.ComboBoxSensActLevel->currentIndex(), 2);
-        EXPECT_EQ(page.ComboBoxReleToAlarm->currentText(),
+        EXPECT_EQ(ui.get<NameList>("ComboBoxSensName")->currentText(),
+                  QStringLiteral("ВХОД%1").arg(n));
+        EXPECT_EQ(ui.get<NameList>("ComboBoxSensActSt")->currentText(), "АКТИВЕН");
+        EXPECT_EQ(ui.get<NameList>("ComboBoxSensPassSt")->currentText(), "НЕАКТИВЕН");
+        EXPECT_EQ(ui.get<SelectList>("ComboBoxSensType")->currentText(), "Дискретный");
+        EXPECT_EQ(ui.get<SelectList>("ComboBoxAverageTime")->currentText(), "240 mSec.");
+        EXPECT_EQ(ui.get<SelectList>("ComboBoxSensActLevel")->currentIndex(), 2);
+        EXPECT_EQ(ui.get<SelectList>("ComboBoxReleToAlarm")->currentText(),
                   "тревожным событием, с учетом блокировки");
-        EXPECT_EQ(page.ComboBoxSensorPwrSource->currentText(), "Другое");
-        EXPECT_EQ(page.ComboBoxDelayTime->currentText(), "0 Sec.");
-        EXPECT_EQ(page.TrackBarLoBarrier->value(), 1365);
-        EXPECT_EQ(page.TrackBarHiBarrier->value(), 2730);
-        EXPECT_EQ(page.MaskEditMinVal->text(), "0");
-        EXPECT_EQ(page.MaskEditMaxVal->text(), "10");
-        EXPECT_EQ(page.EditRecoveryTime->text(), "0");
-        EXPECT_EQ(page.ComboBoxActRele[6]->currentText(), "нет реакции");
+        EXPECT_EQ(ui.get<SelectList>("ComboBoxSensorPwrSource")->currentText(), "Другое");
+        EXPECT_EQ(ui.get<SelectList>("ComboBoxDelayTime")->currentText(), "0 Sec.");
+        EXPECT_EQ(ui.get<TrackBar>("TrackBarLoBarrier")->value(), 1365);
+        EXPECT_EQ(ui.get<TrackBar>("TrackBarHiBarrier")->value(), 2730);
+        EXPECT_EQ(ui.get<TypedLengthEdit>("MaskEditMinVal")->text(), "0");
+        EXPECT_EQ(ui.get<TypedLengthEdit>("MaskEditMaxVal")->text(), "10");
+        EXPECT_EQ(ui.get<LineEdit>("EditRecoveryTime")->text(), "0");
+        EXPECT_EQ(ui.activationAction(6)->currentText(), "нет реакции");
         page.storePage(image, p);
         EXPECT_EQ(pagetest::differences(defaults, image), "") << "page " << p;
     }
-    EXPECT_EQ(page.ComboBoxDelayTime->count(), 64);
-    EXPECT_EQ(page.ComboBoxDelayTime->itemText(63), "315 Sec.");
-    EXPECT_EQ(page.ComboBoxSensName->itemText(0), "КОМНАТА");
-    EXPECT_EQ(page.ComboBoxSensActSt->count(), 13);
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxDelayTime")->count(), 64);
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxDelayTime")->itemText(63), "315 Sec.");
+    EXPECT_EQ(ui.get<NameList>("ComboBoxSensName")->itemText(0), "КОМНАТА");
+    EXPECT_EQ(ui.get<NameList>("ComboBoxSensActSt")->count(), 13);
 }
 
 TEST_F(InputPageTest, EveryControlStoresIntoItsBitsAndKeepsTheOthers) {
@@ -109,25 +107,25 @@ TEST_F(InputPageTest, EveryControlStoresIntoItsBitsAndKeepsTheOthers) {
     image.setU8(b + 51, 0x5A);
     image.setU8(b + 56, 0x33);
     enter(25);
-    page.ComboBoxSensType->setCurrentIndex(3);
-    page.ComboBoxAverageTime->setCurrentIndex(15);
-    page.ComboBoxSensActLevel->setCurrentIndex(5);
-    page.CheckBox24HZone->setChecked(true);
-    page.EditRecoveryTime->setText("42");
-    page.ComboBoxDelayTime->setCurrentIndex(63);
-    page.ComboBoxReleToAlarm->setCurrentIndex(2);
-    page.ComboBoxActiveTriggerNum->setCurrentIndex(3);
-    page.CheckBoxNotArmingAsActive->setChecked(true);
-    page.ComboBoxListenNum->setCurrentIndex(8);
-    page.ComboBoxSensorPwrSource->setCurrentIndex(1);
-    page.ComboBoxAlarmTry->setCurrentIndex(3);
-    page.ComboBoxActArmDisMode->setCurrentIndex(2);
-    page.ComboBoxPassArmDisMode->setCurrentIndex(3);
-    page.ComboBoxAlarmDelayTime->setCurrentIndex(15);
-    page.CheckBoxActiveToGPS->setChecked(true);
+    ui.get<SelectList>("ComboBoxSensType")->setCurrentIndex(3);
+    ui.get<SelectList>("ComboBoxAverageTime")->setCurrentIndex(15);
+    ui.get<SelectList>("ComboBoxSensActLevel")->setCurrentIndex(5);
+    ui.get<QCheckBox>("CheckBox24HZone")->setChecked(true);
+    ui.get<LineEdit>("EditRecoveryTime")->setText("42");
+    ui.get<SelectList>("ComboBoxDelayTime")->setCurrentIndex(63);
+    ui.get<SelectList>("ComboBoxReleToAlarm")->setCurrentIndex(2);
+    ui.get<SelectList>("ComboBoxActiveTriggerNum")->setCurrentIndex(3);
+    ui.get<QCheckBox>("CheckBoxNotArmingAsActive")->setChecked(true);
+    ui.get<SelectList>("ComboBoxListenNum")->setCurrentIndex(8);
+    ui.get<SelectList>("ComboBoxSensorPwrSource")->setCurrentIndex(1);
+    ui.get<SelectList>("ComboBoxAlarmTry")->setCurrentIndex(3);
+    ui.get<SelectList>("ComboBoxActArmDisMode")->setCurrentIndex(2);
+    ui.get<SelectList>("ComboBoxPassArmDisMode")->setCurrentIndex(3);
+    ui.get<SelectList>("ComboBoxAlarmDelayTime")->setCurrentIndex(15);
+    ui.get<QCheckBox>("CheckBoxActiveToGPS")->setChecked(true);
     for (int k = 0; k < 7; ++k) {
-        page.ComboBoxActRele[k]->setCurrentIndex(k + 3);
-        page.ComboBoxPassRele[k]->setCurrentIndex(16 - k);
+        ui.activationAction(k)->setCurrentIndex(k + 3);
+        ui.deactivationAction(k)->setCurrentIndex(16 - k);
     }
     page.storePage(image, 25);
     EXPECT_EQ(image.u8(b + 52), 0x0F | (5 << 4) | 0x80);
@@ -149,14 +147,14 @@ TEST_F(InputPageTest, EveryControlStoresIntoItsBitsAndKeepsTheOthers) {
     enter(25);
     image = stored;
     enter(25);
-    EXPECT_EQ(page.ComboBoxActArmDisMode->currentText(), "НАБЛЮДЕНИЕ");
-    EXPECT_EQ(page.ComboBoxPassArmDisMode->currentText(), "Противоположный");
-    EXPECT_TRUE(page.CheckBoxActiveToGPS->isChecked());
-    EXPECT_EQ(page.EditRecoveryTime->text(), "42");
-    EXPECT_EQ(page.ComboBoxListenNum->currentText(), "8");
-    EXPECT_TRUE(page.CheckBoxActiveToGPS->isHidden());
-    EXPECT_TRUE(page.ComboBoxActArmDisMode->isHidden());
-    EXPECT_TRUE(page.ComboBoxPassArmDisMode->isHidden());
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxActArmDisMode")->currentText(), "НАБЛЮДЕНИЕ");
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxPassArmDisMode")->currentText(), "Противоположный");
+    EXPECT_TRUE(ui.get<QCheckBox>("CheckBoxActiveToGPS")->isChecked());
+    EXPECT_EQ(ui.get<LineEdit>("EditRecoveryTime")->text(), "42");
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxListenNum")->currentText(), "8");
+    EXPECT_TRUE(ui.get<QCheckBox>("CheckBoxActiveToGPS")->isHidden());
+    EXPECT_TRUE(ui.get<SelectList>("ComboBoxActArmDisMode")->isHidden());
+    EXPECT_TRUE(ui.get<SelectList>("ComboBoxPassArmDisMode")->isHidden());
 }
 
 TEST_F(InputPageTest, ScaleEndsAreStoredAsTheirLeadingNumbersAndNeverEqual) {
@@ -178,8 +176,8 @@ TEST_F(InputPageTest, ScaleEndsAreStoredAsTheirLeadingNumbersAndNeverEqual) {
     enter(21);
     const std::size_t b = base(21);
     for (const Case& c : cases) {
-        page.MaskEditMinVal->setText(QString::fromUtf8(c.min));
-        page.MaskEditMaxVal->setText(QString::fromUtf8(c.max));
+        ui.get<TypedLengthEdit>("MaskEditMinVal")->setText(QString::fromUtf8(c.min));
+        ui.get<TypedLengthEdit>("MaskEditMaxVal")->setText(QString::fromUtf8(c.max));
         page.storePage(image, 21);
         EXPECT_EQ(image.f32(b + 68), c.storedMin) << c.min << " / " << c.max;
         EXPECT_EQ(image.f32(b + 72), c.storedMax) << c.min << " / " << c.max;
@@ -198,14 +196,15 @@ TEST_F(InputPageTest, LoadedScaleEndsAreNeverCutAndStoreBackUnchanged) {
         enter(22);
         page.storePage(image, 22);
         EXPECT_EQ(floatBits(image.f32(b + 68)), floatBits(v[0]))
-            << page.MaskEditMinVal->text().toStdString();
+            << ui.get<TypedLengthEdit>("MaskEditMinVal")->text().toStdString();
         EXPECT_EQ(floatBits(image.f32(b + 72)), floatBits(v[1]))
-            << page.MaskEditMaxVal->text().toStdString();
+            << ui.get<TypedLengthEdit>("MaskEditMaxVal")->text().toStdString();
         EXPECT_EQ(pagetest::differences(before, image), "");
     }
     image.setF32(b + 68, 12345680.0f);
     enter(22);
-    EXPECT_EQ(page.MaskEditMinVal->text(), "1,234568E+07"); // 12 characters, whole
+    EXPECT_EQ(ui.get<TypedLengthEdit>("MaskEditMinVal")->text(),
+              "1,234568E+07"); // 12 characters, whole
 }
 
 // A typed number a float cannot hold is refused with its reason when the
@@ -223,7 +222,7 @@ TEST_F(InputPageTest, AScaleEndBeyondTheFloatRangeIsRefusedWithItsReason) {
         image.setF32(b + 68, 2.5f);
         image.setF32(b + 72, 10.0f);
         enter(21);
-        TypedLengthEdit* edit = page.MaskEditMinVal;
+        TypedLengthEdit* edit = ui.get<TypedLengthEdit>("MaskEditMinVal");
         QTest::mouseClick(edit, Qt::LeftButton);
         edit->selectAll();
         typeText(edit, QString::fromLatin1(typed));
@@ -232,7 +231,8 @@ TEST_F(InputPageTest, AScaleEndBeyondTheFloatRangeIsRefusedWithItsReason) {
             reason = box->text();
             box->button(QMessageBox::Ok)->click();
         });
-        QTest::mouseClick(page.MaskEditMaxVal, Qt::LeftButton); // leaves the field
+        QTest::mouseClick(ui.get<TypedLengthEdit>("MaskEditMaxVal"),
+                          Qt::LeftButton); // leaves the field
         cancelPending(pending);
         EXPECT_TRUE(reason.contains(QStringLiteral("3,402823E+38")))
             << typed << ": " << reason.toStdString();
@@ -245,7 +245,7 @@ TEST_F(InputPageTest, AScaleEndBeyondTheFloatRangeIsRefusedWithItsReason) {
         edit->setFocus();
         edit->selectAll();
         typeText(edit, "-3.4e38");
-        page.MaskEditMaxVal->setFocus();
+        ui.get<TypedLengthEdit>("MaskEditMaxVal")->setFocus();
         page.storePage(image, 21);
         EXPECT_EQ(image.f32(b + 68), -3.4e38f);
     }
@@ -271,8 +271,8 @@ TEST_F(InputPageTest, EqualScaleEndsAlwaysEndUpDifferent) {
     enter(21);
     const std::size_t b = base(21);
     for (const Case& c : cases) {
-        page.MaskEditMinVal->setText(QString::fromLatin1(c.both));
-        page.MaskEditMaxVal->setText(QString::fromLatin1(c.both));
+        ui.get<TypedLengthEdit>("MaskEditMinVal")->setText(QString::fromLatin1(c.both));
+        ui.get<TypedLengthEdit>("MaskEditMaxVal")->setText(QString::fromLatin1(c.both));
         page.storePage(image, 21);
         EXPECT_EQ(image.f32(b + 68), c.storedMin) << c.both;
         EXPECT_EQ(image.f32(b + 72), c.storedMax) << c.both;
@@ -297,14 +297,14 @@ TEST_F(InputPageTest, ScaleEndsThatAreNoNumbersSurviveAVisit) {
         enter(25);
         page.storePage(image, 25);
         EXPECT_EQ(pagetest::differences(before, image), "")
-            << page.MaskEditMinVal->text().toStdString() << " / "
-            << page.MaskEditMaxVal->text().toStdString();
+            << ui.get<TypedLengthEdit>("MaskEditMinVal")->text().toStdString() << " / "
+            << ui.get<TypedLengthEdit>("MaskEditMaxVal")->text().toStdString();
     }
 }
 
 TEST_F(InputPageTest, TheUserTypesAtMostTenCharactersIntoAScaleEnd) {
     enter(21);
-    TypedLengthEdit* edit = page.MaskEditMinVal;
+    TypedLengthEdit* edit = ui.get<TypedLengthEdit>("MaskEditMinVal");
     edit->setFocus();
     edit->selectAll();
     typeText(edit, "123456789012");
@@ -329,11 +329,11 @@ TEST_F(InputPageTest, TheUserTypesAtMostTenCharactersIntoAScaleEnd) {
 TEST_F(InputPageTest, NamesKeepSixteenCharactersAndEndInAZero) {
     const std::size_t b = base(23);
     enter(23);
-    page.ComboBoxSensName->lineEdit()->selectAll();
-    typeText(page.ComboBoxSensName->lineEdit(), "ДВЕРЬ В ПОДВАЛ ДОМА 2");
-    EXPECT_EQ(page.ComboBoxSensName->currentText(), "ДВЕРЬ В ПОДВАЛ Д");
-    page.ComboBoxSensPassSt->lineEdit()->selectAll();
-    typeText(page.ComboBoxSensPassSt->lineEdit(), "  НОРМА 2 ");
+    ui.get<NameList>("ComboBoxSensName")->lineEdit()->selectAll();
+    typeText(ui.get<NameList>("ComboBoxSensName")->lineEdit(), "ДВЕРЬ В ПОДВАЛ ДОМА 2");
+    EXPECT_EQ(ui.get<NameList>("ComboBoxSensName")->currentText(), "ДВЕРЬ В ПОДВАЛ Д");
+    ui.get<NameList>("ComboBoxSensPassSt")->lineEdit()->selectAll();
+    typeText(ui.get<NameList>("ComboBoxSensPassSt")->lineEdit(), "  НОРМА 2 ");
     page.storePage(image, 23);
     EXPECT_EQ(image.text(b, 17), "ДВЕРЬ В ПОДВАЛ Д");
     EXPECT_EQ(image.u8(b + 16), 0);
@@ -347,7 +347,7 @@ TEST_F(InputPageTest, NamesKeepSixteenCharactersAndEndInAZero) {
         image.setU8(b + 17 + std::size_t(k), 'A');
     enter(23);
     EXPECT_EQ(image.u8(b + 33), 0);
-    EXPECT_EQ(page.ComboBoxSensActSt->currentText(), QString(16, 'A'));
+    EXPECT_EQ(ui.get<NameList>("ComboBoxSensActSt")->currentText(), QString(16, 'A'));
 }
 
 TEST_F(InputPageTest, LoadKeepsTheLowerThresholdAtOrBelowTheUpper) {
@@ -364,8 +364,10 @@ TEST_F(InputPageTest, LoadKeepsTheLowerThresholdAtOrBelowTheUpper) {
         image.setU16(b + 58, std::uint16_t(c.lower));
         image.setU16(b + 60, std::uint16_t(c.upper));
         enter(24);
-        EXPECT_EQ(page.TrackBarLoBarrier->value(), c.shownLower) << c.lower << "/" << c.upper;
-        EXPECT_EQ(page.TrackBarHiBarrier->value(), c.shownUpper) << c.lower << "/" << c.upper;
+        EXPECT_EQ(ui.get<TrackBar>("TrackBarLoBarrier")->value(), c.shownLower)
+            << c.lower << "/" << c.upper;
+        EXPECT_EQ(ui.get<TrackBar>("TrackBarHiBarrier")->value(), c.shownUpper)
+            << c.lower << "/" << c.upper;
         page.storePage(image, 24);
         EXPECT_EQ(image.u16(b + 58), c.shownLower);
         EXPECT_EQ(image.u16(b + 60), c.shownUpper);
@@ -374,30 +376,30 @@ TEST_F(InputPageTest, LoadKeepsTheLowerThresholdAtOrBelowTheUpper) {
 
 TEST_F(InputPageTest, MovingOneThresholdPastTheOtherTakesItAlong) {
     enter(21);
-    slide(page.TrackBarHiBarrier, 1000); // below the lower 1365
-    EXPECT_EQ(page.TrackBarLoBarrier->value(), 1000);
-    slide(page.TrackBarLoBarrier, 3500);
-    EXPECT_EQ(page.TrackBarHiBarrier->value(), 3500);
-    slide(page.TrackBarLoBarrier, 100);
-    EXPECT_EQ(page.TrackBarHiBarrier->value(), 3500);
-    EXPECT_EQ(page.LabelLoBarrier->text(), "2,44 %");
-    EXPECT_EQ(page.LabelHiBarrier->text(), "85,5 %");
+    slide(ui.get<TrackBar>("TrackBarHiBarrier"), 1000); // below the lower 1365
+    EXPECT_EQ(ui.get<TrackBar>("TrackBarLoBarrier")->value(), 1000);
+    slide(ui.get<TrackBar>("TrackBarLoBarrier"), 3500);
+    EXPECT_EQ(ui.get<TrackBar>("TrackBarHiBarrier")->value(), 3500);
+    slide(ui.get<TrackBar>("TrackBarLoBarrier"), 100);
+    EXPECT_EQ(ui.get<TrackBar>("TrackBarHiBarrier")->value(), 3500);
+    EXPECT_EQ(ui.get<QLabel>("LabelLoBarrier")->text(), "2,44 %");
+    EXPECT_EQ(ui.get<QLabel>("LabelHiBarrier")->text(), "85,5 %");
 }
 
 TEST_F(InputPageTest, TrackBarsReportOnlyRealChanges) {
     enter(21);
-    QSignalSpy hi(page.TrackBarHiBarrier, &QSlider::valueChanged);
-    QSignalSpy lo(page.TrackBarLoBarrier, &QSlider::valueChanged);
-    page.TrackBarHiBarrier->setValue(2730);
-    page.TrackBarLoBarrier->setValue(1365);
+    QSignalSpy hi(ui.get<TrackBar>("TrackBarHiBarrier"), &QSlider::valueChanged);
+    QSignalSpy lo(ui.get<TrackBar>("TrackBarLoBarrier"), &QSlider::valueChanged);
+    ui.get<TrackBar>("TrackBarHiBarrier")->setValue(2730);
+    ui.get<TrackBar>("TrackBarLoBarrier")->setValue(1365);
     EXPECT_EQ(hi.count() + lo.count(), 0);
     // Loading an input with the same thresholds runs no handler either.
     enter(22);
     EXPECT_EQ(hi.count() + lo.count(), 0);
-    page.TrackBarHiBarrier->setValue(9999); // clamped: 4095, one change
-    page.TrackBarHiBarrier->setValue(4095);
+    ui.get<TrackBar>("TrackBarHiBarrier")->setValue(9999); // clamped: 4095, one change
+    ui.get<TrackBar>("TrackBarHiBarrier")->setValue(4095);
     EXPECT_EQ(hi.count(), 1);
-    EXPECT_EQ(page.TrackBarHiBarrier->value(), 4095);
+    EXPECT_EQ(ui.get<TrackBar>("TrackBarHiBarrier")->value(), 4095);
 }
 
 TEST_F(InputPageTest, ChoosingRtd03FillsTheScaleLoadingItDoesNot) {
@@ -406,111 +408,111 @@ TEST_F(InputPageTest, ChoosingRtd03FillsTheScaleLoadingItDoesNot) {
     image.setF32(b + 68, -20.0f);
     image.setF32(b + 72, 80.0f);
     enter(26);
-    EXPECT_EQ(page.ComboBoxSensType->currentIndex(), inputrules::kRtd03);
-    EXPECT_EQ(page.MaskEditMinVal->text(), "-20");
-    EXPECT_EQ(page.MaskEditMaxVal->text(), "80");
-    EXPECT_EQ(page.LabelLoBarrier->text(), "13,33° C");
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxSensType")->currentIndex(), inputrules::kRtd03);
+    EXPECT_EQ(ui.get<TypedLengthEdit>("MaskEditMinVal")->text(), "-20");
+    EXPECT_EQ(ui.get<TypedLengthEdit>("MaskEditMaxVal")->text(), "80");
+    EXPECT_EQ(ui.get<QLabel>("LabelLoBarrier")->text(), "13,33° C");
 
-    chooseItem(page.ComboBoxSensType, inputrules::kAnalog);
-    EXPECT_EQ(page.MaskEditMinVal->text(), "-20"); // analog keeps the scale
-    page.MaskEditMinVal->setText("1234");
-    chooseItem(page.ComboBoxSensType, inputrules::kRtd03);
-    EXPECT_EQ(page.MaskEditMinVal->text(), "-50");
-    EXPECT_EQ(page.MaskEditMaxVal->text(), "150");
-    EXPECT_EQ(page.LabelHiBarrier->text(), "83,33° C");
+    ui.chooseSensorType(inputrules::kAnalog);
+    EXPECT_EQ(ui.get<TypedLengthEdit>("MaskEditMinVal")->text(), "-20"); // analog keeps the scale
+    ui.get<TypedLengthEdit>("MaskEditMinVal")->setText("1234");
+    ui.chooseSensorType(inputrules::kRtd03);
+    EXPECT_EQ(ui.get<TypedLengthEdit>("MaskEditMinVal")->text(), "-50");
+    EXPECT_EQ(ui.get<TypedLengthEdit>("MaskEditMaxVal")->text(), "150");
+    EXPECT_EQ(ui.get<QLabel>("LabelHiBarrier")->text(), "83,33° C");
 }
 
 TEST_F(InputPageTest, PowerSourceIsFixedOnInputsNineToSixteen) {
     image.setU8(base(32) + 63, 0x01);
     enter(32);
-    EXPECT_FALSE(page.ComboBoxSensorPwrSource->isEnabled());
-    EXPECT_EQ(page.ComboBoxSensorPwrSource->currentIndex(), 1);
+    EXPECT_FALSE(ui.get<SelectList>("ComboBoxSensorPwrSource")->isEnabled());
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxSensorPwrSource")->currentIndex(), 1);
     page.storePage(image, 32);
     EXPECT_EQ(image.u8(base(32) + 63) & 3, 1);
     enter(23);
-    EXPECT_TRUE(page.ComboBoxSensorPwrSource->isEnabled());
-    EXPECT_EQ(page.ComboBoxSensorPwrSource->currentIndex(), 2);
+    EXPECT_TRUE(ui.get<SelectList>("ComboBoxSensorPwrSource")->isEnabled());
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxSensorPwrSource")->currentIndex(), 2);
 }
 
 TEST_F(InputPageTest, UnitButtonNamesTheUnitAClickSwitchesTo) {
     enter(21); // discrete
-    EXPECT_EQ(typeCaption(), "В");
-    EXPECT_FALSE(page.ButtonVoltPerc->isHidden());
-    EXPECT_TRUE(page.PanelAnalogue->isHidden());
-    EXPECT_EQ(page.LabelHiBarrier->text(), "66,7 %");
-    page.ButtonVoltPerc->click();
-    EXPECT_EQ(typeCaption(), "%");
-    EXPECT_EQ(page.LabelHiBarrier->text(), "6,67 В");
-    EXPECT_EQ(page.LabelLoBarrier->text(), "3,33 В");
-    EXPECT_EQ(page.LabelCurrentVal->text(), "0 В");
+    EXPECT_EQ(ui.unitCaption(), "В");
+    EXPECT_FALSE(ui.get<QPushButton>("ButtonVoltPerc")->isHidden());
+    EXPECT_TRUE(ui.get<QWidget>("PanelAnalogue")->isHidden());
+    EXPECT_EQ(ui.get<QLabel>("LabelHiBarrier")->text(), "66,7 %");
+    ui.get<QPushButton>("ButtonVoltPerc")->click();
+    EXPECT_EQ(ui.unitCaption(), "%");
+    EXPECT_EQ(ui.get<QLabel>("LabelHiBarrier")->text(), "6,67 В");
+    EXPECT_EQ(ui.get<QLabel>("LabelLoBarrier")->text(), "3,33 В");
+    EXPECT_EQ(ui.get<QLabel>("LabelCurrentVal")->text(), "0 В");
 
     // An analog input: "K" calibrates; the scale is shown.
-    chooseItem(page.ComboBoxSensType, inputrules::kAnalog);
-    EXPECT_EQ(typeCaption(), "K");
-    EXPECT_FALSE(page.PanelAnalogue->isHidden());
-    EXPECT_EQ(page.LabelHiBarrier->text(), "6,667");
+    ui.chooseSensorType(inputrules::kAnalog);
+    EXPECT_EQ(ui.unitCaption(), "K");
+    EXPECT_FALSE(ui.get<QWidget>("PanelAnalogue")->isHidden());
+    EXPECT_EQ(ui.get<QLabel>("LabelHiBarrier")->text(), "6,667");
     // Back to discrete: "K" becomes "В", so the labels read percent.
-    chooseItem(page.ComboBoxSensType, inputrules::kDiscrete);
-    EXPECT_EQ(typeCaption(), "В");
-    EXPECT_EQ(page.LabelHiBarrier->text(), "66,7 %");
+    ui.chooseSensorType(inputrules::kDiscrete);
+    EXPECT_EQ(ui.unitCaption(), "В");
+    EXPECT_EQ(ui.get<QLabel>("LabelHiBarrier")->text(), "66,7 %");
     // RTD-02: no unit to choose, no scale.
-    chooseItem(page.ComboBoxSensType, inputrules::kRtd02);
-    EXPECT_TRUE(page.ButtonVoltPerc->isHidden());
-    EXPECT_TRUE(page.PanelAnalogue->isHidden());
-    EXPECT_EQ(page.LabelLoBarrier->text(), "61,2° C");
+    ui.chooseSensorType(inputrules::kRtd02);
+    EXPECT_TRUE(ui.get<QPushButton>("ButtonVoltPerc")->isHidden());
+    EXPECT_TRUE(ui.get<QWidget>("PanelAnalogue")->isHidden());
+    EXPECT_EQ(ui.get<QLabel>("LabelLoBarrier")->text(), "61,2° C");
 
     // The caption outlives a page switch: input 2 reads in volts too.
-    chooseItem(page.ComboBoxSensType, inputrules::kDiscrete);
-    page.ButtonVoltPerc->click();
-    EXPECT_EQ(typeCaption(), "%");
+    ui.chooseSensorType(inputrules::kDiscrete);
+    ui.get<QPushButton>("ButtonVoltPerc")->click();
+    EXPECT_EQ(ui.unitCaption(), "%");
     page.storePage(image, 21);
     enter(22);
-    EXPECT_EQ(typeCaption(), "%");
-    EXPECT_EQ(page.LabelHiBarrier->text(), "6,67 В");
+    EXPECT_EQ(ui.unitCaption(), "%");
+    EXPECT_EQ(ui.get<QLabel>("LabelHiBarrier")->text(), "6,67 В");
 }
 
 TEST_F(InputPageTest, ZoneColourWaitsForTheFirstValidReadingThenFollowsTheLevel) {
     const QColor red = InputPage::activeZoneColour();
     const QColor idle = page.idleZoneColour();
     enter(21); // level 2: red between 1365 and 2730
-    EXPECT_EQ(currentValueColour(), idle);
+    EXPECT_EQ(ui.currentValueColour(), idle);
     // Gauge at 0 after the load: slide the thresholds around it; no colour yet.
-    slide(page.TrackBarLoBarrier, 0);
-    EXPECT_EQ(currentValueColour(), idle);
+    slide(ui.get<TrackBar>("TrackBarLoBarrier"), 0);
+    EXPECT_EQ(ui.currentValueColour(), idle);
     page.showInputReading(2000, false);
-    EXPECT_EQ(page.ProgressBarCurrentVal->value(), 0);
-    EXPECT_EQ(currentValueColour(), idle);
+    EXPECT_EQ(ui.get<QProgressBar>("ProgressBarCurrentVal")->value(), 0);
+    EXPECT_EQ(ui.currentValueColour(), idle);
 
     page.showInputReading(2000, true);
-    EXPECT_EQ(page.ProgressBarCurrentVal->value(), 2000);
-    EXPECT_EQ(page.LabelCurrentVal->text(), "48,8 %");
-    EXPECT_EQ(currentValueColour(), red);
-    slide(page.TrackBarLoBarrier, 2500); // now below the zone
-    EXPECT_EQ(currentValueColour(), idle);
+    EXPECT_EQ(ui.get<QProgressBar>("ProgressBarCurrentVal")->value(), 2000);
+    EXPECT_EQ(ui.get<QLabel>("LabelCurrentVal")->text(), "48,8 %");
+    EXPECT_EQ(ui.currentValueColour(), red);
+    slide(ui.get<TrackBar>("TrackBarLoBarrier"), 2500); // now below the zone
+    EXPECT_EQ(ui.currentValueColour(), idle);
 
     // Level 4 (low, hysteretic): red at or below the lower threshold, back to
     // normal only at or above the upper one.
-    page.ComboBoxSensActLevel->setCurrentIndex(4);
-    slide(page.TrackBarLoBarrier, 1000);
-    slide(page.TrackBarHiBarrier, 3000);
+    ui.get<SelectList>("ComboBoxSensActLevel")->setCurrentIndex(4);
+    slide(ui.get<TrackBar>("TrackBarLoBarrier"), 1000);
+    slide(ui.get<TrackBar>("TrackBarHiBarrier"), 3000);
     page.showInputReading(900, true);
-    EXPECT_EQ(currentValueColour(), red);
+    EXPECT_EQ(ui.currentValueColour(), red);
     page.showInputReading(2000, true); // between: stays red
-    EXPECT_EQ(currentValueColour(), red);
+    EXPECT_EQ(ui.currentValueColour(), red);
     page.showInputReading(3000, true);
-    EXPECT_EQ(currentValueColour(), idle);
+    EXPECT_EQ(ui.currentValueColour(), idle);
     page.showInputReading(2000, true); // between: stays normal
-    EXPECT_EQ(currentValueColour(), idle);
+    EXPECT_EQ(ui.currentValueColour(), idle);
     // Once coloured, moving a threshold recolours at once.
-    slide(page.TrackBarLoBarrier, 2000);
-    EXPECT_EQ(currentValueColour(), red);
+    slide(ui.get<TrackBar>("TrackBarLoBarrier"), 2000);
+    EXPECT_EQ(ui.currentValueColour(), red);
     // A failed reading sets the gauge to 0: at or below the lower, red.
     page.showInputReading(1234, false);
-    EXPECT_EQ(page.ProgressBarCurrentVal->value(), 0);
-    EXPECT_EQ(currentValueColour(), red);
+    EXPECT_EQ(ui.get<QProgressBar>("ProgressBarCurrentVal")->value(), 0);
+    EXPECT_EQ(ui.currentValueColour(), red);
     // Values beyond the converter's range stop at its end.
     page.showInputReading(5000, true);
-    EXPECT_EQ(page.ProgressBarCurrentVal->value(), 4095);
+    EXPECT_EQ(ui.get<QProgressBar>("ProgressBarCurrentVal")->value(), 4095);
 }
 
 // Answers the next modal dialog, whatever it is, and notes its class.
@@ -535,43 +537,43 @@ protected:
 
 TEST_F(Calibration, ShiftsTheScaleSoTheCurrentValueReadsTheWantedOne) {
     analogWithReading(2048);
-    EXPECT_EQ(page.LabelCurrentVal->text(), "5,001");
+    EXPECT_EQ(ui.get<QLabel>("LabelCurrentVal")->text(), "5,001");
     QString seen;
     auto pending = closeNextModal(seen, [](QWidget* w) {
         auto* dialog = qobject_cast<CalibrationDialog*>(w);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), "Калибровка входа");
-        EXPECT_EQ(dialog->MaskEditNeedVal->text(), "0");
-        dialog->MaskEditNeedVal->setText("7");
-        dialog->Button1->click();
+        EXPECT_EQ(PageUi(dialog).get<QLineEdit>("MaskEditNeedVal")->text(), "0");
+        PageUi(dialog).get<QLineEdit>("MaskEditNeedVal")->setText("7");
+        PageUi(dialog).get<QPushButton>("Button1")->click();
     });
-    page.ButtonVoltPerc->click();
+    ui.get<QPushButton>("ButtonVoltPerc")->click();
     EXPECT_EQ(seen, "CalibrationDialog");
     // c = 10·2048/4095 = 5.001221; d = 1.998779.
-    EXPECT_EQ(page.MaskEditMinVal->text(), "1,998779");
-    EXPECT_EQ(page.MaskEditMaxVal->text(), "11,99878");
-    EXPECT_EQ(page.LabelCurrentVal->text(), "7");
-    EXPECT_EQ(typeCaption(), "K");
+    EXPECT_EQ(ui.get<TypedLengthEdit>("MaskEditMinVal")->text(), "1,998779");
+    EXPECT_EQ(ui.get<TypedLengthEdit>("MaskEditMaxVal")->text(), "11,99878");
+    EXPECT_EQ(ui.get<QLabel>("LabelCurrentVal")->text(), "7");
+    EXPECT_EQ(ui.unitCaption(), "K");
 
     // Enter in the edit confirms; a comma is a decimal separator.
     pending = closeNextModal(seen, [](QWidget* w) {
         auto* dialog = static_cast<CalibrationDialog*>(w);
-        dialog->MaskEditNeedVal->setText("7,5");
-        QTest::keyClick(dialog->MaskEditNeedVal, Qt::Key_Return);
+        PageUi(dialog).get<QLineEdit>("MaskEditNeedVal")->setText("7,5");
+        QTest::keyClick(PageUi(dialog).get<QLineEdit>("MaskEditNeedVal"), Qt::Key_Return);
     });
-    page.ButtonVoltPerc->click();
-    EXPECT_EQ(page.LabelCurrentVal->text(), "7,5");
+    ui.get<QPushButton>("ButtonVoltPerc")->click();
+    EXPECT_EQ(ui.get<QLabel>("LabelCurrentVal")->text(), "7,5");
 
     // Cancel (and Escape) leave the scale as it is.
-    const QString min = page.MaskEditMinVal->text();
+    const QString min = ui.get<TypedLengthEdit>("MaskEditMinVal")->text();
     pending = closeNextModal(seen, [](QWidget* w) {
         auto* dialog = static_cast<CalibrationDialog*>(w);
-        dialog->MaskEditNeedVal->setText("100");
-        QTest::keyClick(dialog->MaskEditNeedVal, Qt::Key_Escape);
+        PageUi(dialog).get<QLineEdit>("MaskEditNeedVal")->setText("100");
+        QTest::keyClick(PageUi(dialog).get<QLineEdit>("MaskEditNeedVal"), Qt::Key_Escape);
     });
-    page.ButtonVoltPerc->click();
+    ui.get<QPushButton>("ButtonVoltPerc")->click();
     EXPECT_EQ(seen, "CalibrationDialog");
-    EXPECT_EQ(page.MaskEditMinVal->text(), min);
+    EXPECT_EQ(ui.get<TypedLengthEdit>("MaskEditMinVal")->text(), min);
 }
 
 TEST_F(Calibration, IsRefusedWithoutAValidReadingOfThisInput) {
@@ -579,21 +581,21 @@ TEST_F(Calibration, IsRefusedWithoutAValidReadingOfThisInput) {
     const auto refused = [&] {
         QString seen;
         auto pending = closeNextModal(seen);
-        page.ButtonVoltPerc->click();
+        ui.get<QPushButton>("ButtonVoltPerc")->click();
         cancelPending(pending);
         return seen;
     };
     // The monitoring found no valid value: the gauge is 0, not a reading.
     page.showInputReading(2048, false);
     EXPECT_EQ(refused(), "QMessageBox");
-    EXPECT_EQ(page.MaskEditMinVal->text(), "0");
-    EXPECT_EQ(page.MaskEditMaxVal->text(), "10");
+    EXPECT_EQ(ui.get<TypedLengthEdit>("MaskEditMinVal")->text(), "0");
+    EXPECT_EQ(ui.get<TypedLengthEdit>("MaskEditMaxVal")->text(), "10");
     // Another input loaded: the reading was of the input left.
     page.showInputReading(2048, true);
     page.storePage(image, 27);
     image.setU8(base(28) + 55, 2 << 1);
     enter(28);
-    EXPECT_EQ(page.ProgressBarCurrentVal->value(), 0);
+    EXPECT_EQ(ui.get<QProgressBar>("ProgressBarCurrentVal")->value(), 0);
     EXPECT_EQ(refused(), "QMessageBox");
     // Its own reading arrives: the dialog opens.
     page.showInputReading(1000, true);
@@ -609,13 +611,13 @@ TEST_F(Calibration, UsesTheReadingShownWhenTheDialogOpened) {
         auto* dialog = qobject_cast<CalibrationDialog*>(w);
         ASSERT_NE(dialog, nullptr);
         page.showInputReading(1000, true); // a new cycle while the user types
-        dialog->MaskEditNeedVal->setText("7");
-        dialog->Button1->click();
+        PageUi(dialog).get<QLineEdit>("MaskEditNeedVal")->setText("7");
+        PageUi(dialog).get<QPushButton>("Button1")->click();
     });
-    page.ButtonVoltPerc->click();
+    ui.get<QPushButton>("ButtonVoltPerc")->click();
     EXPECT_EQ(seen, "CalibrationDialog");
-    EXPECT_EQ(page.MaskEditMinVal->text(), "1,998779");
-    EXPECT_EQ(page.MaskEditMaxVal->text(), "11,99878");
+    EXPECT_EQ(ui.get<TypedLengthEdit>("MaskEditMinVal")->text(), "1,998779");
+    EXPECT_EQ(ui.get<TypedLengthEdit>("MaskEditMaxVal")->text(), "11,99878");
 }
 
 // A reading that turned invalid while the dialog was open (a failed status
@@ -628,31 +630,31 @@ TEST_F(Calibration, IsRefusedWhenTheReadingTurnedInvalidMeanwhile) {
         auto* dialog = qobject_cast<CalibrationDialog*>(w);
         ASSERT_NE(dialog, nullptr);
         page.showInputReading(0, false);
-        dialog->MaskEditNeedVal->setText("7");
+        PageUi(dialog).get<QLineEdit>("MaskEditNeedVal")->setText("7");
         // The refusal comes as a box after the dialog.
         onNextDialog<QMessageBox>([&refusal](QMessageBox* box) {
             refusal = box->text();
             box->button(QMessageBox::Ok)->click();
         });
-        dialog->Button1->click();
+        PageUi(dialog).get<QPushButton>("Button1")->click();
     });
-    page.ButtonVoltPerc->click();
+    ui.get<QPushButton>("ButtonVoltPerc")->click();
     EXPECT_EQ(seen, "CalibrationDialog");
     EXPECT_FALSE(refusal.isEmpty());
-    EXPECT_EQ(page.MaskEditMinVal->text(), "0");
-    EXPECT_EQ(page.MaskEditMaxVal->text(), "10");
+    EXPECT_EQ(ui.get<TypedLengthEdit>("MaskEditMinVal")->text(), "0");
+    EXPECT_EQ(ui.get<TypedLengthEdit>("MaskEditMaxVal")->text(), "10");
 }
 
 TEST_F(InputPageTest, RecoveryTimeEditAndUpDownAgree) {
     enter(21);
-    page.EditRecoveryTime->setText("99");
-    EXPECT_EQ(page.UpDownRecoveryTime->position(), 63);
-    page.EditRecoveryTime->setText("x7");
-    EXPECT_EQ(page.UpDownRecoveryTime->position(), 0);
-    page.EditRecoveryTime->setText("7x");
-    EXPECT_EQ(page.UpDownRecoveryTime->position(), 7);
-    page.UpDownRecoveryTime->setPosition(8);
-    EXPECT_EQ(page.EditRecoveryTime->text(), "8");
+    ui.get<LineEdit>("EditRecoveryTime")->setText("99");
+    EXPECT_EQ(ui.get<UpDown>("UpDownRecoveryTime")->position(), 63);
+    ui.get<LineEdit>("EditRecoveryTime")->setText("x7");
+    EXPECT_EQ(ui.get<UpDown>("UpDownRecoveryTime")->position(), 0);
+    ui.get<LineEdit>("EditRecoveryTime")->setText("7x");
+    EXPECT_EQ(ui.get<UpDown>("UpDownRecoveryTime")->position(), 7);
+    ui.get<UpDown>("UpDownRecoveryTime")->setPosition(8);
+    EXPECT_EQ(ui.get<LineEdit>("EditRecoveryTime")->text(), "8");
     page.storePage(image, 21);
     EXPECT_EQ(image.u8(base(21) + 53) & 0x3F, 8);
 }

@@ -8,6 +8,7 @@
 #include "pages/identification_group.h"
 #include "pages/ui_texts.h"
 
+#include "support/page_ui.h"
 #include "support/qt_print.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -299,7 +300,8 @@ TEST_F(RootDisplay, RootStatusAndItsFailure) {
     EXPECT_EQ(page.LabelBalans->text(), BalanceText(true, 99.5f)); // kept
 
     display->showIdentification(sampleIdentity());
-    EXPECT_EQ(page.GroupBoxIdentification->iDeviceNameLabel->text(), "RZN460");
+    EXPECT_EQ(PageUi(page.GroupBoxIdentification).get<QLabel>("iDeviceNameLabel")->text(),
+              "RZN460");
     EXPECT_EQ(panels.value(2), "KL+T407.01.02");
 }
 

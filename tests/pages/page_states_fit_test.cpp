@@ -21,6 +21,7 @@
 #include "pages/page.h"
 #include "support/app_fixture.h"
 #include "support/page_fit.h"
+#include "support/page_ui.h"
 #include "views/input_live_view.h"
 #include "views/perimeter_live_view.h"
 #include "views/power_live_view.h"
@@ -152,7 +153,7 @@ void choose(QComboBox* list, int index) {
 void chooseSensorType(Page* page, int type) {
     auto* input = qobject_cast<InputPage*>(page);
     ASSERT_NE(input, nullptr);
-    choose(input->ComboBoxSensType, type);
+    choose(PageUi(input).get<SelectList>("ComboBoxSensType"), type);
 }
 
 Step sensorType(int type) {
@@ -164,9 +165,9 @@ Step widestScale(int type) {
     return [type](StartedWindow&, Page* page, int) {
         chooseSensorType(page, type);
         auto* input = qobject_cast<InputPage*>(page);
-        input->MaskEditMinVal->setText(QStringLiteral("-9,999e+37"));
-        input->MaskEditMaxVal->setText(QStringLiteral("-3,402e+38"));
-        input->UpdateInputReadout();
+        PageUi(input).get<QLineEdit>("MaskEditMinVal")->setText(QStringLiteral("-9,999e+37"));
+        PageUi(input).get<QLineEdit>("MaskEditMaxVal")->setText(QStringLiteral("-3,402e+38"));
+        input->updateReadout();
     };
 }
 

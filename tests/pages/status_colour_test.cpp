@@ -7,6 +7,7 @@
 #include "pages/status_colour.h"
 #include "pages/system_parameters_page.h"
 #include "support/app_fixture.h"
+#include "support/page_ui.h"
 #include "support/qt_print.h"
 
 #include <QApplication>
@@ -96,7 +97,7 @@ TEST(StatusColour, TheWindowsStatusLinesFollowADarkPalette) {
     } lines[] = {
         {"ActionName", root->ActionName,
          [root](const QString& t, StatusColour c) { root->showAction(t, c); }},
-        {"LabelSysParMsg", system->LabelSysParMsg,
+        {"LabelSysParMsg", PageUi(system).get<QLabel>("LabelSysParMsg"),
          [system](const QString& t, StatusColour c) { system->showMessage(t, c); }},
     };
     const QPalette dark = QApplication::palette();

@@ -10,6 +10,7 @@
 #include "pages/ui_texts.h"
 #include "support/app_fixture.h"
 #include "support/operations_trace.h"
+#include "support/page_ui.h"
 #include "support/qt_print.h"
 #include "support/sim_link_harness.h"
 #include "widgets/select_list.h"
@@ -32,6 +33,7 @@ protected:
 
     UiTexts texts = UiTexts::russian();
     SystemParametersPage page;
+    PageUi ui{&page};
     ConfigImage image;
 };
 
@@ -54,19 +56,19 @@ TEST_F(SystemParametersPageTest, CalibrationTextRules) {
     for (const CalibrationCase& c : cases) {
         // Bits 17..31 hold something already: the direction bit and bits no control owns.
         image.setU32(kBase, 0xABCE0000u | 0x1234u);
-        page.EditCALVAL->setText(QString::fromUtf8(c.text));
-        page.ComboBoxCALDIR->selectIndex(1);
+        ui.get<QLineEdit>("EditCALVAL")->setText(QString::fromUtf8(c.text));
+        ui.get<SelectList>("ComboBoxCALDIR")->selectIndex(1);
         page.storePage(image, 55);
         EXPECT_EQ(image.u32(kBase) & 0x1FFFFu, c.stored) << c.text;
         EXPECT_EQ(image.u32(kBase) & ~0x1FFFFu, 0xABCE0000u) << c.text;
-        EXPECT_EQ(page.EditCALVAL->text(), QString::fromUtf8(c.shown)) << c.text;
+        EXPECT_EQ(ui.get<QLineEdit>("EditCALVAL")->text(), QString::fromUtf8(c.shown)) << c.text;
     }
 }
 
 TEST_F(SystemParametersPageTest, EachControlOwnsOnlyItsBit) {
     image.fill(kBase, 24, 0);
     page.loadPage(image, 55);
-    page.ComboBoxCALDIR->selectIndex(1);
+    ui.get<SelectList>("ComboBoxCALDIR")->selectIndex(1);
     page.storePage(image, 55);
     QByteArray expected(24, '\0');
     expected[2] = 0x02; // bit 1 of byte 5306
@@ -75,16 +77,16 @@ TEST_F(SystemParametersPageTest, EachControlOwnsOnlyItsBit) {
     // All bits set around the fields: every store keeps those no control owns.
     image.fill(kBase, 24, 0xFF);
     page.loadPage(image, 55);
-    EXPECT_EQ(page.EditCALVAL->text(), QStringLiteral("131071"));
-    EXPECT_EQ(page.ComboBoxCALDIR->currentIndex(), 1);
-    EXPECT_EQ(page.ComboBoxBatteryType->currentIndex(), 1);
-    EXPECT_TRUE(page.CheckBoxFWUpdateEnable->isChecked());
-    EXPECT_TRUE(page.CheckBoxCRCCheckDisable->isChecked());
-    page.EditCALVAL->setText(QStringLiteral("0"));
-    page.ComboBoxCALDIR->selectIndex(0);
-    page.ComboBoxBatteryType->selectIndex(0);
-    page.CheckBoxFWUpdateEnable->setChecked(false);
-    page.CheckBoxCRCCheckDisable->setChecked(false);
+    EXPECT_EQ(ui.get<QLineEdit>("EditCALVAL")->text(), QStringLiteral("131071"));
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxCALDIR")->currentIndex(), 1);
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxBatteryType")->currentIndex(), 1);
+    EXPECT_TRUE(ui.get<QCheckBox>("CheckBoxFWUpdateEnable")->isChecked());
+    EXPECT_TRUE(ui.get<QCheckBox>("CheckBoxCRCCheckDisable")->isChecked());
+    ui.get<QLineEdit>("EditCALVAL")->setText(QStringLiteral("0"));
+    ui.get<SelectList>("ComboBoxCALDIR")->selectIndex(0);
+    ui.get<SelectList>("ComboBoxBatteryType")->selectIndex(0);
+    ui.get<QCheckBox>("CheckBoxFWUpdateEnable")->setChecked(false);
+    ui.get<QCheckBox>("CheckBoxCRCCheckDisable")->setChecked(false);
     page.storePage(image, 55);
     expected = QByteArray(24, '\xFF');
     expected[0] = 0;
@@ -99,17 +101,18 @@ TEST_F(SystemParametersPageTest, EachControlOwnsOnlyItsBit) {
 TEST_F(SystemParametersPageTest, StartsCoveredUntilEditingIsAllowed) {
     page.resize(925, 554);
     page.show();
-    EXPECT_TRUE(page.Panel13->isVisible());
-    EXPECT_FALSE(page.BitBtnProgSysPar->isEnabled());
-    EXPECT_TRUE(page.BitBtnReadSysPar->isEnabled());
-    EXPECT_EQ(page.Button1->text(), QStringLiteral("Разрешить редактирование"));
+    EXPECT_TRUE(ui.get<QWidget>("Panel13")->isVisible());
+    EXPECT_FALSE(ui.get<QPushButton>("BitBtnProgSysPar")->isEnabled());
+    EXPECT_TRUE(ui.get<QPushButton>("BitBtnReadSysPar")->isEnabled());
+    EXPECT_EQ(ui.get<QPushButton>("Button1")->text(), QStringLiteral("Разрешить редактирование"));
     // The cover lies over the controls.
-    EXPECT_TRUE(page.Panel13->geometry().intersects(page.EditCALVAL->parentWidget()->geometry()));
-    page.Button1->click();
-    EXPECT_FALSE(page.Panel13->isVisible());
-    EXPECT_FALSE(page.Button1->isEnabled());
-    EXPECT_TRUE(page.EditCALVAL->isVisible());
-    EXPECT_EQ(page.ProgressBarSysPar->maximum(), 100);
+    EXPECT_TRUE(ui.get<QWidget>("Panel13")->geometry().intersects(
+        ui.get<QLineEdit>("EditCALVAL")->parentWidget()->geometry()));
+    ui.get<QPushButton>("Button1")->click();
+    EXPECT_FALSE(ui.get<QWidget>("Panel13")->isVisible());
+    EXPECT_FALSE(ui.get<QPushButton>("Button1")->isEnabled());
+    EXPECT_TRUE(ui.get<QLineEdit>("EditCALVAL")->isVisible());
+    EXPECT_EQ(ui.get<QProgressBar>("ProgressBarSysPar")->maximum(), 100);
 }
 
 // ---------------------------------------------------------------------------
@@ -122,6 +125,7 @@ protected:
         w = std::make_unique<MainWindow>(QString::fromLatin1(SimLinkHarness::kPort));
         w->selectPage(55);
         page = qobject_cast<SystemParametersPage*>(w->page(55));
+        ui = PageUi(page);
     }
     ~SystemParametersInWindow() override {
         w.reset();
@@ -141,6 +145,7 @@ protected:
     SimLinkHarness h;
     std::unique_ptr<MainWindow> w;
     SystemParametersPage* page = nullptr;
+    PageUi ui{nullptr};
 };
 
 QByteArray sample() {
@@ -163,15 +168,17 @@ TEST_F(SystemParametersInWindow, ThePageTurnsTheDeviceActionsOffWhileShown) {
 TEST_F(SystemParametersInWindow, ReadShowsTheControllersValuesAndEnablesProgramming) {
     const QByteArray values = sample();
     setDeviceBlock(values);
-    page->BitBtnReadSysPar->click();
+    ui.get<QPushButton>("BitBtnReadSysPar")->click();
     EXPECT_EQ(DeviceTrace(h.device),
               QStringList({"mode", "id", "mode", "password=", "mode", "read5@0+24"}));
     EXPECT_EQ(imageBlock(), values);
-    EXPECT_TRUE(page->BitBtnProgSysPar->isEnabled());
-    EXPECT_EQ(page->LabelSysParMsg->text(), QStringLiteral("Данные считаны"));
-    EXPECT_EQ(page->LabelSysParMsg->palette().color(QPalette::WindowText), QColor(Qt::blue));
-    EXPECT_EQ(page->ProgressBarSysPar->value(), 24);
-    EXPECT_EQ(page->EditCALVAL->text(), QString::number(w->configImage().u32(kBase) & 0x1FFFF));
+    EXPECT_TRUE(ui.get<QPushButton>("BitBtnProgSysPar")->isEnabled());
+    EXPECT_EQ(ui.get<QLabel>("LabelSysParMsg")->text(), QStringLiteral("Данные считаны"));
+    EXPECT_EQ(ui.get<QLabel>("LabelSysParMsg")->palette().color(QPalette::WindowText),
+              QColor(Qt::blue));
+    EXPECT_EQ(ui.get<QProgressBar>("ProgressBarSysPar")->value(), 24);
+    EXPECT_EQ(ui.get<QLineEdit>("EditCALVAL")->text(),
+              QString::number(w->configImage().u32(kBase) & 0x1FFFF));
     // The page stays on screen, its actions stay off, the window is free again.
     EXPECT_EQ(w->shownPage(), 55);
     EXPECT_FALSE(w->isBusy());
@@ -184,10 +191,12 @@ TEST_F(SystemParametersInWindow, FailedReadKeepsTheBytesAndProgrammingOff) {
     const QByteArray before = imageBlock();
     setDeviceBlock(sample());
     h.cmd(QStringLiteral("badcheck read"));
-    page->BitBtnReadSysPar->click();
-    EXPECT_EQ(page->LabelSysParMsg->text(), QStringLiteral("Ошибка передачи данных, код 2"));
-    EXPECT_EQ(page->LabelSysParMsg->palette().color(QPalette::WindowText), QColor(Qt::red));
-    EXPECT_FALSE(page->BitBtnProgSysPar->isEnabled());
+    ui.get<QPushButton>("BitBtnReadSysPar")->click();
+    EXPECT_EQ(ui.get<QLabel>("LabelSysParMsg")->text(),
+              QStringLiteral("Ошибка передачи данных, код 2"));
+    EXPECT_EQ(ui.get<QLabel>("LabelSysParMsg")->palette().color(QPalette::WindowText),
+              QColor(Qt::red));
+    EXPECT_FALSE(ui.get<QPushButton>("BitBtnProgSysPar")->isEnabled());
     EXPECT_EQ(imageBlock(), before);
 }
 
@@ -196,26 +205,27 @@ TEST_F(SystemParametersInWindow, RefusedPasswordReadsNothing) {
     w->loadPage(55); // the page shows what the image holds
     const QByteArray before = imageBlock();
     h.cmd(QStringLiteral("password refuse"));
-    page->BitBtnReadSysPar->click();
+    ui.get<QPushButton>("BitBtnReadSysPar")->click();
     EXPECT_EQ(DeviceTrace(h.device), QStringList({"mode", "id", "mode", "password="}));
-    EXPECT_EQ(page->LabelSysParMsg->text(), DefaultTransactionMessages().at(19));
+    EXPECT_EQ(ui.get<QLabel>("LabelSysParMsg")->text(), DefaultTransactionMessages().at(19));
     EXPECT_EQ(imageBlock(), before);
-    EXPECT_FALSE(page->BitBtnProgSysPar->isEnabled());
+    EXPECT_FALSE(ui.get<QPushButton>("BitBtnProgSysPar")->isEnabled());
 }
 
 TEST_F(SystemParametersInWindow, ProgrammingSendsBackWhatWasReadChangedOnlyInThePagesFields) {
     QByteArray values = sample();
     values[2] = static_cast<char>(0xF8); // bits 18..23 set, direction and value bit 16 clear
     setDeviceBlock(values);
-    page->BitBtnReadSysPar->click();
-    ASSERT_TRUE(page->BitBtnProgSysPar->isEnabled());
+    ui.get<QPushButton>("BitBtnReadSysPar")->click();
+    ASSERT_TRUE(ui.get<QPushButton>("BitBtnProgSysPar")->isEnabled());
 
-    page->Button1->click();
-    page->EditCALVAL->setText(QStringLiteral(" 86400 "));
-    page->ComboBoxCALDIR->selectIndex(1);
-    page->CheckBoxCRCCheckDisable->setChecked(!page->CheckBoxCRCCheckDisable->isChecked());
+    ui.get<QPushButton>("Button1")->click();
+    ui.get<QLineEdit>("EditCALVAL")->setText(QStringLiteral(" 86400 "));
+    ui.get<SelectList>("ComboBoxCALDIR")->selectIndex(1);
+    ui.get<QCheckBox>("CheckBoxCRCCheckDisable")
+        ->setChecked(!ui.get<QCheckBox>("CheckBoxCRCCheckDisable")->isChecked());
     h.device.clearLog();
-    page->BitBtnProgSysPar->click();
+    ui.get<QPushButton>("BitBtnProgSysPar")->click();
 
     EXPECT_EQ(DeviceTrace(h.device), QStringList({"mode", "id", "mode", "password=", "mode",
                                                   "write5@0+24", "read5@0+24"}));
@@ -228,19 +238,20 @@ TEST_F(SystemParametersInWindow, ProgrammingSendsBackWhatWasReadChangedOnlyInThe
     expected[6] = static_cast<char>(values[6] ^ 0x01);
     EXPECT_EQ(deviceBlock(), expected);
     EXPECT_EQ(imageBlock(), expected);
-    EXPECT_EQ(page->EditCALVAL->text(), QStringLiteral("86400"));
-    EXPECT_EQ(page->LabelSysParMsg->text(), QStringLiteral("Программирование завершено успешно"));
+    EXPECT_EQ(ui.get<QLineEdit>("EditCALVAL")->text(), QStringLiteral("86400"));
+    EXPECT_EQ(ui.get<QLabel>("LabelSysParMsg")->text(),
+              QStringLiteral("Программирование завершено успешно"));
 }
 
 TEST_F(SystemParametersInWindow, UnknownVersionIsReportedOnThePageAndUnknownDeviceOnTheRootPage) {
     h.cmd(QStringLiteral("identity fw=01.04"));
-    page->BitBtnReadSysPar->click();
-    EXPECT_EQ(page->LabelSysParMsg->text(),
+    ui.get<QPushButton>("BitBtnReadSysPar")->click();
+    EXPECT_EQ(ui.get<QLabel>("LabelSysParMsg")->text(),
               QStringLiteral("Версия KL+T407.01.04 не поддерживается"));
     EXPECT_EQ(DeviceTrace(h.device), QStringList({"mode", "id"}));
 
     h.cmd(QStringLiteral("identity fw=01.02 name=RZN999"));
-    page->BitBtnReadSysPar->click();
+    ui.get<QPushButton>("BitBtnReadSysPar")->click();
     auto* actionName = w->page(0)->findChild<QLabel*>(QStringLiteral("ActionName"));
     ASSERT_NE(actionName, nullptr);
     EXPECT_EQ(actionName->text(), QStringLiteral("Устройство RZN999 не поддерживается"));

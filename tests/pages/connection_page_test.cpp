@@ -38,7 +38,7 @@ protected:
         page.prepare(pageIndex);
         page.loadPage(image, pageIndex);
     }
-    QCheckBox* box(const char* name) { return pagetest::child<QCheckBox>(&page, name); }
+    QCheckBox* box(const char* name) { return ui.get<QCheckBox>(name); }
 };
 
 TEST_F(ConnectionPageTest, ListsBuiltAtStart) {
@@ -84,7 +84,7 @@ TEST_F(ConnectionPageTest, EntryShowsTheControlsOfTheFullController) {
                            "CheckBoxMaskSArm3",
                            "CheckBoxMaskSDisarm2"};
     for (const char* name : shown)
-        EXPECT_TRUE(pagetest::child<QWidget>(&page, name)->isHidden()) << name;
+        EXPECT_TRUE(ui.get(name)->isHidden()) << name;
     EXPECT_EQ(ui.get<QGroupBox>("GroupBoxConSharD")->title(),
               QStringLiteral(" Голосовое оповещение или вызов типа DATA "));
     EXPECT_EQ(ui.get<QLabel>("LabelProtocolAlias")->text(), QStringLiteral("Протокол обмена"));
@@ -93,10 +93,10 @@ TEST_F(ConnectionPageTest, EntryShowsTheControlsOfTheFullController) {
     ui.get<QLabel>("LabelProtocolAlias")->setText(QStringLiteral("Protocol"));
     page.prepare(2);
     for (const char* name : shown)
-        EXPECT_FALSE(pagetest::child<QWidget>(&page, name)->isHidden()) << name;
+        EXPECT_FALSE(ui.get(name)->isHidden()) << name;
     for (const char* name : {"CheckBoxMaskCRestrictedArm", "CheckBoxMaskDGPS",
                              "CheckBoxMaskSRestrictedArm", "CheckBoxMaskSGPS"})
-        EXPECT_TRUE(pagetest::child<QWidget>(&page, name)->isHidden()) << name;
+        EXPECT_TRUE(ui.get(name)->isHidden()) << name;
     EXPECT_EQ(ui.get<QGroupBox>("GroupBoxConSharD")->title(), QStringLiteral(" Voice "));
     EXPECT_EQ(ui.get<QLabel>("LabelProtocolAlias")->text(), QStringLiteral("Protocol"));
 }

@@ -87,42 +87,6 @@
         <translation>Use the administrative password</translation>
     </message>
     <message>
-        <source>Административный пароль и пароль защиты конфигурации</source>
-        <translation>Administrative password and configuration protection password</translation>
-    </message>
-    <message>
-        <source>DTMF управление только с телефонов из списка</source>
-        <translation>DTMF control only from listed phones</translation>
-    </message>
-    <message>
-        <source>SMS управление только с телефонов из списка</source>
-        <translation>SMS control only from listed phones</translation>
-    </message>
-    <message>
-        <source>Всегда подтверждать выполнение SMS команды</source>
-        <translation>Always confirm execution of SMS commands</translation>
-    </message>
-    <message>
-        <source>PIN код</source>
-        <translation>PIN code</translation>
-    </message>
-    <message>
-        <source>Номер телефона SMS центра</source>
-        <translation>SMS centre phone number</translation>
-    </message>
-    <message>
-        <source>Пароль доступа для SMS управления</source>
-        <translation>Access password for SMS control</translation>
-    </message>
-    <message>
-        <source>Пароль доступа для DTMF управления</source>
-        <translation>Access password for DTMF control</translation>
-    </message>
-    <message>
-        <source>SMS команды полученные позднее указанного времени, с момента отправки, не выполнять</source>
-        <translation>Do not execute SMS commands received later than this time after sending</translation>
-    </message>
-    <message>
         <source> Контроль баланса </source>
         <translation> Balance check </translation>
     </message>
@@ -147,40 +111,12 @@
         <translation>Tele2</translation>
     </message>
     <message>
-        <source>USSD команда запроса</source>
-        <translation>USSD request command</translation>
-    </message>
-    <message>
-        <source>Ключевое слово для идентификации сообщения о балансе</source>
-        <translation>Keyword identifying the balance message</translation>
-    </message>
-    <message>
-        <source>Формировать оповещение при значении равном или меньше (0 - 65535)</source>
-        <translation>Notify when the balance is equal to or below (0 - 65535)</translation>
-    </message>
-    <message>
-        <source>Период запроса информации о балансе в часах (0 - 255)</source>
-        <translation>Balance request period in hours (0 - 255)</translation>
-    </message>
-    <message>
         <source> Исходящие голосовые оповещения </source>
         <translation> Outgoing voice notifications </translation>
     </message>
     <message>
-        <source>Принцип чередования соединений при голосовом оповещении</source>
-        <translation>Rotation of connections for voice notification</translation>
-    </message>
-    <message>
-        <source>Пауза между окончанием одного соединения и началом нового, Сек.</source>
-        <translation>Pause between the end of one connection and the start of the next, Sec.</translation>
-    </message>
-    <message>
         <source> Тип модемного соединения для исходящих вызовов </source>
         <translation> Modem connection type for outgoing calls </translation>
-    </message>
-    <message>
-        <source>Адрес устройства в сети Modbus</source>
-        <translation>Device address on the Modbus network</translation>
     </message>
     <message>
         <source>Баланс:</source>
@@ -202,22 +138,6 @@
 <context>
     <name>ConnectionPage</name>
     <message>
-        <source>Номер</source>
-        <translation>Number</translation>
-    </message>
-    <message>
-        <source>принадлежит группе</source>
-        <translation>belongs to group</translation>
-    </message>
-    <message>
-        <source>Приоритет транспорта</source>
-        <translation>Transport priority</translation>
-    </message>
-    <message>
-        <source>Реакция на входящий вызов</source>
-        <translation>Incoming call reaction</translation>
-    </message>
-    <message>
         <source> Воздействие на реле/выходы при входящем вызове </source>
         <translation> Relays/outputs on an incoming call </translation>
     </message>
@@ -230,32 +150,12 @@
         <translation>Enabled</translation>
     </message>
     <message>
-        <source>Отбой вызова, без соединения, считать успешной доставкой</source>
-        <translation>A hang-up without connection counts as delivered</translation>
-    </message>
-    <message>
-        <source>Тип соединения</source>
-        <translation>Connection type</translation>
-    </message>
-    <message>
         <source> Передавать сообщения от следующих источников </source>
         <translation> Send messages from these sources </translation>
     </message>
     <message>
-        <source>Вх. %1</source>
-        <translation>In %1</translation>
-    </message>
-    <message>
-        <source>НАБЛЮДЕНИЕ 1</source>
-        <translation>DISARMED 1</translation>
-    </message>
-    <message>
         <source>Системные события</source>
         <translation>System events</translation>
-    </message>
-    <message>
-        <source>ОХРАНА 1</source>
-        <translation>ARMED 1</translation>
     </message>
     <message>
         <source>Тестовое / инфо. сообщения</source>
@@ -266,40 +166,12 @@
         <translation>PROTECT</translation>
     </message>
     <message>
-        <source>ОХРАНА %1</source>
-        <translation>ARMED %1</translation>
-    </message>
-    <message>
-        <source>НАБЛЮДЕНИЕ %1</source>
-        <translation>DISARMED %1</translation>
-    </message>
-    <message>
         <source>Снять данные с передачи, если не переданны за</source>
         <translation>Drop data not sent within</translation>
     </message>
     <message>
-        <source>Продолжительность исходящего голосового соединения</source>
-        <translation>Outgoing voice connection duration</translation>
-    </message>
-    <message>
-        <source>Протокол обмена</source>
-        <translation>Exchange protocol</translation>
-    </message>
-    <message>
-        <source>Контроль ошибок управляющих сообщений</source>
-        <translation>Check control messages for errors</translation>
-    </message>
-    <message>
-        <source>Режим управления подчиненным контроллером</source>
-        <translation>Slave controller control mode</translation>
-    </message>
-    <message>
         <source>Профиль</source>
         <translation>Profile</translation>
-    </message>
-    <message>
-        <source>В сообщении передавать</source>
-        <translation>Messages carry</translation>
     </message>
 </context>
 <context>
@@ -313,28 +185,8 @@
         <translation> APN settings </translation>
     </message>
     <message>
-        <source>Имя APN</source>
-        <translation>APN name</translation>
-    </message>
-    <message>
-        <source>Логин</source>
-        <translation>Login</translation>
-    </message>
-    <message>
-        <source>Пароль</source>
-        <translation>Password</translation>
-    </message>
-    <message>
         <source> DNS серверы </source>
         <translation> DNS servers </translation>
-    </message>
-    <message>
-        <source>Адрес первичного DNS сервера</source>
-        <translation>Primary DNS server address</translation>
-    </message>
-    <message>
-        <source>Адрес вторичного DNS сервера</source>
-        <translation>Secondary DNS server address</translation>
     </message>
     <message>
         <source> Параметры подключения </source>
@@ -345,20 +197,8 @@
         <translation>Server connection period, [5:1260] Min.</translation>
     </message>
     <message>
-        <source>Длительность соединения, [0:30] Мин.</source>
-        <translation>Connection duration, [0:30] Min.</translation>
-    </message>
-    <message>
         <source>Значения по умолчанию</source>
         <translation>Default values</translation>
-    </message>
-    <message>
-        <source>Период PINGа, [1:30] Мин.</source>
-        <translation>PING period, [1:30] Min.</translation>
-    </message>
-    <message>
-        <source>Количество попыток подключения</source>
-        <translation>Connection attempts</translation>
     </message>
     <message>
         <source>При недоступности сервера, прекратить попытки подключения на время, [5:1260] Мин.</source>
@@ -371,18 +211,6 @@
     <message>
         <source> Передавать сообщения от следующих источников </source>
         <translation> Send messages from these sources </translation>
-    </message>
-    <message>
-        <source>Вх. %1</source>
-        <translation>In %1</translation>
-    </message>
-    <message>
-        <source>ОХРАНА %1</source>
-        <translation>ARMED %1</translation>
-    </message>
-    <message>
-        <source>НАБЛЮДЕНИЕ %1</source>
-        <translation>DISARMED %1</translation>
     </message>
     <message>
         <source>ЗАЩИТА</source>
@@ -1050,24 +878,12 @@ Allowed values: pulse time 1 to 32767, repetitions 0 to 65535.</translation>
 <context>
     <name>ServerPage</name>
     <message>
-        <source>Разрешен</source>
-        <translation>Enabled</translation>
-    </message>
-    <message>
         <source> Параметры сервера </source>
         <translation> Server settings </translation>
     </message>
     <message>
-        <source>Тип адреса</source>
-        <translation>Address type</translation>
-    </message>
-    <message>
         <source>Адрес</source>
         <translation>Address</translation>
-    </message>
-    <message>
-        <source>Порт</source>
-        <translation>Port</translation>
     </message>
     <message>
         <source>Сервер %1</source>

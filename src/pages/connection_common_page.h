@@ -4,14 +4,12 @@
 #include "pages/field_bindings.h"
 #include "pages/page.h"
 
-#include <memory>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
-class QRadioButton;
 class LineEdit;
 class MaskEdit;
-class SelectList;
 
 class ConnectionCommonPage : public Page {
     Q_OBJECT
@@ -24,53 +22,30 @@ public:
 
     const FieldBindings* fieldBindings() const override { return &fields_; }
 
-    QGroupBox* GroupBox6;
-    QCheckBox* CheckBoxSysPassword;
-    QLabel* Label84;
-    MaskEdit* MaskEditSysPassword;
-    MaskEdit* MaskEditPIN;
-    MaskEdit* MaskEditSMSCA;
-    MaskEdit* MaskEditPassword;
-    MaskEdit* MaskEditDTMFPass;
-    QCheckBox* CheckBoxDTMFControlOnlyList;
-    QCheckBox* CheckBoxControlOnlyList;
-    QCheckBox* CheckBoxACK;
-    SelectList* ComboBoxOutdatedMsgTime;
+    // The operators whose balance request the page offers as a template.
+    enum class Operator { Mts, Beeline, Megafon, Tele2 };
 
-    QGroupBox* GroupBox13;
-    QGroupBox* GroupBox16;
-    QRadioButton* RadioButton1;
-    QRadioButton* RadioButton2;
-    QRadioButton* RadioButton3;
-    QRadioButton* RadioButton4;
-    MaskEdit* MaskEditBalansReqCMD;
-    MaskEdit* MaskEditBalansIdWord;
-    LineEdit* EditBalansMinVal;
-    LineEdit* EditReqPeriodH;
-
-    QGroupBox* GroupBox12;
-    SelectList* ComboBoxDialPriority;
-    SelectList* ComboBoxCall2CallPauseX10S;
-
-    QGroupBox* GroupBoxOutDataParam;
-    SelectList* ComboBoxDATAProtocol;
-
-    QLabel* LabelSharedParWarningMsg;
-    LineEdit* EditModBusAddress; // hidden, still stored and loaded
-
-public slots:
-    // Enables the password edit when the box is checked and shows the warning.
-    void CheckBoxSysPasswordClick();
-    // The balance templates.
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void RadioButton3Click();
-    void RadioButton4Click();
+private slots:
+    // Enables the administrative password edit while its box is checked, and
+    // shows the warning once the box is checked.
+    void applyAdminPasswordChoice();
+    // Fills the balance request and key word of `op`; nothing else changes.
+    void applyOperatorTemplate(Operator op);
     // Brings the Modbus address into 1..247 when the edit is left.
-    void EditModBusAddressExit();
+    void limitModbusAddress();
 
 private:
-    void setBalanceTemplate(const QString& command, const QString& keyWord);
+    QGroupBox* buildSecurityGroup(std::vector<QWidget*>& tabChain);
+    QGroupBox* buildVoiceGroup(std::vector<QWidget*>& tabChain);
+    QGroupBox* buildModemGroup(std::vector<QWidget*>& tabChain);
+    QGroupBox* buildBalanceGroup(std::vector<QWidget*>& tabChain);
 
+    QCheckBox* adminPasswordBox_ = nullptr;
+    QLabel* adminPasswordLabel_ = nullptr;
+    MaskEdit* adminPasswordEdit_ = nullptr;
+    QLabel* adminPasswordWarning_ = nullptr;
+    MaskEdit* balanceRequestEdit_ = nullptr;
+    MaskEdit* balanceKeyWordEdit_ = nullptr;
+    LineEdit* modbusAddressEdit_ = nullptr; // hidden, still stored and loaded
     FieldBindings fields_;
 };

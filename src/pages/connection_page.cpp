@@ -1,7 +1,7 @@
 #include "pages/connection_page.h"
-#include "config/schema/shown_text.h"
 
 #include "config/schema/fields_connections.h"
+#include "pages/connection_captions.h"
 #include "pages/form_builder.h"
 #include "pages/ui_texts.h"
 #include "widgets/mask_edit.h"
@@ -13,44 +13,42 @@
 #include <QVBoxLayout>
 
 using form::make;
+namespace c = schema::connections;
 
 namespace {
 
-const char* const kTagProperty = "tag";
 const int kVoiceKx = 2; // "Голосовое KX"
 
-QString numbered(const char* prefix, int n) {
-    return n == 1 ? QString::fromLatin1(prefix) : QString::fromLatin1(prefix) + QString::number(n);
+// Perimeter 1's boxes carry no number in their names, the others do.
+QString perimeterBoxName(const char* prefix, int perimeter) {
+    return perimeter == 1 ? QString::fromLatin1(prefix)
+                          : QString::fromLatin1(prefix) + QString::number(perimeter);
 }
 
-QCheckBox* taggedBox(const QString& name, const QString& caption, int tag) {
-    auto* box = new QCheckBox(caption);
-    box->setObjectName(name);
-    box->setProperty(kTagProperty, tag);
-    return box;
+QString inputBoxName(const char* prefix, int input) {
+    return QString::fromLatin1(prefix) + QString::number(input);
 }
 
 // The sources group: the inputs in four columns, each perimeter's two mode
 // boxes on one row, then the event boxes: the first and the third (if any) on
 // one row, the second below them.
-void layOutSources(QGroupBox* group, const std::array<TriStateBox*, 16>& inputs,
-                   const std::array<QCheckBox*, 4>& arm, const std::array<QCheckBox*, 4>& disarm,
+void layOutSources(QGroupBox* group, const EventSourceBoxes& sources,
                    const std::vector<QCheckBox*>& events, const std::vector<QCheckBox*>& hidden) {
     auto* grid = new QGridLayout;
     form::groupSpacing(grid);
     grid->setVerticalSpacing(0);
     for (int n = 0; n < 16; ++n)
-        grid->addWidget(inputs[n], n / 4, n % 4);
+        grid->addWidget(sources.inputs[n], n / 4, n % 4);
     for (int p = 0; p < 4; ++p) {
-        grid->addWidget(arm[p], 4 + p, 0, 1, 2);
-        grid->addWidget(disarm[p], 4 + p, 2, 1, 2);
+        grid->addWidget(sources.armed[p], 4 + p, 0, 1, 2);
+        grid->addWidget(sources.disarmed[p], 4 + p, 2, 1, 2);
     }
     grid->addWidget(events[0], 8, 0, 1, 2);
     if (events.size() > 2)
         grid->addWidget(events[2], 8, 2, 1, 2);
     grid->addWidget(events[1], 9, 0, 1, 4);
-    for (int c = 0; c < 4; ++c)
-        grid->setColumnStretch(c, 1);
+    for (int col = 0; col < 4; ++col)
+        grid->setColumnStretch(col, 1);
     for (int i = 0; i < grid->count(); ++i)
         form::denseRow(grid->itemAt(i)->widget());
     for (QCheckBox* box : hidden) {
@@ -62,18 +60,26 @@ void layOutSources(QGroupBox* group, const std::array<TriStateBox*, 16>& inputs,
 
 // The sources in the order the user reads them: inputs 1..16, each
 // perimeter's ОХРАНА and НАБЛЮДЕНИЕ, then the events row by row.
-void appendSources(std::vector<QWidget*>& chain, const std::array<TriStateBox*, 16>& inputs,
-                   const std::array<QCheckBox*, 4>& arm, const std::array<QCheckBox*, 4>& disarm,
+void appendSources(std::vector<QWidget*>& chain, const EventSourceBoxes& sources,
                    const std::vector<QCheckBox*>& events) {
-    chain.insert(chain.end(), inputs.begin(), inputs.end());
+    chain.insert(chain.end(), sources.inputs.begin(), sources.inputs.end());
     for (int p = 0; p < 4; ++p) {
-        chain.push_back(arm[p]);
-        chain.push_back(disarm[p]);
+        chain.push_back(sources.armed[p]);
+        chain.push_back(sources.disarmed[p]);
     }
     chain.push_back(events[0]);
     if (events.size() > 2)
         chain.push_back(events[2]);
     chain.push_back(events[1]);
+}
+
+// The perimeter boxes of a sources group that shows them in the window
+// design only for perimeter 1.
+void appendLaterPerimeters(std::vector<QWidget*>& out, const EventSourceBoxes& sources) {
+    for (int p = 1; p < 4; ++p) {
+        out.push_back(sources.armed[p]);
+        out.push_back(sources.disarmed[p]);
+    }
 }
 
 // The "Разрешено" box with the caption of the list at the right of its row.
@@ -97,42 +103,38 @@ ConnectionPage::ConnectionPage(const UiTexts& texts, QWidget* parent)
     : Page(QStringLiteral("Panel5"), texts, parent) {
     auto* top = form::pageLayout(this);
 
-    Label75 = form::label("Label75", tr("Номер"));
-    MaskEditPhone = make<MaskEdit>("MaskEditPhone", QStringLiteral("#99999999999999;1; "));
-    Label161 = form::label("Label161", tr("принадлежит группе"));
-    ComboBoxGroupNum =
-        make<SelectList>("ComboBoxGroupNum", schema::shown(schema::lists::groupNumbers()));
-    Label85 = form::label("Label85", tr("Приоритет транспорта"));
-    ComboBoxTransportPriority = make<SelectList>(
-        "ComboBoxTransportPriority", schema::shown(schema::lists::transportPriorities()));
-    Label32 = form::label("Label32", tr("Реакция на входящий вызов"));
+    phoneEdit_ = make<MaskEdit>("MaskEditPhone", QStringLiteral("#99999999999999;1; "));
+    groupList_ = make<SelectList>("ComboBoxGroupNum", schema::shown(schema::lists::groupNumbers()));
+    transportList_ = make<SelectList>("ComboBoxTransportPriority",
+                                      schema::shown(schema::lists::transportPriorities()));
+    auto* transportLabel = fieldcaption::label("Label85", c::transportPriority, transportList_);
     // The designed list has a fourth item, "Отбить и изменить режим
     // (ОХРАНА/НАБЛЮДЕНИЕ)", which the controller does not offer here: only the
     // first three are kept.
-    ComboBoxIncomungCallAction = make<SelectList>(
-        "ComboBoxIncomungCallAction", schema::shown(schema::lists::incomingCallActions()));
+    reactionList_ = make<SelectList>("ComboBoxIncomungCallAction",
+                                     schema::shown(schema::lists::incomingCallActions()));
 
-    GroupBoxInCallToOutsAction = form::group(
-        "GroupBoxInCallToOutsAction", tr(" Воздействие на реле/выходы при входящем вызове "));
-    ComboBoxICToOUOutN = make<SelectList>("ComboBoxICToOUOutN", texts.OutputNames);
-    ComboBoxICToOUScnN =
+    auto* incomingCallGroup = form::group("GroupBoxInCallToOutsAction",
+                                          tr(" Воздействие на реле/выходы при входящем вызове "));
+    incomingCallOutputList_ = make<SelectList>("ComboBoxICToOUOutN", texts.OutputNames);
+    incomingCallOutputActionList_ =
         make<SelectList>("ComboBoxICToOUScnN", schema::shown(schema::lists::outputActions()));
-    auto* inCall = new QHBoxLayout(GroupBoxInCallToOutsAction);
+    auto* inCall = new QHBoxLayout(incomingCallGroup);
     form::groupSpacing(inCall);
-    inCall->addWidget(ComboBoxICToOUOutN);
-    inCall->addWidget(ComboBoxICToOUScnN);
+    inCall->addWidget(incomingCallOutputList_);
+    inCall->addWidget(incomingCallOutputActionList_);
     inCall->addStretch();
 
     // The title over the phone row, with the incoming-call group beside them;
     // then the two long lists, each as wide as its longest item.
     auto* phoneRow = new QHBoxLayout;
     phoneRow->setSpacing(6);
-    phoneRow->addWidget(Label75);
-    MaskEditPhone->setFixedWidth(form::editWidth(MaskEditPhone, 15, QLatin1Char('0')));
-    phoneRow->addWidget(MaskEditPhone);
+    phoneRow->addWidget(fieldcaption::label("Label75", c::phone, phoneEdit_));
+    phoneEdit_->setFixedWidth(form::editWidth(phoneEdit_, 15, QLatin1Char('0')));
+    phoneRow->addWidget(phoneEdit_);
     phoneRow->addSpacing(12);
-    phoneRow->addWidget(Label161);
-    phoneRow->addWidget(ComboBoxGroupNum);
+    phoneRow->addWidget(fieldcaption::label("Label161", c::group, groupList_));
+    phoneRow->addWidget(groupList_);
     phoneRow->addStretch();
     auto* identity = new QVBoxLayout;
     identity->setSpacing(6);
@@ -141,62 +143,53 @@ ConnectionPage::ConnectionPage(const UiTexts& texts, QWidget* parent)
     identity->addLayout(phoneRow);
     auto* topRow = new QHBoxLayout;
     topRow->addLayout(identity, 1);
-    topRow->addWidget(GroupBoxInCallToOutsAction);
+    topRow->addWidget(incomingCallGroup);
     top->addLayout(topRow);
 
     auto* lists = new QGridLayout;
     lists->setHorizontalSpacing(6);
     lists->setVerticalSpacing(4);
-    lists->addWidget(Label85, 0, 0);
-    lists->addWidget(ComboBoxTransportPriority, 0, 1, Qt::AlignLeft);
-    lists->addWidget(Label32, 1, 0);
-    lists->addWidget(ComboBoxIncomungCallAction, 1, 1, Qt::AlignLeft);
+    lists->addWidget(transportLabel, 0, 0);
+    lists->addWidget(transportList_, 0, 1, Qt::AlignLeft);
+    lists->addWidget(fieldcaption::label("Label32", c::incomingCallAction, reactionList_), 1, 0);
+    lists->addWidget(reactionList_, 1, 1, Qt::AlignLeft);
     lists->setColumnStretch(1, 1);
     top->addLayout(lists);
 
     // Voice and SMS side by side.
-    buildVoiceGroup();
-    buildSmsGroup();
+    QGroupBox* voiceGroup = buildVoiceGroup();
+    QGroupBox* smsGroup = buildSmsGroup();
     for (SelectList* list :
-         {ComboBoxGroupNum, ComboBoxTransportPriority, ComboBoxIncomungCallAction,
-          ComboBoxICToOUOutN, ComboBoxICToOUScnN, ComboBoxDialTranspWaitTime, ComboBoxOnLineTime,
-          ComboBoxConnectionType, ComboBoxSMSTranspWaitTime, ComboBoxLang, ComboBoxUserId})
+         {groupList_, transportList_, reactionList_, incomingCallOutputList_,
+          incomingCallOutputActionList_, voiceDeliveryList_, onLineTimeList_, connectionTypeList_,
+          smsDeliveryList_, messageProtocolList_, userIdList_})
         form::fitToItems(list);
     auto* columns = new QHBoxLayout;
-    columns->addWidget(GroupBoxConSharD, 1);
-    columns->addWidget(GroupBoxConSharS, 1);
+    columns->addWidget(voiceGroup, 1);
+    columns->addWidget(smsGroup, 1);
     top->addLayout(columns, 1);
 
     // Hidden in the window design; the page entry shows them.
-    shownOnEntry_ = {Label85,
-                     ComboBoxTransportPriority,
-                     GroupBoxInCallToOutsAction,
-                     LabelConnType,
-                     ComboBoxConnectionType,
-                     CheckBoxJointUse,
-                     CheckBoxMaskSProfile};
+    shownOnEntry_.insert(shownOnEntry_.end(), {transportLabel, transportList_, incomingCallGroup,
+                                               jointUseBox_, smsSources_.profile});
     for (int n = 4; n < 16; ++n) {
-        shownOnEntry_.push_back(CheckBoxMaskDInput[n]);
-        shownOnEntry_.push_back(CheckBoxMaskSInput[n]);
+        shownOnEntry_.push_back(voiceSources_.inputs[n]);
+        shownOnEntry_.push_back(smsSources_.inputs[n]);
     }
-    for (int p = 1; p < 4; ++p)
-        for (QCheckBox* box : {CheckBoxMaskDArm[p], CheckBoxMaskDDisarm[p], CheckBoxMaskSArm[p],
-                               CheckBoxMaskSDisarm[p]})
-            shownOnEntry_.push_back(box);
+    appendLaterPerimeters(shownOnEntry_, voiceSources_);
+    appendLaterPerimeters(shownOnEntry_, smsSources_);
     for (QWidget* w : shownOnEntry_)
         w->hide();
 
-    connect(ComboBoxIncomungCallAction, &QComboBox::activated, this,
-            &ConnectionPage::ComboBoxIncomungCallActionChange);
-    connect(ComboBoxTransportPriority, &QComboBox::activated, this,
-            &ConnectionPage::ComboBoxIncomungCallActionChange);
-    connect(ComboBoxConnectionType, &QComboBox::activated, this,
-            &ConnectionPage::ComboBoxConnectionTypeChange);
+    connect(reactionList_, &QComboBox::activated, this, &ConnectionPage::showReactionHint);
+    connect(transportList_, &QComboBox::activated, this, &ConnectionPage::showReactionHint);
+    connect(connectionTypeList_, &QComboBox::activated, this, &ConnectionPage::applyConnectionType);
     // `clicked` comes from the user only: loading and the rule itself never
     // run the rule.
-    for (QCheckBox* box : voiceOrder_)
-        if (box != CheckBoxMaskDGPS)
-            connect(box, &QCheckBox::clicked, this, [this, box] { CheckBoxMaskDInput1Click(box); });
+    for (const VoiceSource& source : voiceOrder_)
+        if (source.box != voiceSources_.gps)
+            connect(source.box, &QCheckBox::clicked, this,
+                    [this, box = source.box] { keepOneVoiceKind(box); });
 
     setTabChain();
     bindFields();
@@ -205,196 +198,209 @@ ConnectionPage::ConnectionPage(const UiTexts& texts, QWidget* parent)
 void ConnectionPage::setTabChain() {
     // The voice group creates its boxes in the order its rule reads them;
     // the tab order follows the screen.
-    std::vector<QWidget*> chain = {MaskEditPhone,
-                                   ComboBoxGroupNum,
-                                   ComboBoxICToOUOutN,
-                                   ComboBoxICToOUScnN,
-                                   ComboBoxTransportPriority,
-                                   ComboBoxIncomungCallAction,
-                                   CheckBoxCallEn,
-                                   ComboBoxConnectionType,
-                                   ComboBoxDialTranspWaitTime,
-                                   ComboBoxOnLineTime,
-                                   CheckBoxNotACK};
-    appendSources(chain, CheckBoxMaskDInput, CheckBoxMaskDArm, CheckBoxMaskDDisarm,
-                  {CheckBoxMaskDPower, CheckBoxMaskDTest});
-    chain.insert(chain.end(), std::initializer_list<QWidget*>{
-                                  CheckBoxSMSEn, ComboBoxLang, ComboBoxSMSTranspWaitTime,
-                                  ComboBoxUserId, CheckBoxDebugMode, CheckBoxJointUse});
-    appendSources(chain, CheckBoxMaskSInput, CheckBoxMaskSArm, CheckBoxMaskSDisarm,
-                  {CheckBoxMaskSPower, CheckBoxMaskSTest, CheckBoxMaskSProfile});
+    std::vector<QWidget*> chain = {
+        phoneEdit_,         groupList_,      incomingCallOutputList_, incomingCallOutputActionList_,
+        transportList_,     reactionList_,   voiceEnabledBox_,        connectionTypeList_,
+        voiceDeliveryList_, onLineTimeList_, rejectedIsDeliveredBox_};
+    appendSources(chain, voiceSources_, {voiceSources_.systemEvents, voiceSources_.test});
+    chain.insert(chain.end(), std::initializer_list<QWidget*>{smsEnabledBox_, messageProtocolList_,
+                                                              smsDeliveryList_, userIdList_,
+                                                              debugModeBox_, jointUseBox_});
+    appendSources(chain, smsSources_,
+                  {smsSources_.systemEvents, smsSources_.test, smsSources_.profile});
     form::setTabChain(chain);
 }
 
 void ConnectionPage::bindFields() {
-    namespace c = schema::connections;
-    fields_.bind(MaskEditPhone, c::phone);
-    fields_.bind(ComboBoxTransportPriority, c::transportPriority);
-    fields_.bind(ComboBoxGroupNum, c::group);
-    fields_.bind(ComboBoxDialTranspWaitTime, c::voiceDeliveryTime);
-    fields_.bind(ComboBoxIncomungCallAction, c::incomingCallAction);
-    fields_.bind(ComboBoxICToOUOutN, c::incomingCallOutput);
-    fields_.bind(ComboBoxICToOUScnN, c::incomingCallOutputAction);
-    fields_.bind(CheckBoxNotACK, c::rejectedIsDelivered);
-    fields_.bind(CheckBoxCallEn, c::voiceEnabled);
-    fields_.bind(ComboBoxOnLineTime, c::onLineTime);
-    fields_.bind(ComboBoxConnectionType, c::connectionType);
-    fields_.bind(CheckBoxMaskDInput, c::voiceInputs);
-    fields_.bindEach(CheckBoxMaskDArm, c::voiceArm);
-    fields_.bindEach(CheckBoxMaskDDisarm, c::voiceDisarm);
-    fields_.bind(CheckBoxMaskCRestrictedArm, c::voiceProtection);
-    fields_.bind(CheckBoxMaskDPower, c::voiceSystemEvents);
-    fields_.bind(CheckBoxMaskDTest, c::voiceTest);
-    fields_.bind(CheckBoxMaskDGPS, c::voiceGps);
-    fields_.bind(ComboBoxSMSTranspWaitTime, c::smsDeliveryTime);
-    fields_.bind(ComboBoxLang, c::messageProtocol);
-    fields_.bind(ComboBoxUserId, c::userId);
-    fields_.bind(CheckBoxDebugMode, c::debugMode);
-    fields_.bind(CheckBoxSMSEn, c::smsEnabled);
-    fields_.bind(CheckBoxJointUse, c::jointUse);
-    fields_.bind(CheckBoxMaskSInput, c::smsInputs);
-    fields_.bindEach(CheckBoxMaskSArm, c::smsArm);
-    fields_.bindEach(CheckBoxMaskSDisarm, c::smsDisarm);
-    fields_.bind(CheckBoxMaskSRestrictedArm, c::smsProtection);
-    fields_.bind(CheckBoxMaskSPower, c::smsSystemEvents);
-    fields_.bind(CheckBoxMaskSTest, c::smsTest);
-    fields_.bind(CheckBoxMaskSGPS, c::smsGps);
-    fields_.bind(CheckBoxMaskSProfile, c::smsProfile);
+    fields_.bind(phoneEdit_, c::phone);
+    fields_.bind(transportList_, c::transportPriority);
+    fields_.bind(groupList_, c::group);
+    fields_.bind(voiceDeliveryList_, c::voiceDeliveryTime);
+    fields_.bind(reactionList_, c::incomingCallAction);
+    fields_.bind(incomingCallOutputList_, c::incomingCallOutput);
+    fields_.bind(incomingCallOutputActionList_, c::incomingCallOutputAction);
+    fields_.bind(rejectedIsDeliveredBox_, c::rejectedIsDelivered);
+    fields_.bind(voiceEnabledBox_, c::voiceEnabled);
+    fields_.bind(onLineTimeList_, c::onLineTime);
+    fields_.bind(connectionTypeList_, c::connectionType);
+    fields_.bind(voiceSources_.inputs, c::voiceInputs);
+    fields_.bindEach(voiceSources_.armed, c::voiceArm);
+    fields_.bindEach(voiceSources_.disarmed, c::voiceDisarm);
+    fields_.bind(voiceSources_.protection, c::voiceProtection);
+    fields_.bind(voiceSources_.systemEvents, c::voiceSystemEvents);
+    fields_.bind(voiceSources_.test, c::voiceTest);
+    fields_.bind(voiceSources_.gps, c::voiceGps);
+    fields_.bind(smsDeliveryList_, c::smsDeliveryTime);
+    fields_.bind(messageProtocolList_, c::messageProtocol);
+    fields_.bind(userIdList_, c::userId);
+    fields_.bind(debugModeBox_, c::debugMode);
+    fields_.bind(smsEnabledBox_, c::smsEnabled);
+    fields_.bind(jointUseBox_, c::jointUse);
+    fields_.bind(smsSources_.inputs, c::smsInputs);
+    fields_.bindEach(smsSources_.armed, c::smsArm);
+    fields_.bindEach(smsSources_.disarmed, c::smsDisarm);
+    fields_.bind(smsSources_.protection, c::smsProtection);
+    fields_.bind(smsSources_.systemEvents, c::smsSystemEvents);
+    fields_.bind(smsSources_.test, c::smsTest);
+    fields_.bind(smsSources_.gps, c::smsGps);
+    fields_.bind(smsSources_.profile, c::smsProfile);
 }
 
 ConnectionPage::~ConnectionPage() = default;
 
-void ConnectionPage::buildVoiceGroup() {
-    GroupBoxConSharD =
-        form::group("GroupBoxConSharD", tr(" Голосовое оповещение или вызов типа DATA "));
-    CheckBoxCallEn = make<QCheckBox>("CheckBoxCallEn", tr("Разрешено"));
-    ComboBoxDialTranspWaitTime =
+// The captions inside the voice and SMS groups leave out the channel that
+// the schema's captions name ("Голосовое: ...", "SMS: ..."): the group's
+// title names it.
+QGroupBox* ConnectionPage::buildVoiceGroup() {
+    auto* group = form::group("GroupBoxConSharD", tr(" Голосовое оповещение или вызов типа DATA "));
+    voiceEnabledBox_ = make<QCheckBox>("CheckBoxCallEn", tr("Разрешено"));
+    voiceDeliveryList_ =
         make<SelectList>("ComboBoxDialTranspWaitTime", schema::shown(schema::lists::minutes16()));
-    ComboBoxOnLineTime =
+    onLineTimeList_ =
         make<SelectList>("ComboBoxOnLineTime", schema::shown(schema::lists::onLineTimes()));
     // The longest caption of the group: it wraps in the group's column.
-    CheckBoxNotACK = make<form::WrapCheckBox>(
-        "CheckBoxNotACK", tr("Отбой вызова, без соединения, считать успешной доставкой"));
-    LabelConnType = form::label("LabelConnType", tr("Тип соединения"));
-    ComboBoxConnectionType =
+    rejectedIsDeliveredBox_ =
+        fieldcaption::box<form::WrapCheckBox>("CheckBoxNotACK", c::rejectedIsDelivered);
+    connectionTypeList_ =
         make<SelectList>("ComboBoxConnectionType", schema::shown(schema::lists::connectionTypes()));
+    auto* connectionTypeLabel =
+        fieldcaption::label("LabelConnType", c::connectionType, connectionTypeList_);
+    shownOnEntry_.insert(shownOnEntry_.end(), {connectionTypeLabel, connectionTypeList_});
 
-    GroupBoxConDial =
+    auto* sourcesGroup =
         form::group("GroupBoxConDial", tr(" Передавать сообщения от следующих источников "));
-    // Created in the group's child order; the tags group the boxes that may be
-    // on together under "Голосовое KX".
-    const auto input = [this](int n) {
-        auto* box = make<TriStateBox>(qPrintable(QStringLiteral("CheckBoxMaskDInput%1").arg(n)),
-                                      tr("Вх. %1").arg(n));
-        box->setProperty(kTagProperty, 4);
-        CheckBoxMaskDInput[n - 1] = box;
-        voiceOrder_.push_back(box);
+    // Created in the group's child order, which the "Голосовое KX" rule
+    // reads; boxes of one kind may be on together under it.
+    EventSourceBoxes& s = voiceSources_;
+    const auto add = [this](QCheckBox* box, int kind) { voiceOrder_.push_back({box, kind}); };
+    const auto input = [&](int n) {
+        s.inputs[n - 1] = make<TriStateBox>(qPrintable(inputBoxName("CheckBoxMaskDInput", n)),
+                                            fieldcaption::element(c::voiceInputs, n - 1));
+        add(s.inputs[n - 1], 4);
     };
-    const auto other = [this](QCheckBox*& member, const QString& name, const QString& caption,
-                              int tag) {
-        member = taggedBox(name, caption, tag);
-        voiceOrder_.push_back(member);
+    const auto armed = [&](int p) {
+        s.armed[p - 1] = make<QCheckBox>(qPrintable(perimeterBoxName("CheckBoxMaskDArm", p)),
+                                         fieldcaption::element(c::voiceArm, p - 1));
+        add(s.armed[p - 1], p == 1 ? 1 : 2 * p + 1);
+    };
+    const auto disarmed = [&](int p) {
+        s.disarmed[p - 1] = make<QCheckBox>(qPrintable(perimeterBoxName("CheckBoxMaskDDisarm", p)),
+                                            fieldcaption::element(c::voiceDisarm, p - 1));
+        add(s.disarmed[p - 1], p == 1 ? 2 : 2 * p + 2);
     };
     input(1);
     input(2);
     input(4);
     input(3);
-    other(CheckBoxMaskDDisarm[0], numbered("CheckBoxMaskDDisarm", 1), tr("НАБЛЮДЕНИЕ 1"), 2);
-    other(CheckBoxMaskDPower, "CheckBoxMaskDPower", tr("Системные события"), 4);
-    other(CheckBoxMaskDArm[0], numbered("CheckBoxMaskDArm", 1), tr("ОХРАНА 1"), 1);
-    other(CheckBoxMaskDTest, "CheckBoxMaskDTest", tr("Тестовое / инфо. сообщения"), 4);
+    disarmed(1);
+    s.systemEvents = make<QCheckBox>("CheckBoxMaskDPower", tr("Системные события"));
+    add(s.systemEvents, 4);
+    armed(1);
+    s.test = make<QCheckBox>("CheckBoxMaskDTest", tr("Тестовое / инфо. сообщения"));
+    add(s.test, 4);
     for (int n = 5; n <= 8; ++n)
         input(n);
-    other(CheckBoxMaskCRestrictedArm, "CheckBoxMaskCRestrictedArm", tr("ЗАЩИТА"), 3);
+    s.protection = make<QCheckBox>("CheckBoxMaskCRestrictedArm", tr("ЗАЩИТА"));
+    add(s.protection, 3);
     for (int p = 2; p <= 4; ++p) {
-        other(CheckBoxMaskDArm[p - 1], numbered("CheckBoxMaskDArm", p), tr("ОХРАНА %1").arg(p),
-              2 * p + 1);
-        other(CheckBoxMaskDDisarm[p - 1], numbered("CheckBoxMaskDDisarm", p),
-              tr("НАБЛЮДЕНИЕ %1").arg(p), 2 * p + 2);
+        armed(p);
+        disarmed(p);
     }
-    other(CheckBoxMaskDGPS, "CheckBoxMaskDGPS", "GPS", 0);
+    s.gps = make<QCheckBox>("CheckBoxMaskDGPS", QStringLiteral("GPS"));
+    add(s.gps, 0);
     for (int n : {9, 10, 12, 11, 13, 14, 15, 16})
         input(n);
-    for (QCheckBox* box : voiceOrder_)
-        box->setParent(GroupBoxConDial);
-    layOutSources(GroupBoxConDial, CheckBoxMaskDInput, CheckBoxMaskDArm, CheckBoxMaskDDisarm,
-                  {CheckBoxMaskDPower, CheckBoxMaskDTest},
-                  {CheckBoxMaskCRestrictedArm, CheckBoxMaskDGPS});
+    for (const VoiceSource& source : voiceOrder_)
+        source.box->setParent(sourcesGroup);
+    layOutSources(sourcesGroup, s, {s.systemEvents, s.test}, {s.protection, s.gps});
 
-    auto* box = new QVBoxLayout(GroupBoxConSharD);
+    auto* box = new QVBoxLayout(group);
     form::groupSpacing(box);
-    box->addLayout(enabledRow(CheckBoxCallEn, LabelConnType, ComboBoxConnectionType));
+    box->addLayout(enabledRow(voiceEnabledBox_, connectionTypeLabel, connectionTypeList_));
     box->addLayout(form::captionRow(
-        form::label("Label77", tr("Снять данные с передачи, если не переданны за"), true),
-        ComboBoxDialTranspWaitTime));
+        fieldcaption::label("Label77", tr("Снять данные с передачи, если не переданны за"),
+                            voiceDeliveryList_, true),
+        voiceDeliveryList_));
     box->addLayout(form::captionRow(
-        form::label("Label81", tr("Продолжительность исходящего голосового соединения"), true),
-        ComboBoxOnLineTime));
-    box->addWidget(CheckBoxNotACK);
+        fieldcaption::label("Label81", c::onLineTime, onLineTimeList_, true), onLineTimeList_));
+    box->addWidget(rejectedIsDeliveredBox_);
     box->addStretch(1);
-    box->addWidget(GroupBoxConDial);
+    box->addWidget(sourcesGroup);
+    return group;
 }
 
-void ConnectionPage::buildSmsGroup() {
-    GroupBoxConSharS = form::group("GroupBoxConSharS", " SMS ");
-    CheckBoxSMSEn = make<QCheckBox>("CheckBoxSMSEn", tr("Разрешено"));
-    ComboBoxSMSTranspWaitTime =
+QGroupBox* ConnectionPage::buildSmsGroup() {
+    auto* group = form::group("GroupBoxConSharS", " SMS ");
+    smsEnabledBox_ = make<QCheckBox>("CheckBoxSMSEn", tr("Разрешено"));
+    smsDeliveryList_ =
         make<SelectList>("ComboBoxSMSTranspWaitTime", schema::shown(schema::lists::minutes16()));
-    LabelProtocolAlias = form::label("LabelProtocolAlias", tr("Протокол обмена"));
     // Two designed languages, then the two message protocols of other systems.
-    ComboBoxLang =
+    messageProtocolList_ =
         make<SelectList>("ComboBoxLang", schema::shown(schema::lists::messageProtocols()));
-    ComboBoxUserId = make<SelectList>("ComboBoxUserId", schema::shown(schema::lists::userIds()));
-    CheckBoxDebugMode =
-        make<QCheckBox>("CheckBoxDebugMode", tr("Контроль ошибок управляющих сообщений"));
-    CheckBoxJointUse =
-        make<QCheckBox>("CheckBoxJointUse", tr("Режим управления подчиненным контроллером"));
+    userIdList_ = make<SelectList>("ComboBoxUserId", schema::shown(schema::lists::userIds()));
+    debugModeBox_ = fieldcaption::box("CheckBoxDebugMode", c::debugMode);
+    jointUseBox_ = fieldcaption::box("CheckBoxJointUse", c::jointUse);
 
-    GroupBoxConSMS =
+    auto* sourcesGroup =
         form::group("GroupBoxConSMS", tr(" Передавать сообщения от следующих источников "));
+    EventSourceBoxes& s = smsSources_;
     for (int n = 1; n <= 16; ++n)
-        CheckBoxMaskSInput[n - 1] = make<TriStateBox>(
-            qPrintable(QStringLiteral("CheckBoxMaskSInput%1").arg(n)), tr("Вх. %1").arg(n));
+        s.inputs[n - 1] = make<TriStateBox>(qPrintable(inputBoxName("CheckBoxMaskSInput", n)),
+                                            fieldcaption::element(c::smsInputs, n - 1));
     for (int p = 1; p <= 4; ++p) {
-        CheckBoxMaskSArm[p - 1] =
-            make<QCheckBox>(qPrintable(numbered("CheckBoxMaskSArm", p)), tr("ОХРАНА %1").arg(p));
-        CheckBoxMaskSDisarm[p - 1] = make<QCheckBox>(qPrintable(numbered("CheckBoxMaskSDisarm", p)),
-                                                     tr("НАБЛЮДЕНИЕ %1").arg(p));
+        s.armed[p - 1] = make<QCheckBox>(qPrintable(perimeterBoxName("CheckBoxMaskSArm", p)),
+                                         fieldcaption::element(c::smsArm, p - 1));
+        s.disarmed[p - 1] = make<QCheckBox>(qPrintable(perimeterBoxName("CheckBoxMaskSDisarm", p)),
+                                            fieldcaption::element(c::smsDisarm, p - 1));
     }
-    CheckBoxMaskSRestrictedArm = make<QCheckBox>("CheckBoxMaskSRestrictedArm", tr("ЗАЩИТА"));
-    CheckBoxMaskSPower = make<QCheckBox>("CheckBoxMaskSPower", tr("Системные события"));
-    CheckBoxMaskSTest = make<QCheckBox>("CheckBoxMaskSTest", tr("Тестовое / инфо. сообщения"));
-    CheckBoxMaskSGPS = make<QCheckBox>("CheckBoxMaskSGPS", QStringLiteral("GPS"));
-    CheckBoxMaskSProfile = make<QCheckBox>("CheckBoxMaskSProfile", tr("Профиль"));
-    layOutSources(GroupBoxConSMS, CheckBoxMaskSInput, CheckBoxMaskSArm, CheckBoxMaskSDisarm,
-                  {CheckBoxMaskSPower, CheckBoxMaskSTest, CheckBoxMaskSProfile},
-                  {CheckBoxMaskSRestrictedArm, CheckBoxMaskSGPS});
+    s.protection = make<QCheckBox>("CheckBoxMaskSRestrictedArm", tr("ЗАЩИТА"));
+    s.systemEvents = make<QCheckBox>("CheckBoxMaskSPower", tr("Системные события"));
+    s.test = make<QCheckBox>("CheckBoxMaskSTest", tr("Тестовое / инфо. сообщения"));
+    s.gps = make<QCheckBox>("CheckBoxMaskSGPS", QStringLiteral("GPS"));
+    s.profile = make<QCheckBox>("CheckBoxMaskSProfile", tr("Профиль"));
+    layOutSources(sourcesGroup, s, {s.systemEvents, s.test, s.profile}, {s.protection, s.gps});
 
-    auto* box = new QVBoxLayout(GroupBoxConSharS);
+    auto* box = new QVBoxLayout(group);
     form::groupSpacing(box);
-    box->addLayout(enabledRow(CheckBoxSMSEn, LabelProtocolAlias, ComboBoxLang));
+    box->addLayout(enabledRow(
+        smsEnabledBox_,
+        fieldcaption::label("LabelProtocolAlias", c::messageProtocol, messageProtocolList_),
+        messageProtocolList_));
     box->addLayout(form::captionRow(
-        form::label("Label78", tr("Снять данные с передачи, если не переданны за"), true),
-        ComboBoxSMSTranspWaitTime));
-    box->addLayout(form::captionRow(form::label("Label67", tr("В сообщении передавать"), true),
-                                    ComboBoxUserId));
-    box->addWidget(CheckBoxDebugMode);
-    box->addWidget(CheckBoxJointUse);
+        fieldcaption::label("Label78", tr("Снять данные с передачи, если не переданны за"),
+                            smsDeliveryList_, true),
+        smsDeliveryList_));
+    box->addLayout(form::captionRow(fieldcaption::label("Label67", c::userId, userIdList_, true),
+                                    userIdList_));
+    box->addWidget(debugModeBox_);
+    box->addWidget(jointUseBox_);
     box->addStretch(1);
-    box->addWidget(GroupBoxConSMS);
+    box->addWidget(sourcesGroup);
+    return group;
 }
 
-int ConnectionPage::voiceTag(const QCheckBox* box) {
-    return box->property(kTagProperty).toInt();
+std::vector<QCheckBox*> ConnectionPage::voiceGroupOrder() const {
+    std::vector<QCheckBox*> boxes;
+    boxes.reserve(voiceOrder_.size());
+    for (const VoiceSource& source : voiceOrder_)
+        boxes.push_back(source.box);
+    return boxes;
+}
+
+int ConnectionPage::voiceKind(const QCheckBox* box) const {
+    for (const VoiceSource& source : voiceOrder_)
+        if (source.box == box)
+            return source.kind;
+    return 0;
 }
 
 void ConnectionPage::prepare(int pageIndex) {
     (void)pageIndex;
     for (QWidget* w : shownOnEntry_)
         w->show();
-    // The captions of GroupBoxConSharD and LabelProtocolAlias are made with
-    // their entry texts and left alone here: setting them again on every entry
-    // would undo the language file's captions.
+    // The captions of the voice group and of the protocol list are made with
+    // their entry texts and left alone here: setting them again on every
+    // entry would undo the language file's captions.
 }
 
 void ConnectionPage::storePage(ConfigImage& image, int pageIndex) {
@@ -403,34 +409,34 @@ void ConnectionPage::storePage(ConfigImage& image, int pageIndex) {
 
 void ConnectionPage::loadPage(ConfigImage& image, int pageIndex) {
     fields_.load(image, recordIndex(pageIndex));
-    ComboBoxIncomungCallAction->setToolTip(ComboBoxIncomungCallAction->currentText());
+    showReactionHint();
 }
 
-void ConnectionPage::ComboBoxIncomungCallActionChange() {
-    ComboBoxIncomungCallAction->setToolTip(ComboBoxIncomungCallAction->currentText());
+void ConnectionPage::showReactionHint() {
+    reactionList_->setToolTip(reactionList_->currentText());
 }
 
-void ConnectionPage::applyExclusivity(QCheckBox* box) {
-    const int tag = voiceTag(box);
-    for (QCheckBox* other : voiceOrder_)
-        if (other != box && voiceTag(other) != tag)
-            other->setCheckState(Qt::Unchecked);
+void ConnectionPage::clearOtherVoiceKinds(const QCheckBox* kept) {
+    const int kind = voiceKind(kept);
+    for (const VoiceSource& other : voiceOrder_)
+        if (other.box != kept && other.kind != kind)
+            other.box->setCheckState(Qt::Unchecked);
 }
 
-void ConnectionPage::CheckBoxMaskDInput1Click(QCheckBox* box) {
-    if (ComboBoxConnectionType->currentIndex() == kVoiceKx)
-        applyExclusivity(box);
+void ConnectionPage::keepOneVoiceKind(QCheckBox* clicked) {
+    if (connectionTypeList_->currentIndex() == kVoiceKx)
+        clearOtherVoiceKinds(clicked);
 }
 
-void ConnectionPage::ComboBoxConnectionTypeChange() {
-    if (ComboBoxConnectionType->currentIndex() != kVoiceKx)
+void ConnectionPage::applyConnectionType() {
+    if (connectionTypeList_->currentIndex() != kVoiceKx)
         return;
-    for (QCheckBox* box : voiceOrder_) {
-        if (box->checkState() != Qt::Unchecked) {
-            box->setFocus();
-            applyExclusivity(box);
+    for (const VoiceSource& source : voiceOrder_) {
+        if (source.box->checkState() != Qt::Unchecked) {
+            source.box->setFocus();
+            clearOtherVoiceKinds(source.box);
             break;
         }
     }
-    CheckBoxNotACK->setChecked(true);
+    rejectedIsDeliveredBox_->setChecked(true);
 }

@@ -2,19 +2,15 @@
 // Page 10, "Общие параметры GPRS": access point, DNS servers, the event sources
 // sent over GPRS, the connection strategy and its timing, and the delivery time
 // shared by the three servers.
+#include "pages/connection_sources.h"
 #include "pages/field_bindings.h"
 #include "pages/page.h"
 
-#include <array>
-#include <memory>
+#include <vector>
 
-class QCheckBox;
 class QGroupBox;
-class QPushButton;
-class LineEdit;
 class MaskEdit;
 class SelectList;
-class TriStateBox;
 
 class GprsCommonPage : public Page {
     Q_OBJECT
@@ -30,43 +26,35 @@ public:
     // A minutes edit as stored: its minutes div 5, limited to 1..252.
     static std::uint8_t minutesValue(const QString& text);
 
-    LineEdit* EditAPN;
-    LineEdit* EditGPRSUserName;
-    LineEdit* EditGPRSPassword;
-    MaskEdit* MaskEditDNS1;
-    MaskEdit* MaskEditDNS2;
-    SelectList* ComboBoxGPRSConnectionStrategy;
-    SelectList* ComboBoxPingPeriod_min;
-    SelectList* ComboBoxConnectingTryNum;
-    MaskEdit* MaskEditBlockTimeAtConnFault_min;
-    QLabel* Label147;
-    MaskEdit* MaskEditConnectingPeriod_x5m;
-    QLabel* Label146;
-    SelectList* ComboBoxOnlineTime_min;
-    QPushButton* Button41;
-    SelectList* ComboBoxGPRSTranspWaitTime;
-    QGroupBox* GroupBoxGPRSSources;
-    std::array<TriStateBox*, 16> CheckBoxMaskGInput; // [n-1]: "CheckBoxMaskGInput<n>"
-    std::array<QCheckBox*, 4> CheckBoxMaskGArm;      // [0] "CheckBoxMaskGArm", [p-1] "...Arm<p>"
-    std::array<QCheckBox*, 4> CheckBoxMaskGDisarm;
-    QCheckBox* CheckBoxMaskGRestrictedArm;
-    QCheckBox* CheckBoxMaskGPwrBlcTermo;
-    QCheckBox* CheckBoxMaskGTest;
-    QCheckBox* CheckBoxMaskGProfile;
-
-public slots:
+private slots:
     // Enables the period and duration controls the strategy uses.
-    void ComboBoxGPRSConnectionStrategyChange();
-    // Bring the minutes into 5..1260 when the edit is left.
-    void MaskEditConnectingPeriod_x5mExit();
-    void MaskEditBlockTimeAtConnFault_minExit();
-    // "Значения по умолчанию": the strategy and its timing return to their defaults.
-    void Button41Click();
+    void applyStrategyChoice();
+    // "Значения по умолчанию": the strategy and its timing return to their
+    // defaults.
+    void restoreStrategyDefaults();
 
 private:
+    QGroupBox* buildAccessPointGroup(std::vector<QWidget*>& tabChain);
+    QGroupBox* buildDnsGroup(std::vector<QWidget*>& tabChain);
+    QGroupBox* buildConnectionGroup(std::vector<QWidget*>& tabChain);
+    QGroupBox* buildSourcesGroup(std::vector<QWidget*>& tabChain);
     void bindFields();
     void fillTimeLists();
 
+    MaskEdit* dns1Edit_ = nullptr;
+    MaskEdit* dns2Edit_ = nullptr;
+    SelectList* strategyList_ = nullptr;
+    SelectList* pingPeriodList_ = nullptr;
+    SelectList* connectingTriesList_ = nullptr;
+    MaskEdit* blockTimeEdit_ = nullptr;
+    QLabel* periodLabel_ = nullptr;
+    MaskEdit* periodEdit_ = nullptr;
+    QLabel* durationLabel_ = nullptr;
+    SelectList* durationList_ = nullptr;
+    SelectList* deliveryTimeList_ = nullptr;
+    EventSourceBoxes sources_;
+
+    // Hidden in the window design; the page entry shows them.
     std::vector<QWidget*> shownOnEntry_;
     FieldBindings fields_;
     // The image the page was last loaded from or stored to: the default

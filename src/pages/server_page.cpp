@@ -1,7 +1,7 @@
 #include "pages/server_page.h"
-#include "config/schema/shown_text.h"
 
 #include "config/schema/fields_connections.h"
+#include "pages/connection_captions.h"
 #include "pages/form_builder.h"
 #include "widgets/mask_edit.h"
 #include "widgets/select_list.h"
@@ -26,42 +26,43 @@ int ServerPage::recordIndex(int pageIndex) {
 ServerPage::ServerPage(const UiTexts& texts, QWidget* parent)
     : Page(QStringLiteral("PanelServersPar"), texts, parent) {
     auto* top = form::pageLayout(this);
-    Label140 = form::label("Label140", QString());
-    QFont titleFont = Label140->font();
+    heading_ = form::label("Label140", QString());
+    QFont titleFont = heading_->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.15);
-    Label140->setFont(titleFont);
-    top->addWidget(Label140);
+    heading_->setFont(titleFont);
+    top->addWidget(heading_);
 
-    CheckBoxServerEn = make<QCheckBox>("CheckBoxServerEn", tr("Разрешен"));
-    top->addWidget(CheckBoxServerEn);
+    auto* enabled = fieldcaption::box("CheckBoxServerEn", c::enabled);
+    top->addWidget(enabled);
 
     auto* group = form::group("GroupBoxServerParams", tr(" Параметры сервера "));
-    ComboBoxDestType =
+    addressTypeList_ =
         make<SelectList>("ComboBoxDestType", schema::shown(schema::lists::addressTypes()));
-    MaskEditServerIPAddr =
+    addressEdit_ =
         make<MaskEdit>("MaskEditServerIPAddr", QStringLiteral("!999\\.999\\.999\\.999;1; "));
-    MaskEditServerPort = make<MaskEdit>("MaskEditServerPort", QStringLiteral("!99999;1; "));
+    auto* port = make<MaskEdit>("MaskEditServerPort", QStringLiteral("!99999;1; "));
     auto* grid = new QGridLayout(group);
     form::groupSpacing(grid);
-    grid->addWidget(form::label("LabelDestType", tr("Тип адреса")), 0, 0);
-    grid->addWidget(ComboBoxDestType, 0, 1, Qt::AlignLeft);
-    grid->addWidget(form::label("LabelServerAddr", tr("Адрес")), 1, 0);
-    grid->addWidget(MaskEditServerIPAddr, 1, 1, Qt::AlignLeft);
-    grid->addWidget(form::label("LabelServerPort", tr("Порт")), 2, 0);
-    grid->addWidget(MaskEditServerPort, 2, 1, Qt::AlignLeft);
-    MaskEditServerPort->setFixedWidth(form::editWidth(MaskEditServerPort, 6, QLatin1Char('0')));
-    form::fitToItems(ComboBoxDestType);
+    grid->addWidget(fieldcaption::label("LabelDestType", c::addressType, addressTypeList_), 0, 0);
+    grid->addWidget(addressTypeList_, 0, 1, Qt::AlignLeft);
+    // "Адрес" in the server's group on the server's own page.
+    grid->addWidget(fieldcaption::label("LabelServerAddr", tr("Адрес"), addressEdit_), 1, 0);
+    grid->addWidget(addressEdit_, 1, 1, Qt::AlignLeft);
+    grid->addWidget(fieldcaption::label("LabelServerPort", c::port, port), 2, 0);
+    grid->addWidget(port, 2, 1, Qt::AlignLeft);
+    port->setFixedWidth(form::editWidth(port, 6, QLatin1Char('0')));
+    form::fitToItems(addressTypeList_);
     // Room for a 33-character domain name in wide letters.
-    MaskEditServerIPAddr->setFixedWidth(form::editWidth(MaskEditServerIPAddr, kDomainNameLength));
+    addressEdit_->setFixedWidth(form::editWidth(addressEdit_, kDomainNameLength));
     grid->setColumnStretch(2, 1);
     top->addWidget(group);
     top->addStretch();
 
-    connect(ComboBoxDestType, &QComboBox::activated, this, &ServerPage::ComboBoxDestTypeChange);
-    fields_.bind(MaskEditServerPort, c::port, IntRule::LeadingDigits);
-    fields_.bind(ComboBoxDestType, c::addressType);
-    fields_.bind(CheckBoxServerEn, c::enabled);
+    connect(addressTypeList_, &QComboBox::activated, this, &ServerPage::applyAddressType);
+    fields_.bind(port, c::port, IntRule::LeadingDigits);
+    fields_.bind(addressTypeList_, c::addressType);
+    fields_.bind(enabled, c::enabled);
     // IPv4 in +0..+3, or a domain name by bounded copy in +0..+33.
     fields_.custom(c::address);
 }
@@ -71,33 +72,33 @@ ServerPage::~ServerPage() = default;
 void ServerPage::storePage(ConfigImage& image, int pageIndex) {
     const std::size_t address = schema::FieldAt{&c::address, recordIndex(pageIndex)}.byte();
     fields_.store(image, recordIndex(pageIndex));
-    if (ComboBoxDestType->currentIndex() == kDomainName) {
+    if (addressTypeList_->currentIndex() == kDomainName) {
         // As typed, blanks included.
-        image.setTextBounded(address, c::address.size, MaskEditServerIPAddr->maskedText());
+        image.setTextBounded(address, c::address.size, addressEdit_->maskedText());
     } else {
         // Only +0..+3: the rest of the field keeps what a domain name left there.
-        image.setIpv4(address, fieldtext::ipv4FromMaskedText(MaskEditServerIPAddr->maskedText()));
+        image.setIpv4(address, fieldtext::ipv4FromMaskedText(addressEdit_->maskedText()));
     }
 }
 
 void ServerPage::loadPage(ConfigImage& image, int pageIndex) {
     const std::size_t address = schema::FieldAt{&c::address, recordIndex(pageIndex)}.byte();
-    Label140->setText(tr("Сервер %1").arg(recordIndex(pageIndex) + 1));
+    heading_->setText(tr("Сервер %1").arg(recordIndex(pageIndex) + 1));
     fields_.load(image, recordIndex(pageIndex));
-    ComboBoxDestTypeChange();
-    if (ComboBoxDestType->currentIndex() == kDomainName)
-        MaskEditServerIPAddr->setMaskedText(image.text(address, c::address.size));
+    applyAddressType();
+    if (addressTypeList_->currentIndex() == kDomainName)
+        addressEdit_->setMaskedText(image.text(address, c::address.size));
     else
-        MaskEditServerIPAddr->setMaskedText(image.ipv4Text(address));
+        addressEdit_->setMaskedText(image.ipv4Text(address));
 }
 
-void ServerPage::ComboBoxDestTypeChange() {
-    if (ComboBoxDestType->currentIndex() == kDomainName) {
-        MaskEditServerIPAddr->setEditMask(QString());
-        MaskEditServerIPAddr->setMaxLength(kDomainNameLength);
-        MaskEditServerIPAddr->setMaskedText(QString());
+void ServerPage::applyAddressType() {
+    if (addressTypeList_->currentIndex() == kDomainName) {
+        addressEdit_->setEditMask(QString());
+        addressEdit_->setMaxLength(kDomainNameLength);
+        addressEdit_->setMaskedText(QString());
     } else {
-        MaskEditServerIPAddr->setEditMask(QStringLiteral("!999.999.999.999;1; "));
-        MaskEditServerIPAddr->setMaskedText(QStringLiteral("000.000.000.000"));
+        addressEdit_->setEditMask(QStringLiteral("!999.999.999.999;1; "));
+        addressEdit_->setMaskedText(QStringLiteral("000.000.000.000"));
     }
 }

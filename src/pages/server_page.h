@@ -5,9 +5,6 @@
 #include "pages/field_bindings.h"
 #include "pages/page.h"
 
-#include <memory>
-
-class QCheckBox;
 class MaskEdit;
 class SelectList;
 
@@ -24,17 +21,14 @@ public:
     static int recordIndex(int pageIndex);
     const FieldBindings* fieldBindings() const override { return &fields_; }
 
-    QLabel* Label140;
-    QCheckBox* CheckBoxServerEn;
-    SelectList* ComboBoxDestType;
-    MaskEdit* MaskEditServerIPAddr;
-    MaskEdit* MaskEditServerPort;
-
-public slots:
+private slots:
     // Switches the address edit between the IPv4 mask and free text; the
     // typed address is dropped.
-    void ComboBoxDestTypeChange();
+    void applyAddressType();
 
 private:
+    QLabel* heading_ = nullptr; // "Сервер K"
+    SelectList* addressTypeList_ = nullptr;
+    MaskEdit* addressEdit_ = nullptr;
     FieldBindings fields_;
 };

@@ -3,6 +3,8 @@
 #include "pages/connection_page.h"
 #include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
+#include "support/connection_ui.h"
+#include "support/page_ui.h"
 #include "widgets/mask_edit.h"
 #include "widgets/select_list.h"
 #include "widgets/tri_state_box.h"
@@ -27,35 +29,42 @@ class ConnectionPageTest : public ::testing::Test {
 protected:
     UiTexts texts = UiTexts::russian();
     ConnectionPage page{texts};
+    PageUi ui{&page};
+    connectionui::SourceBoxes voice{ui, "CheckBoxMaskD"};
+    connectionui::SourceBoxes sms{ui, "CheckBoxMaskS"};
     ConfigImage image = defaultImage();
 
     void enter(int pageIndex) {
         page.prepare(pageIndex);
         page.loadPage(image, pageIndex);
     }
-    QCheckBox* box(const char* name) { return pagetest::child<QCheckBox>(&page, name); }
+    QCheckBox* box(const char* name) { return ui.get<QCheckBox>(name); }
 };
 
 TEST_F(ConnectionPageTest, ListsBuiltAtStart) {
-    ASSERT_EQ(page.ComboBoxOnLineTime->count(), 62);
-    EXPECT_EQ(page.ComboBoxOnLineTime->itemText(0), QStringLiteral("По длине сообщения"));
-    EXPECT_EQ(page.ComboBoxOnLineTime->itemText(1), QStringLiteral("Задается DTMF упр."));
-    EXPECT_EQ(page.ComboBoxOnLineTime->itemText(2), QStringLiteral("2 Sec."));
-    EXPECT_EQ(page.ComboBoxOnLineTime->itemText(61), QStringLiteral("61 Sec."));
-    for (SelectList* l : {page.ComboBoxDialTranspWaitTime, page.ComboBoxSMSTranspWaitTime}) {
+    ASSERT_EQ(ui.get<SelectList>("ComboBoxOnLineTime")->count(), 62);
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxOnLineTime")->itemText(0),
+              QStringLiteral("По длине сообщения"));
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxOnLineTime")->itemText(1),
+              QStringLiteral("Задается DTMF упр."));
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxOnLineTime")->itemText(2), QStringLiteral("2 Sec."));
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxOnLineTime")->itemText(61), QStringLiteral("61 Sec."));
+    for (SelectList* l : {ui.get<SelectList>("ComboBoxDialTranspWaitTime"),
+                          ui.get<SelectList>("ComboBoxSMSTranspWaitTime")}) {
         ASSERT_EQ(l->count(), 16);
         EXPECT_EQ(l->itemText(0), QStringLiteral("1 Min."));
         EXPECT_EQ(l->itemText(15), QStringLiteral("16 Min."));
     }
-    EXPECT_EQ(page.ComboBoxLang->count(), 4);
-    EXPECT_EQ(page.ComboBoxLang->itemText(3), QStringLiteral("zWatch"));
-    EXPECT_EQ(page.ComboBoxIncomungCallAction->count(), 3);
-    EXPECT_EQ(page.ComboBoxICToOUOutN->itemText(6), QStringLiteral("Выход 5"));
-    ASSERT_EQ(page.ComboBoxICToOUScnN->count(), 17);
-    EXPECT_EQ(page.ComboBoxICToOUScnN->itemText(0), QStringLiteral("нет реакции"));
-    EXPECT_EQ(page.ComboBoxICToOUScnN->itemText(16), QStringLiteral("сценарий 14"));
-    EXPECT_EQ(page.CheckBoxMaskDArm[0]->text(), QStringLiteral("ОХРАНА 1"));
-    EXPECT_EQ(page.CheckBoxMaskSDisarm[0]->text(), QStringLiteral("НАБЛЮДЕНИЕ 1"));
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxLang")->count(), 4);
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxLang")->itemText(3), QStringLiteral("zWatch"));
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxIncomungCallAction")->count(), 3);
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxICToOUOutN")->itemText(6), QStringLiteral("Выход 5"));
+    ASSERT_EQ(ui.get<SelectList>("ComboBoxICToOUScnN")->count(), 17);
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxICToOUScnN")->itemText(0), QStringLiteral("нет реакции"));
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxICToOUScnN")->itemText(16),
+              QStringLiteral("сценарий 14"));
+    EXPECT_EQ(voice.armed(1)->text(), QStringLiteral("ОХРАНА 1"));
+    EXPECT_EQ(sms.disarmed(1)->text(), QStringLiteral("НАБЛЮДЕНИЕ 1"));
 }
 
 TEST_F(ConnectionPageTest, EntryShowsTheControlsOfTheFullController) {
@@ -75,21 +84,21 @@ TEST_F(ConnectionPageTest, EntryShowsTheControlsOfTheFullController) {
                            "CheckBoxMaskSArm3",
                            "CheckBoxMaskSDisarm2"};
     for (const char* name : shown)
-        EXPECT_TRUE(pagetest::child<QWidget>(&page, name)->isHidden()) << name;
-    EXPECT_EQ(page.GroupBoxConSharD->title(),
+        EXPECT_TRUE(ui.get(name)->isHidden()) << name;
+    EXPECT_EQ(ui.get<QGroupBox>("GroupBoxConSharD")->title(),
               QStringLiteral(" Голосовое оповещение или вызов типа DATA "));
-    EXPECT_EQ(page.LabelProtocolAlias->text(), QStringLiteral("Протокол обмена"));
+    EXPECT_EQ(ui.get<QLabel>("LabelProtocolAlias")->text(), QStringLiteral("Протокол обмена"));
     // A caption given since (by the language file) survives the entry.
-    page.GroupBoxConSharD->setTitle(QStringLiteral(" Voice "));
-    page.LabelProtocolAlias->setText(QStringLiteral("Protocol"));
+    ui.get<QGroupBox>("GroupBoxConSharD")->setTitle(QStringLiteral(" Voice "));
+    ui.get<QLabel>("LabelProtocolAlias")->setText(QStringLiteral("Protocol"));
     page.prepare(2);
     for (const char* name : shown)
-        EXPECT_FALSE(pagetest::child<QWidget>(&page, name)->isHidden()) << name;
+        EXPECT_FALSE(ui.get(name)->isHidden()) << name;
     for (const char* name : {"CheckBoxMaskCRestrictedArm", "CheckBoxMaskDGPS",
                              "CheckBoxMaskSRestrictedArm", "CheckBoxMaskSGPS"})
-        EXPECT_TRUE(pagetest::child<QWidget>(&page, name)->isHidden()) << name;
-    EXPECT_EQ(page.GroupBoxConSharD->title(), QStringLiteral(" Voice "));
-    EXPECT_EQ(page.LabelProtocolAlias->text(), QStringLiteral("Protocol"));
+        EXPECT_TRUE(ui.get(name)->isHidden()) << name;
+    EXPECT_EQ(ui.get<QGroupBox>("GroupBoxConSharD")->title(), QStringLiteral(" Voice "));
+    EXPECT_EQ(ui.get<QLabel>("LabelProtocolAlias")->text(), QStringLiteral("Protocol"));
 }
 
 TEST_F(ConnectionPageTest, EachPageEditsItsOwnRecord) {
@@ -97,12 +106,13 @@ TEST_F(ConnectionPageTest, EachPageEditsItsOwnRecord) {
     EXPECT_EQ(connectionRecordStart(5), 176u);
     EXPECT_EQ(connectionRecordStart(9), 320u);
     enter(5);
-    EXPECT_EQ(page.ComboBoxGroupNum->currentText(), QStringLiteral("4"));
-    EXPECT_EQ(page.ComboBoxDialTranspWaitTime->currentText(), QStringLiteral("10 Min."));
-    EXPECT_EQ(page.ComboBoxLang->currentText(), QStringLiteral("Русский"));
-    EXPECT_EQ(page.ComboBoxUserId->currentIndex(), 1);
-    page.MaskEditPhone->setMaskedText(QStringLiteral("+79001234567"));
-    page.ComboBoxGroupNum->setCurrentIndex(7);
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxGroupNum")->currentText(), QStringLiteral("4"));
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxDialTranspWaitTime")->currentText(),
+              QStringLiteral("10 Min."));
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxLang")->currentText(), QStringLiteral("Русский"));
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxUserId")->currentIndex(), 1);
+    ui.get<MaskEdit>("MaskEditPhone")->setMaskedText(QStringLiteral("+79001234567"));
+    ui.get<SelectList>("ComboBoxGroupNum")->setCurrentIndex(7);
     const ConfigImage before = image;
     page.storePage(image, 5);
     for (std::size_t i = 0; i < ConfigImage::size(); ++i) {
@@ -157,40 +167,43 @@ TEST_F(ConnectionPageTest, LoadsAndStoresEveryField) {
     for (std::size_t i = 0; i < 36; ++i)
         image.setU8(b + i, record[i]);
     enter(3);
-    EXPECT_EQ(page.MaskEditPhone->maskedText().trimmed(), QStringLiteral("8912"));
-    EXPECT_EQ(page.ComboBoxTransportPriority->currentIndex(), 2);
-    EXPECT_EQ(page.ComboBoxGroupNum->currentText(), QStringLiteral("7"));
-    EXPECT_EQ(page.ComboBoxIncomungCallAction->currentIndex(), 1);
-    EXPECT_EQ(page.ComboBoxDialTranspWaitTime->currentText(), QStringLiteral("4 Min."));
-    EXPECT_EQ(page.ComboBoxICToOUOutN->currentText(), QStringLiteral("Выход 2"));
-    EXPECT_EQ(page.ComboBoxICToOUScnN->currentText(), QStringLiteral("выключить"));
-    EXPECT_TRUE(page.CheckBoxNotACK->isChecked());
-    EXPECT_TRUE(page.CheckBoxCallEn->isChecked());
-    EXPECT_EQ(page.ComboBoxOnLineTime->currentText(), QStringLiteral("7 Sec."));
-    EXPECT_EQ(page.ComboBoxConnectionType->currentText(), QStringLiteral("Голосовое KX"));
-    EXPECT_EQ(page.CheckBoxMaskDInput[0]->checkState(), Qt::PartiallyChecked);
-    EXPECT_EQ(page.CheckBoxMaskDInput[2]->checkState(), Qt::Checked);
-    EXPECT_EQ(page.CheckBoxMaskDInput[15]->checkState(), Qt::PartiallyChecked);
-    EXPECT_EQ(page.CheckBoxMaskDInput[1]->checkState(), Qt::Unchecked);
-    EXPECT_TRUE(page.CheckBoxMaskDArm[1]->isChecked());
-    EXPECT_TRUE(page.CheckBoxMaskDDisarm[3]->isChecked());
-    EXPECT_FALSE(page.CheckBoxMaskDArm[0]->isChecked());
-    EXPECT_TRUE(page.CheckBoxMaskDPower->isChecked());
-    EXPECT_TRUE(page.CheckBoxMaskDGPS->isChecked());
-    EXPECT_FALSE(page.CheckBoxMaskDTest->isChecked());
-    EXPECT_EQ(page.ComboBoxSMSTranspWaitTime->currentText(), QStringLiteral("16 Min."));
-    EXPECT_EQ(page.ComboBoxLang->currentText(), QStringLiteral("Kolvex"));
-    EXPECT_EQ(page.ComboBoxUserId->currentIndex(), 0);
-    EXPECT_TRUE(page.CheckBoxDebugMode->isChecked());
-    EXPECT_TRUE(page.CheckBoxSMSEn->isChecked());
-    EXPECT_TRUE(page.CheckBoxJointUse->isChecked());
-    EXPECT_EQ(page.CheckBoxMaskSInput[8]->checkState(), Qt::PartiallyChecked);
-    EXPECT_EQ(page.CheckBoxMaskSInput[9]->checkState(), Qt::Checked);
-    EXPECT_TRUE(page.CheckBoxMaskSDisarm[0]->isChecked());
-    EXPECT_TRUE(page.CheckBoxMaskSProfile->isChecked());
-    EXPECT_TRUE(page.CheckBoxMaskSTest->isChecked());
-    EXPECT_TRUE(page.CheckBoxMaskSRestrictedArm->isChecked());
-    EXPECT_FALSE(page.CheckBoxMaskSPower->isChecked());
+    EXPECT_EQ(ui.get<MaskEdit>("MaskEditPhone")->maskedText().trimmed(), QStringLiteral("8912"));
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxTransportPriority")->currentIndex(), 2);
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxGroupNum")->currentText(), QStringLiteral("7"));
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxIncomungCallAction")->currentIndex(), 1);
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxDialTranspWaitTime")->currentText(),
+              QStringLiteral("4 Min."));
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxICToOUOutN")->currentText(), QStringLiteral("Выход 2"));
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxICToOUScnN")->currentText(), QStringLiteral("выключить"));
+    EXPECT_TRUE(ui.get<QCheckBox>("CheckBoxNotACK")->isChecked());
+    EXPECT_TRUE(ui.get<QCheckBox>("CheckBoxCallEn")->isChecked());
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxOnLineTime")->currentText(), QStringLiteral("7 Sec."));
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxConnectionType")->currentText(),
+              QStringLiteral("Голосовое KX"));
+    EXPECT_EQ(voice.input(1)->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(voice.input(3)->checkState(), Qt::Checked);
+    EXPECT_EQ(voice.input(16)->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(voice.input(2)->checkState(), Qt::Unchecked);
+    EXPECT_TRUE(voice.armed(2)->isChecked());
+    EXPECT_TRUE(voice.disarmed(4)->isChecked());
+    EXPECT_FALSE(voice.armed(1)->isChecked());
+    EXPECT_TRUE(ui.get<QCheckBox>("CheckBoxMaskDPower")->isChecked());
+    EXPECT_TRUE(ui.get<QCheckBox>("CheckBoxMaskDGPS")->isChecked());
+    EXPECT_FALSE(ui.get<QCheckBox>("CheckBoxMaskDTest")->isChecked());
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxSMSTranspWaitTime")->currentText(),
+              QStringLiteral("16 Min."));
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxLang")->currentText(), QStringLiteral("Kolvex"));
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxUserId")->currentIndex(), 0);
+    EXPECT_TRUE(ui.get<QCheckBox>("CheckBoxDebugMode")->isChecked());
+    EXPECT_TRUE(ui.get<QCheckBox>("CheckBoxSMSEn")->isChecked());
+    EXPECT_TRUE(ui.get<QCheckBox>("CheckBoxJointUse")->isChecked());
+    EXPECT_EQ(sms.input(9)->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(sms.input(10)->checkState(), Qt::Checked);
+    EXPECT_TRUE(sms.disarmed(1)->isChecked());
+    EXPECT_TRUE(ui.get<QCheckBox>("CheckBoxMaskSProfile")->isChecked());
+    EXPECT_TRUE(ui.get<QCheckBox>("CheckBoxMaskSTest")->isChecked());
+    EXPECT_TRUE(ui.get<QCheckBox>("CheckBoxMaskSRestrictedArm")->isChecked());
+    EXPECT_FALSE(ui.get<QCheckBox>("CheckBoxMaskSPower")->isChecked());
 
     // Loading ran no page rule: the "Голосовое KX" mixture stays as loaded.
     const ConfigImage loaded = image;
@@ -198,15 +211,15 @@ TEST_F(ConnectionPageTest, LoadsAndStoresEveryField) {
     EXPECT_EQ(pagetest::differences(loaded, image), "");
 
     // Every control back into its bits.
-    page.ComboBoxTransportPriority->setCurrentIndex(0);
-    page.ComboBoxGroupNum->setCurrentIndex(0);
-    page.CheckBoxCallEn->setChecked(false);
-    page.ComboBoxOnLineTime->setCurrentIndex(61);
-    page.CheckBoxMaskDInput[1]->setCheckState(Qt::Checked);
-    page.CheckBoxMaskDArm[3]->setChecked(true);
-    page.CheckBoxMaskSPower->setChecked(true);
-    page.ComboBoxLang->setCurrentIndex(3);
-    page.CheckBoxMaskSInput[15]->setCheckState(Qt::PartiallyChecked);
+    ui.get<SelectList>("ComboBoxTransportPriority")->setCurrentIndex(0);
+    ui.get<SelectList>("ComboBoxGroupNum")->setCurrentIndex(0);
+    ui.get<QCheckBox>("CheckBoxCallEn")->setChecked(false);
+    ui.get<SelectList>("ComboBoxOnLineTime")->setCurrentIndex(61);
+    voice.input(2)->setCheckState(Qt::Checked);
+    voice.armed(4)->setChecked(true);
+    ui.get<QCheckBox>("CheckBoxMaskSPower")->setChecked(true);
+    ui.get<SelectList>("ComboBoxLang")->setCurrentIndex(3);
+    sms.input(16)->setCheckState(Qt::PartiallyChecked);
     page.storePage(image, 3);
     EXPECT_EQ(image.u8(b + 16), 0);
     EXPECT_EQ(image.u8(b + 19), 61u << 2 | 1u);
@@ -221,8 +234,8 @@ TEST_F(ConnectionPageTest, LoadsAndStoresEveryField) {
 TEST_F(ConnectionPageTest, BlanksInThePhoneNumberAreRemoved) {
     const std::size_t b = connectionRecordStart(2);
     enter(2);
-    page.MaskEditPhone->setCursorPosition(0);
-    QTest::keyClicks(page.MaskEditPhone, QStringLiteral("+7 912 123 45 6"));
+    ui.get<MaskEdit>("MaskEditPhone")->setCursorPosition(0);
+    QTest::keyClicks(ui.get<MaskEdit>("MaskEditPhone"), QStringLiteral("+7 912 123 45 6"));
     page.storePage(image, 2);
     EXPECT_EQ(image.text(b, 16), QStringLiteral("+7912123456"));
     for (std::size_t i = 11; i < 16; ++i)
@@ -236,8 +249,8 @@ TEST_F(ConnectionPageTest, GreyedAndFullOnlyInputBits) {
     image.setU16(b + 22, 0x0000);
     image.setU16(b + 24, 0x0100); // input 9: full bit only
     enter(4);
-    EXPECT_EQ(page.CheckBoxMaskDInput[8]->checkState(), Qt::Checked);
-    page.CheckBoxMaskDInput[0]->click(); // unchecked -> greyed
+    EXPECT_EQ(voice.input(9)->checkState(), Qt::Checked);
+    voice.input(1)->click(); // unchecked -> greyed
     page.storePage(image, 4);
     EXPECT_EQ(image.u16(b + 22), 0x0101);
     EXPECT_EQ(image.u16(b + 24), 0x0100);
@@ -247,25 +260,25 @@ TEST_F(ConnectionPageTest, ReactionWithoutItemIsStoredBack) {
     const std::size_t b = connectionRecordStart(6);
     image.setBits(b + 17, 4, 5, 3);
     enter(6);
-    EXPECT_EQ(page.ComboBoxIncomungCallAction->currentIndex(), -1);
-    EXPECT_EQ(page.ComboBoxIncomungCallAction->toolTip(), QString());
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxIncomungCallAction")->currentIndex(), -1);
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxIncomungCallAction")->toolTip(), QString());
     page.storePage(image, 6);
     EXPECT_EQ(image.bits(b + 17, 4, 5), 3u);
 }
 
 TEST_F(ConnectionPageTest, ReactionHintFollowsTheChoice) {
     enter(2);
-    EXPECT_EQ(page.ComboBoxIncomungCallAction->toolTip(),
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxIncomungCallAction")->toolTip(),
               QStringLiteral("Принять и перейти в голосовое меню, с паролем (DTMF управление)"));
-    chooseItem(page.ComboBoxIncomungCallAction, 2);
-    EXPECT_EQ(page.ComboBoxIncomungCallAction->toolTip(),
+    chooseItem(ui.get<SelectList>("ComboBoxIncomungCallAction"), 2);
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxIncomungCallAction")->toolTip(),
               QStringLiteral("Отбить (DTMF управление невозможно)"));
     // A transport choice refreshes the same hint.
-    page.ComboBoxIncomungCallAction->setCurrentIndex(1);
-    chooseItem(page.ComboBoxTransportPriority, 1);
-    EXPECT_EQ(page.ComboBoxIncomungCallAction->toolTip(),
+    ui.get<SelectList>("ComboBoxIncomungCallAction")->setCurrentIndex(1);
+    chooseItem(ui.get<SelectList>("ComboBoxTransportPriority"), 1);
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxIncomungCallAction")->toolTip(),
               QStringLiteral("Принять и перейти в голосовое меню, без пароля (DTMF управление)"));
-    EXPECT_EQ(page.ComboBoxTransportPriority->toolTip(), QString());
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxTransportPriority")->toolTip(), QString());
 }
 
 TEST_F(ConnectionPageTest, VoiceGroupOrderAndTags) {
@@ -280,8 +293,8 @@ TEST_F(ConnectionPageTest, VoiceGroupOrderAndTags) {
         "CheckBoxMaskDInput10",       "CheckBoxMaskDInput12", "CheckBoxMaskDInput11",
         "CheckBoxMaskDInput13",       "CheckBoxMaskDInput14", "CheckBoxMaskDInput15",
         "CheckBoxMaskDInput16"};
-    const auto children =
-        page.GroupBoxConDial->findChildren<QCheckBox*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto children = ui.get<QGroupBox>("GroupBoxConDial")
+                              ->findChildren<QCheckBox*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_EQ(children.size(), 28);
     ASSERT_EQ(page.voiceGroupOrder().size(), 28u);
     for (int i = 0; i < 28; ++i) {
@@ -295,80 +308,80 @@ TEST_F(ConnectionPageTest, VoiceGroupOrderAndTags) {
         {"CheckBoxMaskDDisarm3", 8}, {"CheckBoxMaskDArm4", 9},    {"CheckBoxMaskDDisarm4", 10},
         {"CheckBoxMaskDGPS", 0}};
     for (auto [name, tag] : tags)
-        EXPECT_EQ(ConnectionPage::voiceTag(box(name)), tag) << name;
+        EXPECT_EQ(page.voiceKind(box(name)), tag) << name;
 }
 
 TEST_F(ConnectionPageTest, ChoosingVoiceKxKeepsTheFirstBoxInUse) {
     enter(2);
-    page.CheckBoxMaskDInput[2]->setCheckState(Qt::Checked); // input 3
-    page.CheckBoxMaskDInput[6]->setCheckState(Qt::PartiallyChecked);
-    page.CheckBoxMaskDTest->setChecked(true);
-    page.CheckBoxMaskDArm[1]->setChecked(true);    // ОХРАНА 2
-    page.CheckBoxMaskDDisarm[0]->setChecked(true); // НАБЛЮДЕНИЕ 1
-    page.CheckBoxMaskDGPS->setChecked(true);
-    page.CheckBoxMaskSArm[1]->setChecked(true); // the SMS group is not touched
-    ASSERT_FALSE(page.CheckBoxNotACK->isChecked());
-    chooseItem(page.ComboBoxConnectionType, 2);
-    EXPECT_EQ(page.CheckBoxMaskDInput[2]->checkState(), Qt::Checked);
-    EXPECT_EQ(page.CheckBoxMaskDInput[6]->checkState(), Qt::PartiallyChecked);
-    EXPECT_TRUE(page.CheckBoxMaskDTest->isChecked());
-    EXPECT_FALSE(page.CheckBoxMaskDArm[1]->isChecked());
-    EXPECT_FALSE(page.CheckBoxMaskDDisarm[0]->isChecked());
-    EXPECT_FALSE(page.CheckBoxMaskDGPS->isChecked());
-    EXPECT_TRUE(page.CheckBoxMaskSArm[1]->isChecked());
-    EXPECT_TRUE(page.CheckBoxNotACK->isChecked());
+    voice.input(3)->setCheckState(Qt::Checked); // input 3
+    voice.input(7)->setCheckState(Qt::PartiallyChecked);
+    ui.get<QCheckBox>("CheckBoxMaskDTest")->setChecked(true);
+    voice.armed(2)->setChecked(true);    // ОХРАНА 2
+    voice.disarmed(1)->setChecked(true); // НАБЛЮДЕНИЕ 1
+    ui.get<QCheckBox>("CheckBoxMaskDGPS")->setChecked(true);
+    sms.armed(2)->setChecked(true); // the SMS group is not touched
+    ASSERT_FALSE(ui.get<QCheckBox>("CheckBoxNotACK")->isChecked());
+    chooseItem(ui.get<SelectList>("ComboBoxConnectionType"), 2);
+    EXPECT_EQ(voice.input(3)->checkState(), Qt::Checked);
+    EXPECT_EQ(voice.input(7)->checkState(), Qt::PartiallyChecked);
+    EXPECT_TRUE(ui.get<QCheckBox>("CheckBoxMaskDTest")->isChecked());
+    EXPECT_FALSE(voice.armed(2)->isChecked());
+    EXPECT_FALSE(voice.disarmed(1)->isChecked());
+    EXPECT_FALSE(ui.get<QCheckBox>("CheckBoxMaskDGPS")->isChecked());
+    EXPECT_TRUE(sms.armed(2)->isChecked());
+    EXPECT_TRUE(ui.get<QCheckBox>("CheckBoxNotACK")->isChecked());
 }
 
 TEST_F(ConnectionPageTest, ChoosingVoiceKxWithNothingCheckedOnlyMarksNoAck) {
     enter(2);
-    chooseItem(page.ComboBoxConnectionType, 2);
-    EXPECT_TRUE(page.CheckBoxNotACK->isChecked());
+    chooseItem(ui.get<SelectList>("ComboBoxConnectionType"), 2);
+    EXPECT_TRUE(ui.get<QCheckBox>("CheckBoxNotACK")->isChecked());
     for (QCheckBox* b : page.voiceGroupOrder())
         EXPECT_EQ(b->checkState(), Qt::Unchecked);
 }
 
 TEST_F(ConnectionPageTest, OtherConnectionTypesChangeNothing) {
     enter(2);
-    page.CheckBoxMaskDInput[0]->setCheckState(Qt::Checked);
-    page.CheckBoxMaskDArm[0]->setChecked(true);
-    chooseItem(page.ComboBoxConnectionType, 1);
-    page.CheckBoxMaskDDisarm[2]->click();
-    EXPECT_EQ(page.CheckBoxMaskDInput[0]->checkState(), Qt::Checked);
-    EXPECT_TRUE(page.CheckBoxMaskDArm[0]->isChecked());
-    EXPECT_TRUE(page.CheckBoxMaskDDisarm[2]->isChecked());
-    EXPECT_FALSE(page.CheckBoxNotACK->isChecked());
+    voice.input(1)->setCheckState(Qt::Checked);
+    voice.armed(1)->setChecked(true);
+    chooseItem(ui.get<SelectList>("ComboBoxConnectionType"), 1);
+    voice.disarmed(3)->click();
+    EXPECT_EQ(voice.input(1)->checkState(), Qt::Checked);
+    EXPECT_TRUE(voice.armed(1)->isChecked());
+    EXPECT_TRUE(voice.disarmed(3)->isChecked());
+    EXPECT_FALSE(ui.get<QCheckBox>("CheckBoxNotACK")->isChecked());
 }
 
 TEST_F(ConnectionPageTest, UnderVoiceKxAClickClearsBoxesOfOtherKinds) {
     enter(2);
-    chooseItem(page.ComboBoxConnectionType, 2);
-    page.CheckBoxMaskDInput[0]->setCheckState(Qt::Checked);
-    page.CheckBoxMaskDInput[11]->setCheckState(Qt::PartiallyChecked);
-    page.CheckBoxMaskDPower->setChecked(true);
-    page.CheckBoxMaskDArm[2]->setChecked(true);
-    page.CheckBoxMaskCRestrictedArm->setChecked(true);
+    chooseItem(ui.get<SelectList>("ComboBoxConnectionType"), 2);
+    voice.input(1)->setCheckState(Qt::Checked);
+    voice.input(12)->setCheckState(Qt::PartiallyChecked);
+    ui.get<QCheckBox>("CheckBoxMaskDPower")->setChecked(true);
+    voice.armed(3)->setChecked(true);
+    ui.get<QCheckBox>("CheckBoxMaskCRestrictedArm")->setChecked(true);
 
-    page.CheckBoxMaskDDisarm[0]->click(); // НАБЛЮДЕНИЕ 1 on
-    EXPECT_TRUE(page.CheckBoxMaskDDisarm[0]->isChecked());
+    voice.disarmed(1)->click(); // НАБЛЮДЕНИЕ 1 on
+    EXPECT_TRUE(voice.disarmed(1)->isChecked());
     for (QCheckBox* b : page.voiceGroupOrder()) {
-        if (b != page.CheckBoxMaskDDisarm[0]) {
+        if (b != voice.disarmed(1)) {
             EXPECT_EQ(b->checkState(), Qt::Unchecked) << b->objectName().toStdString();
         }
     }
 
     // Clearing it by a click still clears the others.
-    page.CheckBoxMaskDArm[0]->setChecked(true);
-    page.CheckBoxMaskDDisarm[0]->click();
-    EXPECT_FALSE(page.CheckBoxMaskDDisarm[0]->isChecked());
-    EXPECT_FALSE(page.CheckBoxMaskDArm[0]->isChecked());
+    voice.armed(1)->setChecked(true);
+    voice.disarmed(1)->click();
+    EXPECT_FALSE(voice.disarmed(1)->isChecked());
+    EXPECT_FALSE(voice.armed(1)->isChecked());
 
     // Boxes of the same kind stay together.
-    page.CheckBoxMaskDInput[4]->setCheckState(Qt::Checked);
-    page.CheckBoxMaskDArm[1]->setChecked(true);
-    page.CheckBoxMaskDTest->click();
-    EXPECT_TRUE(page.CheckBoxMaskDTest->isChecked());
-    EXPECT_EQ(page.CheckBoxMaskDInput[4]->checkState(), Qt::Checked);
-    EXPECT_FALSE(page.CheckBoxMaskDArm[1]->isChecked());
+    voice.input(5)->setCheckState(Qt::Checked);
+    voice.armed(2)->setChecked(true);
+    ui.get<QCheckBox>("CheckBoxMaskDTest")->click();
+    EXPECT_TRUE(ui.get<QCheckBox>("CheckBoxMaskDTest")->isChecked());
+    EXPECT_EQ(voice.input(5)->checkState(), Qt::Checked);
+    EXPECT_FALSE(voice.armed(2)->isChecked());
 }
 
 TEST_F(ConnectionPageTest, BitsNoControlOwnsSurviveRepeatedLoadsAndStores) {

@@ -4,6 +4,7 @@
 #include "pages/connection_page.h"
 #include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
+#include "support/page_ui.h"
 #include "widgets/mask_edit.h"
 
 #include <QClipboard>
@@ -18,12 +19,13 @@ TEST(PhoneTyping, EveryDigitOfAWrittenNumberIsStored) {
     const int pageIndex = 2;
     UiTexts texts = UiTexts::russian();
     ConnectionPage page(texts);
+    PageUi ui(&page);
     ConfigImage image = pagetest::defaultImage();
     page.prepare(pageIndex);
     page.loadPage(image, pageIndex);
     const std::size_t b =
         schema::connections::connection.start(ConnectionPage::recordIndex(pageIndex));
-    MaskEdit* phone = page.MaskEditPhone;
+    auto* phone = ui.get<MaskEdit>("MaskEditPhone");
 
     const struct {
         const char* written;

@@ -3,6 +3,7 @@
 #include "pages/server_page.h"
 #include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
+#include "support/page_ui.h"
 #include "widgets/mask_edit.h"
 #include "widgets/select_list.h"
 
@@ -25,6 +26,7 @@ class ServerPageTest : public ::testing::Test {
 protected:
     UiTexts texts = UiTexts::russian();
     ServerPage page{texts};
+    PageUi ui{&page};
     ConfigImage image = defaultImage();
 
     void enter(int pageIndex) {
@@ -39,21 +41,22 @@ TEST_F(ServerPageTest, EachPageShowsItsServer) {
     EXPECT_EQ(serverRecordStart(13), 3028u);
     for (int p = 11; p <= 13; ++p) {
         enter(p);
-        EXPECT_EQ(page.Label140->text(), QStringLiteral("Сервер %1").arg(p - 10));
+        EXPECT_EQ(ui.get<QLabel>("Label140")->text(), QStringLiteral("Сервер %1").arg(p - 10));
     }
-    EXPECT_EQ(page.MaskEditServerIPAddr->maskedText(), QStringLiteral("  0.  0.  0.  0"));
-    EXPECT_EQ(page.MaskEditServerPort->maskedText().trimmed(), QStringLiteral("0"));
-    EXPECT_FALSE(page.CheckBoxServerEn->isChecked());
+    EXPECT_EQ(ui.get<MaskEdit>("MaskEditServerIPAddr")->maskedText(),
+              QStringLiteral("  0.  0.  0.  0"));
+    EXPECT_EQ(ui.get<MaskEdit>("MaskEditServerPort")->maskedText().trimmed(), QStringLiteral("0"));
+    EXPECT_FALSE(ui.get<QCheckBox>("CheckBoxServerEn")->isChecked());
 }
 
 TEST_F(ServerPageTest, Ipv4AddressAndPort) {
     const std::size_t s = serverRecordStart(12);
     image.fill(s + 4, 30, 0x61);
     enter(12);
-    page.CheckBoxServerEn->setChecked(true);
-    page.MaskEditServerIPAddr->setCursorPosition(0);
-    QTest::keyClicks(page.MaskEditServerIPAddr, QStringLiteral("192.168.1.20"));
-    page.MaskEditServerPort->setMaskedText(QStringLiteral("70000"));
+    ui.get<QCheckBox>("CheckBoxServerEn")->setChecked(true);
+    ui.get<MaskEdit>("MaskEditServerIPAddr")->setCursorPosition(0);
+    QTest::keyClicks(ui.get<MaskEdit>("MaskEditServerIPAddr"), QStringLiteral("192.168.1.20"));
+    ui.get<MaskEdit>("MaskEditServerPort")->setMaskedText(QStringLiteral("70000"));
     store(12);
     EXPECT_EQ(image.u8(s + 0), 20);
     EXPECT_EQ(image.u8(s + 1), 1);
@@ -64,9 +67,10 @@ TEST_F(ServerPageTest, Ipv4AddressAndPort) {
     EXPECT_EQ(image.u8(s + 40), 0x91) << "enable bit set, delivery time kept";
     image.setU16(s + 36, 502);
     enter(12);
-    EXPECT_EQ(page.MaskEditServerIPAddr->maskedText(), QStringLiteral("192.168.  1. 20"));
-    EXPECT_EQ(page.MaskEditServerPort->maskedText(), QStringLiteral("  502"));
-    EXPECT_TRUE(page.CheckBoxServerEn->isChecked());
+    EXPECT_EQ(ui.get<MaskEdit>("MaskEditServerIPAddr")->maskedText(),
+              QStringLiteral("192.168.  1. 20"));
+    EXPECT_EQ(ui.get<MaskEdit>("MaskEditServerPort")->maskedText(), QStringLiteral("  502"));
+    EXPECT_TRUE(ui.get<QCheckBox>("CheckBoxServerEn")->isChecked());
 }
 
 TEST_F(ServerPageTest, DomainName) {
@@ -74,17 +78,18 @@ TEST_F(ServerPageTest, DomainName) {
     image.setBit(s + 38, 0, true);
     image.setTextBounded(s, 34, QStringLiteral("old.server.example.org"));
     enter(11);
-    EXPECT_EQ(page.ComboBoxDestType->currentIndex(), 1);
-    EXPECT_EQ(page.MaskEditServerIPAddr->editMask(), QString());
-    EXPECT_EQ(page.MaskEditServerIPAddr->maskedText(), QStringLiteral("old.server.example.org"));
-    page.MaskEditServerIPAddr->setMaskedText(QStringLiteral(" gprs.example.ru"));
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxDestType")->currentIndex(), 1);
+    EXPECT_EQ(ui.get<MaskEdit>("MaskEditServerIPAddr")->editMask(), QString());
+    EXPECT_EQ(ui.get<MaskEdit>("MaskEditServerIPAddr")->maskedText(),
+              QStringLiteral("old.server.example.org"));
+    ui.get<MaskEdit>("MaskEditServerIPAddr")->setMaskedText(QStringLiteral(" gprs.example.ru"));
     store(11);
     EXPECT_EQ(image.text(s, 34), QStringLiteral(" gprs.example.ru")) << "stored as typed";
     EXPECT_EQ(image.u8(s + 16), 0);
     EXPECT_EQ(image.text(s + 17, 17), QStringLiteral("e.org")) << "bounded copy";
 
     // 33 characters at most, with the zero at +33.
-    page.MaskEditServerIPAddr->setMaskedText(QString(40, QLatin1Char('d')));
+    ui.get<MaskEdit>("MaskEditServerIPAddr")->setMaskedText(QString(40, QLatin1Char('d')));
     store(11);
     EXPECT_EQ(image.text(s, 34), QString(33, QLatin1Char('d')));
     EXPECT_EQ(image.u8(s + 33), 0);
@@ -95,10 +100,12 @@ TEST_F(ServerPageTest, SwitchingToIpv4KeepsTheOldNameBytes) {
     image.setBit(s + 38, 0, true);
     image.setTextBounded(s, 34, QStringLiteral("abcdefgh.example"));
     enter(13);
-    chooseItem(page.ComboBoxDestType, 0);
-    EXPECT_EQ(page.MaskEditServerIPAddr->editMask(), QStringLiteral("!999.999.999.999;1; "));
-    EXPECT_EQ(page.MaskEditServerIPAddr->maskedText(), QStringLiteral("000.000.000.000"));
-    page.MaskEditServerIPAddr->setMaskedText(QStringLiteral("10.0.0.1"));
+    chooseItem(ui.get<SelectList>("ComboBoxDestType"), 0);
+    EXPECT_EQ(ui.get<MaskEdit>("MaskEditServerIPAddr")->editMask(),
+              QStringLiteral("!999.999.999.999;1; "));
+    EXPECT_EQ(ui.get<MaskEdit>("MaskEditServerIPAddr")->maskedText(),
+              QStringLiteral("000.000.000.000"));
+    ui.get<MaskEdit>("MaskEditServerIPAddr")->setMaskedText(QStringLiteral("10.0.0.1"));
     store(13);
     EXPECT_FALSE(image.bit(s + 38, 0));
     EXPECT_EQ(image.u32(s), 0x0A000001u);
@@ -107,11 +114,11 @@ TEST_F(ServerPageTest, SwitchingToIpv4KeepsTheOldNameBytes) {
 
 TEST_F(ServerPageTest, SwitchingToDomainNameDropsTheTypedAddress) {
     enter(11);
-    page.MaskEditServerIPAddr->setMaskedText(QStringLiteral("1.2.3.4"));
-    chooseItem(page.ComboBoxDestType, 1);
-    EXPECT_EQ(page.MaskEditServerIPAddr->maskedText(), QString());
-    EXPECT_EQ(page.MaskEditServerIPAddr->maxLength(), 33);
-    pagetest::typeText(page.MaskEditServerIPAddr, QStringLiteral("сервер.рф"));
+    ui.get<MaskEdit>("MaskEditServerIPAddr")->setMaskedText(QStringLiteral("1.2.3.4"));
+    chooseItem(ui.get<SelectList>("ComboBoxDestType"), 1);
+    EXPECT_EQ(ui.get<MaskEdit>("MaskEditServerIPAddr")->maskedText(), QString());
+    EXPECT_EQ(ui.get<MaskEdit>("MaskEditServerIPAddr")->maxLength(), 33);
+    pagetest::typeText(ui.get<MaskEdit>("MaskEditServerIPAddr"), QStringLiteral("сервер.рф"));
     store(11);
     EXPECT_EQ(image.text(2940, 34), QStringLiteral("сервер.рф"));
     EXPECT_TRUE(image.bit(2940 + 38, 0));

@@ -101,9 +101,9 @@ TEST_F(Monitoring, PullingTheLinkShowsDashesAndNcThenRecovers) {
 }
 
 // While no controller answers (status-bar panel 1 "NC") the root page shows
-// the values it has, greyed as not current; the next
-// reading shows them as current again. Both a stopped simulator and a silent
-// line cut the monitoring.
+// the values it has, greyed as not current; once the controller answers again
+// they are current, and the next reading shows them. Both a stopped simulator
+// and a silent line cut the monitoring.
 TEST_F(Monitoring, ValuesReadBeforeTheLinkWasCutAreShownAsNotCurrent) {
     start();
     simCommand("gsm 8 23");
@@ -114,7 +114,7 @@ TEST_F(Monitoring, ValuesReadBeforeTheLinkWasCutAreShownAsNotCurrent) {
         return status->ProgressBarSignalQuality->value() == 23 &&
                indicatorColour(status->PanelOut[1]) == kOn &&
                status->PanelPArmDisarmStatus[0]->text() == "ОХРАНА" &&
-               !status->LabelBalans->text().isEmpty();
+               status->LabelBalans->text() == BalanceText(true, 1234.5f);
     }));
     const QList<QWidget*> displays = {status->LabelGSMState, status->ProgressBarSignalQuality,
                                       status->LabelBalans,   status->PanelLed[0],
@@ -169,6 +169,17 @@ TEST_F(Monitoring, ValuesReadBeforeTheLinkWasCutAreShownAsNotCurrent) {
         EXPECT_EQ(window->statusPanelText(1), sim.path()) << c.how;
         for (QWidget* display : displays)
             EXPECT_TRUE(display->isEnabled()) << c.how << " " << display->objectName();
+        // A stopped controller, once resumed, first answers the requests that
+        // waited for it: their late replies can fail the first status read,
+        // which shows that read's empty values (current: the controller
+        // answers). The next reading shows the values read.
+        if (status->ProgressBarSignalQuality->value() != 23) {
+            EXPECT_EQ(status->ProgressBarSignalQuality->value(), 0) << c.how;
+            EXPECT_EQ(status->LabelGSMState->text(), "") << c.how;
+            EXPECT_EQ(status->PanelPArmDisarmStatus[0]->text(), "") << c.how;
+            ASSERT_TRUE(waitFor([&] { return status->ProgressBarSignalQuality->value() == 23; }))
+                << c.how;
+        }
         expectAsRead(c.how);
         EXPECT_EQ(shown(status->PanelOut[1]), kOn) << c.how;
     }

@@ -7,6 +7,7 @@
 #include "pages/status_colour.h"
 #include "pages/system_parameters_page.h"
 #include "support/app_fixture.h"
+#include "support/page_ui.h"
 #include "support/qt_print.h"
 
 #include <QApplication>
@@ -94,9 +95,9 @@ TEST(StatusColour, TheWindowsStatusLinesFollowADarkPalette) {
         QLabel* label;
         std::function<void(const QString&, StatusColour)> show;
     } lines[] = {
-        {"ActionName", root->ActionName,
+        {"ActionName", PageUi(root).get<QLabel>("ActionName"),
          [root](const QString& t, StatusColour c) { root->showAction(t, c); }},
-        {"LabelSysParMsg", system->LabelSysParMsg,
+        {"LabelSysParMsg", PageUi(system).get<QLabel>("LabelSysParMsg"),
          [system](const QString& t, StatusColour c) { system->showMessage(t, c); }},
     };
     const QPalette dark = QApplication::palette();

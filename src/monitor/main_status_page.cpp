@@ -10,7 +10,6 @@
 #include "widgets/select_list.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDesktopServices>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,11 +22,10 @@ using form::make;
 
 namespace {
 
-const char* const kTagProperty = "Tag";
 const char* const kNoIdentificationName = "--------";
 
-// Object names of the controls whose designed names the preparation and the
-// language file use; the others follow the same numbering.
+// Object names of the controls whose designed names the language file and
+// the tests use; the others follow the same numbering.
 const char* const kInputButtonNames[16] = {
     "Button25", "Button26", "Button27", "Button28", "Button29", "Button30", "Button31", "Button32",
     "Button33", "Button34", "Button35", "Button36", "Button37", "Button38", "Button39", "Button40"};
@@ -42,11 +40,10 @@ const char* const kOutputCaptionNames[7] = {"Label121", "Label122", "Label123", 
                                             "Label125", "Label126", "Label127"};
 const char* const kOutputCaptions[7] = {"R1", "R2", "O1", "O2", "O3", "O4", "O5"};
 
-QPushButton* button(const QString& name, const QString& caption, const QString& hint, int tag) {
+QPushButton* button(const char* name, const QString& caption, const QString& hint = QString()) {
     auto* b = new QPushButton(caption);
-    b->setObjectName(name);
+    b->setObjectName(QLatin1String(name));
     b->setToolTip(hint);
-    b->setProperty(kTagProperty, tag);
     b->setAutoDefault(false);
     return b;
 }
@@ -62,61 +59,52 @@ QLabel* centred(const QString& name, const QString& text) {
 
 MainStatusPage::MainStatusPage(const UiTexts& texts, QWidget* parent)
     : Page(QStringLiteral("Panel10"), texts, parent) {
-    buildGsmGroup();
-    buildInputGroup();
-    buildOutputGroup();
-    buildScenarioGroup();
-    buildPerimeterGroup();
-    buildModeGroup();
+    identification_ = new IdentificationGroup;
 
-    GroupBoxIdentification = new IdentificationGroup;
+    auto* supportButton = button("Button21", tr("Написать в техническую поддержку"));
+    connect(supportButton, &QPushButton::clicked, this, &MainStatusPage::writeToSupport);
 
-    Button21 =
-        button(QStringLiteral("Button21"), tr("Написать в техническую поддержку"), QString(), 0);
-    connect(Button21, &QPushButton::clicked, this, &MainStatusPage::Button21Click);
+    clearModeMemory_ = make<QCheckBox>("CheckBoxClearSaveArea",
+                                       tr("При программировании очистить память режимов"));
 
-    CheckBoxClearSaveArea = make<QCheckBox>("CheckBoxClearSaveArea",
-                                            tr("При программировании очистить память режимов"));
-
-    ActionName = make<QLabel>("ActionName");
-    ActionName->setWordWrap(true);
-    QFont bold = ActionName->font();
+    actionLine_ = make<QLabel>("ActionName");
+    actionLine_->setWordWrap(true);
+    QFont bold = actionLine_->font();
     bold.setBold(true);
-    ActionName->setFont(bold);
+    actionLine_->setFont(bold);
     // Room for three lines is kept: a message coming or going moves nothing.
-    ActionName->setFixedHeight(3 * ActionName->fontMetrics().lineSpacing() + 4);
-    ActionName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ActionName->setTextFormat(Qt::PlainText);
+    actionLine_->setFixedHeight(3 * actionLine_->fontMetrics().lineSpacing() + 4);
+    actionLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    actionLine_->setTextFormat(Qt::PlainText);
 
-    ProgressBar1 = make<QProgressBar>("ProgressBar1");
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setFixedHeight(14);
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
+    operationProgress_ = make<QProgressBar>("ProgressBar1");
+    operationProgress_->setTextVisible(false);
+    operationProgress_->setFixedHeight(14);
+    operationProgress_->setRange(0, 100);
+    operationProgress_->setValue(0);
 
     auto* left = new QVBoxLayout;
     left->setSpacing(6);
     left->addWidget(makeTitle(QStringLiteral("Label30")));
     // The line under the title; a language file, which has no line for it,
     // hides it.
-    Label112 =
-        form::label("Label112", tr("ОХРАНА / НАБЛЮДЕНИЕ, состояние реле, выходов и др."), true);
-    left->addWidget(Label112);
-    left->addWidget(GroupBoxGSM);
-    left->addWidget(GroupBoxInputIndicator);
-    left->addWidget(GroupBoxOutIndicator);
+    left->addWidget(
+        form::label("Label112", tr("ОХРАНА / НАБЛЮДЕНИЕ, состояние реле, выходов и др."), true));
+    left->addWidget(buildGsmGroup());
+    left->addWidget(buildInputGroup());
+    left->addWidget(buildOutputGroup());
     left->addStretch();
-    left->addWidget(ActionName);
-    left->addWidget(ProgressBar1);
+    left->addWidget(actionLine_);
+    left->addWidget(operationProgress_);
 
     auto* right = new QVBoxLayout;
     right->setSpacing(6);
-    right->addWidget(GroupBoxIdentification);
-    right->addWidget(GroupBoxPerimetersInfo);
-    right->addWidget(GroupBoxMaunPerimInfo);
-    right->addWidget(GroupBox28);
-    right->addWidget(Button21);
-    right->addWidget(CheckBoxClearSaveArea);
+    right->addWidget(identification_);
+    right->addWidget(buildPerimeterGroup());
+    right->addWidget(buildModeGroup());
+    right->addWidget(buildScenarioGroup());
+    right->addWidget(supportButton);
+    right->addWidget(clearModeMemory_);
     right->addStretch();
 
     auto* columns = new QHBoxLayout(this);
@@ -128,137 +116,145 @@ MainStatusPage::MainStatusPage(const UiTexts& texts, QWidget* parent)
     prepare(0);
 }
 
-void MainStatusPage::buildGsmGroup() {
-    GroupBoxGSM = form::group("GroupBoxGSM", QStringLiteral(" GSM "));
-    LabelGSMState = form::label("LabelGSMState", QString(), true);
+QGroupBox* MainStatusPage::buildGsmGroup() {
+    QGroupBox* group = form::group("GroupBoxGSM", QStringLiteral(" GSM "));
+    gsmState_ = form::label("LabelGSMState", QString(), true);
     // Two lines kept for every state text, so that the groups below stay put.
-    LabelGSMState->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    LabelGSMState->setFixedHeight(2 * LabelGSMState->fontMetrics().lineSpacing());
-    LabelGSMState->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    gsmState_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    gsmState_->setFixedHeight(2 * gsmState_->fontMetrics().lineSpacing());
+    gsmState_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* caption = form::label("Label111", tr("Уровень сигнала"));
-    ProgressBarSignalQuality = make<QProgressBar>("ProgressBarSignalQuality");
-    ProgressBarSignalQuality->setRange(0, 31);
-    ProgressBarSignalQuality->setValue(0);
-    ProgressBarSignalQuality->setTextVisible(false);
-    ProgressBarSignalQuality->setFixedHeight(14);
-    LabelBalans = form::label("LabelBalans", QString());
+    signalLevel_ = make<QProgressBar>("ProgressBarSignalQuality");
+    signalLevel_->setRange(0, 31);
+    signalLevel_->setValue(0);
+    signalLevel_->setTextVisible(false);
+    signalLevel_->setFixedHeight(14);
+    balance_ = form::label("LabelBalans", QString());
 
-    auto* grid = new QGridLayout(GroupBoxGSM);
-    grid->addWidget(LabelGSMState, 0, 0, 1, 2);
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(gsmState_, 0, 0, 1, 2);
     grid->addWidget(caption, 1, 0);
-    grid->addWidget(ProgressBarSignalQuality, 1, 1);
-    grid->addWidget(LabelBalans, 2, 0, 1, 2);
+    grid->addWidget(signalLevel_, 1, 1);
+    grid->addWidget(balance_, 2, 0, 1, 2);
     grid->setColumnStretch(1, 1);
+    return group;
 }
 
-void MainStatusPage::buildInputGroup() {
-    GroupBoxInputIndicator = form::group("GroupBoxInputIndicator", tr(" Состояние входов "));
-    auto* grid = new QGridLayout(GroupBoxInputIndicator);
+QGroupBox* MainStatusPage::buildInputGroup() {
+    QGroupBox* group = form::group("GroupBoxInputIndicator", tr(" Состояние входов "));
+    auto* grid = new QGridLayout(group);
     grid->setHorizontalSpacing(2);
     grid->setVerticalSpacing(2);
     const QString hint = tr("Имитировать активизацию входа");
+    // Each input's column: its number, its lamp, and the button that
+    // simulates it.
     for (int i = 0; i < kInputs; ++i) {
-        const int row = 0;
-        const int col = i;
-        inputCaptions[i] =
+        QLabel* caption =
             centred(QString::fromLatin1(kInputCaptionNames[i]), QString::number(i + 1));
-        PanelLed[i] = new Indicator(QStringLiteral("PanelLed%1").arg(i + 1), QSize(16, 12));
-        setIndicatorColour(PanelLed[i], InactiveColour());
-        inputButtons[i] = button(QString::fromLatin1(kInputButtonNames[i]), QString(), hint, i);
-        inputButtons[i]->setFixedSize(16, 12);
-        connect(inputButtons[i], &QPushButton::clicked, this, &MainStatusPage::Button25Click);
-        grid->addWidget(inputCaptions[i], row, col, Qt::AlignHCenter | Qt::AlignBottom);
-        grid->addWidget(PanelLed[i], row + 1, col, Qt::AlignHCenter);
-        grid->addWidget(inputButtons[i], row + 2, col, Qt::AlignHCenter | Qt::AlignTop);
+        inputLamps_[i] = new Indicator(QStringLiteral("PanelLed%1").arg(i + 1), QSize(16, 12));
+        setIndicatorColour(inputLamps_[i], InactiveColour());
+        QPushButton* simulate = button(kInputButtonNames[i], QString(), hint);
+        simulate->setFixedSize(16, 12);
+        connect(simulate, &QPushButton::clicked, this, [this, i] { simulateInput(i); });
+        grid->addWidget(caption, 0, i, Qt::AlignHCenter | Qt::AlignBottom);
+        grid->addWidget(inputLamps_[i], 1, i, Qt::AlignHCenter);
+        grid->addWidget(simulate, 2, i, Qt::AlignHCenter | Qt::AlignTop);
     }
+    return group;
 }
 
-void MainStatusPage::buildOutputGroup() {
-    GroupBoxOutIndicator = form::group("GroupBoxOutIndicator", tr(" Состояние выходов "));
-    auto* grid = new QGridLayout(GroupBoxOutIndicator);
+QGroupBox* MainStatusPage::buildOutputGroup() {
+    QGroupBox* group = form::group("GroupBoxOutIndicator", tr(" Состояние выходов "));
+    auto* grid = new QGridLayout(group);
     grid->setHorizontalSpacing(2);
     grid->setVerticalSpacing(2);
+    // Each output's column: its name, its lamp, "Вкл." and "Выкл.".
     for (int o = 0; o < kOutputs; ++o) {
-        outputCaptions[o] = centred(QString::fromLatin1(kOutputCaptionNames[o]),
-                                    QString::fromLatin1(kOutputCaptions[o]));
-        PanelOut[o] = new Indicator(QStringLiteral("PanelOut%1").arg(o + 1), QSize(30, 14));
-        setIndicatorColour(PanelOut[o], InactiveColour());
-        onButtons[o] = button(QString::fromLatin1(kOnButtonNames[o]), tr("Вкл."),
-                              tr("Включить исполнительное устройство"), o);
-        offButtons[o] = button(QString::fromLatin1(kOffButtonNames[o]), tr("Выкл."),
-                               tr("Выключить исполнительное устройство"), o);
-        for (QPushButton* b : {onButtons[o], offButtons[o]})
+        QLabel* caption = centred(QString::fromLatin1(kOutputCaptionNames[o]),
+                                  QString::fromLatin1(kOutputCaptions[o]));
+        outputLamps_[o] = new Indicator(QStringLiteral("PanelOut%1").arg(o + 1), QSize(30, 14));
+        setIndicatorColour(outputLamps_[o], InactiveColour());
+        QPushButton* on =
+            button(kOnButtonNames[o], tr("Вкл."), tr("Включить исполнительное устройство"));
+        QPushButton* off =
+            button(kOffButtonNames[o], tr("Выкл."), tr("Выключить исполнительное устройство"));
+        for (QPushButton* b : {on, off})
             b->setFixedWidth(b->fontMetrics().horizontalAdvance(tr("Выкл.")) + 6);
-        connect(onButtons[o], &QPushButton::clicked, this, &MainStatusPage::Button4Click);
-        connect(offButtons[o], &QPushButton::clicked, this, &MainStatusPage::Button5Click);
-        grid->addWidget(outputCaptions[o], 0, o, Qt::AlignHCenter | Qt::AlignBottom);
-        grid->addWidget(PanelOut[o], 1, o, Qt::AlignHCenter);
-        grid->addWidget(onButtons[o], 2, o, Qt::AlignHCenter);
-        grid->addWidget(offButtons[o], 3, o, Qt::AlignHCenter);
+        connect(on, &QPushButton::clicked, this, [this, o] { switchOutput(o, true); });
+        connect(off, &QPushButton::clicked, this, [this, o] { switchOutput(o, false); });
+        grid->addWidget(caption, 0, o, Qt::AlignHCenter | Qt::AlignBottom);
+        grid->addWidget(outputLamps_[o], 1, o, Qt::AlignHCenter);
+        grid->addWidget(on, 2, o, Qt::AlignHCenter);
+        grid->addWidget(off, 3, o, Qt::AlignHCenter);
     }
+    return group;
 }
 
-void MainStatusPage::buildScenarioGroup() {
-    GroupBox28 = form::group("GroupBox28", tr(" Выполнить сценарий на выходе "));
-    ComboBoxTestOut = make<SelectList>("ComboBoxTestOut");
-    ComboBoxTestScen = make<SelectList>("ComboBoxTestScen");
+QGroupBox* MainStatusPage::buildScenarioGroup() {
+    QGroupBox* group = form::group("GroupBox28", tr(" Выполнить сценарий на выходе "));
+    scenarioOutput_ = make<SelectList>("ComboBoxTestOut");
+    scenario_ = make<SelectList>("ComboBoxTestScen");
     for (int k = 1; k <= 14; ++k)
-        ComboBoxTestScen->addItem(tr("сценарий %1").arg(k));
-    Button20 = button(QStringLiteral("Button20"), tr("Выполнить"), QString(), 0);
-    connect(Button20, &QPushButton::clicked, this, &MainStatusPage::Button20Click);
-    auto* row = new QHBoxLayout(GroupBox28);
-    row->addWidget(ComboBoxTestOut, 1);
-    row->addWidget(ComboBoxTestScen, 1);
-    row->addWidget(Button20);
+        scenario_->addItem(tr("сценарий %1").arg(k));
+    QPushButton* run = button("Button20", tr("Выполнить"));
+    connect(run, &QPushButton::clicked, this, &MainStatusPage::runScenarioOnOutput);
+    auto* row = new QHBoxLayout(group);
+    row->addWidget(scenarioOutput_, 1);
+    row->addWidget(scenario_, 1);
+    row->addWidget(run);
+    return group;
 }
 
-void MainStatusPage::buildPerimeterGroup() {
-    GroupBoxPerimetersInfo = form::group("GroupBoxPerimetersInfo", tr(" Режим периметров "));
-    auto* grid = new QGridLayout(GroupBoxPerimetersInfo);
+QGroupBox* MainStatusPage::buildPerimeterGroup() {
+    QGroupBox* group = form::group("GroupBoxPerimetersInfo", tr(" Режим периметров "));
+    auto* grid = new QGridLayout(group);
     grid->setHorizontalSpacing(4);
     for (int p = 0; p < kPerimeters; ++p) {
         auto* caption =
             centred(QStringLiteral("LabelPerimeter%1").arg(p + 1), QString::number(p + 1));
-        PanelPArmDisarmStatus[p] =
-            new Indicator(QStringLiteral("PanelP%1ArmDisarmStatus").arg(p + 1), QSize());
-        PanelPArmDisarmStatus[p]->setFixedHeight(20);
-        PanelPArmDisarmStatus[p]->setMinimumWidth(form::textWidth(PanelPArmDisarmStatus[p], 12));
-        setIndicatorColour(PanelPArmDisarmStatus[p], ButtonFaceColour());
+        QLabel* mode = new Indicator(QStringLiteral("PanelP%1ArmDisarmStatus").arg(p + 1), QSize());
+        mode->setFixedHeight(20);
+        mode->setMinimumWidth(form::textWidth(mode, 12));
+        setIndicatorColour(mode, ButtonFaceColour());
+        perimeterModes_[p] = mode;
         const int row = p / 2, col = (p % 2) * 2;
         grid->addWidget(caption, row, col);
-        grid->addWidget(PanelPArmDisarmStatus[p], row, col + 1);
+        grid->addWidget(mode, row, col + 1);
     }
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 
-    ComboBoxSelectedPerim = make<SelectList>("ComboBoxSelectedPerim");
+    selectedPerimeter_ = make<SelectList>("ComboBoxSelectedPerim");
     for (int p = 1; p <= kPerimeters; ++p)
-        ComboBoxSelectedPerim->addItem(tr("Периметр %1").arg(p));
-    Button23 = button(QStringLiteral("Button23"), tr("Охрана"), QString(), 0);
-    Button24 = button(QStringLiteral("Button24"), tr("Наблюдение"), QString(), 0);
-    connect(Button23, &QPushButton::clicked, this, &MainStatusPage::Button18Click);
-    connect(Button24, &QPushButton::clicked, this, &MainStatusPage::Button19Click);
+        selectedPerimeter_->addItem(tr("Периметр %1").arg(p));
+    QPushButton* arm = button("Button23", tr("Охрана"));
+    QPushButton* disarm = button("Button24", tr("Наблюдение"));
+    connect(arm, &QPushButton::clicked, this, &MainStatusPage::armSelectedPerimeter);
+    connect(disarm, &QPushButton::clicked, this, &MainStatusPage::disarmSelectedPerimeter);
     auto* row = new QHBoxLayout;
-    row->addWidget(ComboBoxSelectedPerim, 1);
-    row->addWidget(Button23);
-    row->addWidget(Button24);
+    row->addWidget(selectedPerimeter_, 1);
+    row->addWidget(arm);
+    row->addWidget(disarm);
     grid->addLayout(row, 2, 0, 1, 4);
+    return group;
 }
 
-void MainStatusPage::buildModeGroup() {
-    // Present for the full controller's commands, but not shown.
-    GroupBoxMaunPerimInfo = form::group("GroupBoxMaunPerimInfo", tr(" Режим "));
-    Button18 = button(QStringLiteral("Button18"), tr("Охрана"), QString(), 0);
-    Button19 = button(QStringLiteral("Button19"), tr("Наблюдение"), QString(), 0);
-    Button22 = button(QStringLiteral("Button22"), tr("Защита"), QString(), 0);
-    connect(Button18, &QPushButton::clicked, this, &MainStatusPage::Button18Click);
-    connect(Button19, &QPushButton::clicked, this, &MainStatusPage::Button19Click);
-    connect(Button22, &QPushButton::clicked, this, &MainStatusPage::Button22Click);
-    auto* row = new QHBoxLayout(GroupBoxMaunPerimInfo);
-    row->addWidget(Button18);
-    row->addWidget(Button19);
-    row->addWidget(Button22);
-    GroupBoxMaunPerimInfo->hide();
+QGroupBox* MainStatusPage::buildModeGroup() {
+    // Present for the full controller's commands, but not shown: a second
+    // arm/disarm pair for the selected perimeter, and "Защита".
+    QGroupBox* group = form::group("GroupBoxMaunPerimInfo", tr(" Режим "));
+    QPushButton* arm = button("Button18", tr("Охрана"));
+    QPushButton* disarm = button("Button19", tr("Наблюдение"));
+    QPushButton* protection = button("Button22", tr("Защита"));
+    connect(arm, &QPushButton::clicked, this, &MainStatusPage::armSelectedPerimeter);
+    connect(disarm, &QPushButton::clicked, this, &MainStatusPage::disarmSelectedPerimeter);
+    connect(protection, &QPushButton::clicked, this, &MainStatusPage::enterProtectionMode);
+    auto* row = new QHBoxLayout(group);
+    row->addWidget(arm);
+    row->addWidget(disarm);
+    row->addWidget(protection);
+    group->hide();
+    return group;
 }
 
 void MainStatusPage::prepare(int pageIndex) {
@@ -266,22 +262,22 @@ void MainStatusPage::prepare(int pageIndex) {
     // The indicators and buttons of the full controller (inputs 13..16,
     // outputs 3..5) are built visible and never hidden, and the input group
     // takes its height from its layout: nothing to show or size here.
-    ComboBoxTestOut->clear();
-    ComboBoxTestOut->addItems(texts_.OutputNames);
-    ComboBoxTestOut->setCurrentIndex(0);
-    const int scenarios = ComboBoxTestScen->count();
+    scenarioOutput_->clear();
+    scenarioOutput_->addItems(texts_.OutputNames);
+    scenarioOutput_->setCurrentIndex(0);
+    const int scenarios = scenario_->count();
     for (int k = 0; k < scenarios; ++k)
-        ComboBoxTestScen->setItemText(k, texts_.OutputActionNames.value(3 + k));
-    ComboBoxTestScen->setCurrentIndex(0);
-    ActionName->setText(QString());
+        scenario_->setItemText(k, texts_.OutputActionNames.value(3 + k));
+    scenario_->setCurrentIndex(0);
+    actionLine_->setText(QString());
     showReadingsCurrent(false);
 }
 
 QList<QWidget*> MainStatusPage::liveDisplays() const {
-    QList<QWidget*> out{LabelGSMState, ProgressBarSignalQuality, LabelBalans};
-    out.append(QList<QWidget*>(PanelLed.begin(), PanelLed.end()));
-    out.append(QList<QWidget*>(PanelOut.begin(), PanelOut.end()));
-    out.append(QList<QWidget*>(PanelPArmDisarmStatus.begin(), PanelPArmDisarmStatus.end()));
+    QList<QWidget*> out{gsmState_, signalLevel_, balance_};
+    out.append(QList<QWidget*>(inputLamps_.begin(), inputLamps_.end()));
+    out.append(QList<QWidget*>(outputLamps_.begin(), outputLamps_.end()));
+    out.append(QList<QWidget*>(perimeterModes_.begin(), perimeterModes_.end()));
     return out;
 }
 
@@ -295,20 +291,20 @@ void MainStatusPage::showReadingsCurrent(bool current) {
 }
 
 void MainStatusPage::showSignalLevel(std::uint8_t value) {
-    ProgressBarSignalQuality->setValue(value & 0x1F);
+    signalLevel_->setValue(value & 0x1F);
 }
 
 void MainStatusPage::showGsmState(const QStringList& gsmTexts, int state) {
-    LabelGSMState->setText(GsmStateText(gsmTexts, state));
+    gsmState_->setText(GsmStateText(gsmTexts, state));
 }
 
 void MainStatusPage::clearGsmState() {
-    LabelGSMState->setText(QString());
+    gsmState_->setText(QString());
 }
 
 void MainStatusPage::showPerimeterModes(std::uint8_t modes) {
     for (int p = 1; p <= kPerimeters; ++p) {
-        QLabel* panel = PanelPArmDisarmStatus[p - 1];
+        QLabel* panel = perimeterModes_[p - 1];
         const int mode = PerimeterMode(modes, p);
         panel->setText(PerimeterModeText(mode));
         QColor colour = ButtonFaceColour();
@@ -322,36 +318,36 @@ void MainStatusPage::showPerimeterModes(std::uint8_t modes) {
 
 void MainStatusPage::showInputStates(std::uint16_t mask) {
     for (int i = 0; i < kInputs; ++i)
-        setIndicatorColour(PanelLed[i], (mask >> i) & 1 ? ActiveColour() : InactiveColour());
+        setIndicatorColour(inputLamps_[i], (mask >> i) & 1 ? ActiveColour() : InactiveColour());
 }
 
 void MainStatusPage::showOutputStates(std::uint8_t mask) {
     for (int o = 0; o < kOutputs; ++o)
-        setIndicatorColour(PanelOut[o], (mask >> o) & 1 ? ActiveColour() : InactiveColour());
+        setIndicatorColour(outputLamps_[o], (mask >> o) & 1 ? ActiveColour() : InactiveColour());
 }
 
 void MainStatusPage::showBalance(bool valid, float value) {
-    LabelBalans->setText(BalanceText(valid, value));
+    balance_->setText(BalanceText(valid, value));
 }
 
 void MainStatusPage::showIdentification(const DeviceIdentity& identity) {
-    GroupBoxIdentification->showIdentification(identity);
+    identification_->showIdentification(identity);
 }
 
 const DeviceIdentity& MainStatusPage::shownIdentification() const {
-    return GroupBoxIdentification->identity();
+    return identification_->identity();
 }
 
 void MainStatusPage::showAction(const QString& text, StatusColour colour) {
-    showStatusText(ActionName, text, colour);
+    showStatusText(actionLine_, text, colour);
 }
 
 void MainStatusPage::showAction(const QString& text, const QColor& colour) {
-    QPalette pal = ActionName->palette();
+    QPalette pal = actionLine_->palette();
     pal.setColor(QPalette::WindowText, colour);
-    ActionName->setPalette(pal);
-    ActionName->setText(text);
-    ActionName->repaint();
+    actionLine_->setPalette(pal);
+    actionLine_->setText(text);
+    actionLine_->repaint();
 }
 
 QString MainStatusPage::supportAddress() {
@@ -381,63 +377,44 @@ QUrl MainStatusPage::supportMailUrl() const {
     return url;
 }
 
-int MainStatusPage::senderTag() const {
-    const QObject* s = sender();
-    return s ? s->property(kTagProperty).toInt() : 0;
+void MainStatusPage::switchOutput(int output, bool on) {
+    emit commandRequested({ControlCommand::OutputAction, static_cast<std::uint8_t>(output),
+                           on ? ControlCommand::kSwitchOn : ControlCommand::kSwitchOff});
 }
 
-ControlCommand MainStatusPage::runScenarioCommand() const {
-    return {ControlCommand::OutputAction,
-            static_cast<std::uint8_t>(ComboBoxTestOut->currentIndex()),
-            static_cast<std::uint8_t>(ComboBoxTestScen->currentIndex() +
-                                      ControlCommand::kFirstScenario)};
+void MainStatusPage::simulateInput(int input) {
+    emit commandRequested({ControlCommand::SimulateInput, static_cast<std::uint8_t>(input), 0});
 }
 
-ControlCommand MainStatusPage::perimeterCommand(bool arm) const {
-    return {arm ? ControlCommand::ArmPerimeter : ControlCommand::DisarmPerimeter,
-            static_cast<std::uint8_t>(ComboBoxSelectedPerim->currentIndex()), 0};
+void MainStatusPage::runScenarioOnOutput() {
+    emit commandRequested(
+        {ControlCommand::OutputAction, static_cast<std::uint8_t>(scenarioOutput_->currentIndex()),
+         static_cast<std::uint8_t>(scenario_->currentIndex() + ControlCommand::kFirstScenario)});
 }
 
-void MainStatusPage::Button4Click() {
-    emit commandRequested({ControlCommand::OutputAction, static_cast<std::uint8_t>(senderTag()),
-                           ControlCommand::kSwitchOn});
+void MainStatusPage::armSelectedPerimeter() {
+    emit commandRequested({ControlCommand::ArmPerimeter,
+                           static_cast<std::uint8_t>(selectedPerimeter_->currentIndex()), 0});
 }
 
-void MainStatusPage::Button5Click() {
-    emit commandRequested({ControlCommand::OutputAction, static_cast<std::uint8_t>(senderTag()),
-                           ControlCommand::kSwitchOff});
+void MainStatusPage::disarmSelectedPerimeter() {
+    emit commandRequested({ControlCommand::DisarmPerimeter,
+                           static_cast<std::uint8_t>(selectedPerimeter_->currentIndex()), 0});
 }
 
-void MainStatusPage::Button20Click() {
-    emit commandRequested(runScenarioCommand());
-}
-
-void MainStatusPage::Button18Click() {
-    emit commandRequested(perimeterCommand(true));
-}
-
-void MainStatusPage::Button19Click() {
-    emit commandRequested(perimeterCommand(false));
-}
-
-void MainStatusPage::Button22Click() {
+void MainStatusPage::enterProtectionMode() {
     emit commandRequested({ControlCommand::ProtectionMode, 0, 0});
 }
 
-void MainStatusPage::Button25Click() {
-    emit commandRequested(
-        {ControlCommand::SimulateInput, static_cast<std::uint8_t>(senderTag()), 0});
-}
-
-void MainStatusPage::Button21Click() {
+void MainStatusPage::writeToSupport() {
     QDesktopServices::openUrl(supportMailUrl());
 }
 
 void MainStatusPage::showOperationProgress(int position, int maximum) {
-    ProgressBar1->setMaximum(maximum);
-    ProgressBar1->setValue(position);
+    operationProgress_->setMaximum(maximum);
+    operationProgress_->setValue(position);
 }
 
 bool MainStatusPage::clearsModeMemory() const {
-    return CheckBoxClearSaveArea->isChecked();
+    return clearModeMemory_->isChecked();
 }

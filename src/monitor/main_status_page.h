@@ -1,14 +1,13 @@
 #pragma once
-// The main status page (page 0, Panel10): the controller's live state (GSM,
-// signal, balance, inputs, outputs, perimeter modes), its identification, the
-// status line and progress of device operations, and the direct commands.
-// The display operations run on the UI thread; the buttons only ask for a
-// command (commandRequested), the window runs it.
+// The main status page (page 0): the controller's live state (GSM, signal,
+// balance, inputs, outputs, perimeter modes), its identification, the status
+// line and progress of device operations, and the direct commands. The
+// display operations run on the UI thread; the buttons only ask for a command
+// (commandRequested), the window runs it.
 #include "link/control_command.h"
 #include "link/device_id.h"
 #include "link/transaction_messages.h"
 #include "pages/page.h"
-#include "widgets/select_list.h"
 
 #include <QStringList>
 #include <QUrl>
@@ -17,11 +16,10 @@
 
 class IdentificationGroup;
 class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QProgressBar;
-class QPushButton;
+class SelectList;
 
 class MainStatusPage : public Page {
     Q_OBJECT
@@ -65,82 +63,50 @@ public:
     QString supportSubject() const;
     QUrl supportMailUrl() const;
 
-    // The command each button sends (read from its tag and the lists).
-    ControlCommand runScenarioCommand() const;
-    ControlCommand perimeterCommand(bool arm) const;
-
-    // GSM group.
-    QGroupBox* GroupBoxGSM = nullptr;
-    QLabel* LabelGSMState = nullptr;
-    QProgressBar* ProgressBarSignalQuality = nullptr;
-    QLabel* LabelBalans = nullptr;
-
-    // Inputs: PanelLed1..16 with Button25..Button40 under them.
-    QGroupBox* GroupBoxInputIndicator = nullptr;
-    std::array<QLabel*, kInputs> PanelLed{};
-    std::array<QLabel*, kInputs> inputCaptions{}; // "1".."16" (Label214..Label217 for 13..16)
-    std::array<QPushButton*, kInputs> inputButtons{};
-
-    // Outputs: PanelOut1..7, "Вкл." Button4, 6, ..16 and "Выкл." Button5, 7, ..17.
-    QGroupBox* GroupBoxOutIndicator = nullptr;
-    std::array<QLabel*, kOutputs> PanelOut{};
-    std::array<QLabel*, kOutputs> outputCaptions{};
-    std::array<QPushButton*, kOutputs> onButtons{};
-    std::array<QPushButton*, kOutputs> offButtons{};
-
-    // " Выполнить сценарий на выходе ".
-    QGroupBox* GroupBox28 = nullptr;
-    SelectList* ComboBoxTestOut = nullptr;
-    SelectList* ComboBoxTestScen = nullptr;
-    QPushButton* Button20 = nullptr;
-
-    // " Режим периметров ".
-    QGroupBox* GroupBoxPerimetersInfo = nullptr;
-    std::array<QLabel*, kPerimeters> PanelPArmDisarmStatus{}; // PanelP1ArmDisarmStatus..
-    SelectList* ComboBoxSelectedPerim = nullptr;
-    QPushButton* Button23 = nullptr; // "Охрана"
-    QPushButton* Button24 = nullptr; // "Наблюдение"
-
-    // " Режим ", hidden: a second arm/disarm pair and "Защита".
-    QGroupBox* GroupBoxMaunPerimInfo = nullptr;
-    QPushButton* Button18 = nullptr;
-    QPushButton* Button19 = nullptr;
-    QPushButton* Button22 = nullptr;
-
-    IdentificationGroup* GroupBoxIdentification = nullptr;
-    QPushButton* Button21 = nullptr; // support e-mail
-
-    // Device operations: status line, block progress, the mode-memory option.
-    QLabel* ActionName = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
-    QCheckBox* CheckBoxClearSaveArea = nullptr;
-    QLabel* Label112 = nullptr;
-
 signals:
     // A command button was pressed: the window stops monitoring, identifies,
     // logs in and sends it.
     void commandRequested(const ControlCommand& command);
 
-public slots:
-    void Button4Click();  // "Вкл." of the output in the sender's tag
-    void Button5Click();  // "Выкл."
-    void Button20Click(); // run the selected scenario on the selected output
-    void Button18Click(); // arm the selected perimeter
-    void Button19Click(); // disarm it
-    void Button22Click(); // protection mode
-    void Button25Click(); // simulate the input in the sender's tag
-    void Button21Click(); // support e-mail
-
 private:
+    // What the command buttons ask for. Outputs and inputs are counted from
+    // 0 (relay 1, input 1).
+    void switchOutput(int output, bool on);
+    void simulateInput(int input);
+    void runScenarioOnOutput(); // the scenario chosen, on the output chosen
+    void armSelectedPerimeter();
+    void disarmSelectedPerimeter();
+    void enterProtectionMode();
+    void writeToSupport(); // opens the support e-mail in the mail program
+
+    QGroupBox* buildGsmGroup();
+    QGroupBox* buildInputGroup();
+    QGroupBox* buildOutputGroup();
+    QGroupBox* buildScenarioGroup();
+    QGroupBox* buildPerimeterGroup();
+    QGroupBox* buildModeGroup();
+
     // The controls that show live values.
     QList<QWidget*> liveDisplays() const;
     bool readingsCurrent_ = true;
 
-    void buildGsmGroup();
-    void buildInputGroup();
-    void buildOutputGroup();
-    void buildScenarioGroup();
-    void buildPerimeterGroup();
-    void buildModeGroup();
-    int senderTag() const;
+    // GSM group.
+    QLabel* gsmState_ = nullptr;
+    QProgressBar* signalLevel_ = nullptr;
+    QLabel* balance_ = nullptr;
+    // The lamps of the inputs and outputs, and the perimeter mode panels.
+    std::array<QLabel*, kInputs> inputLamps_{};
+    std::array<QLabel*, kOutputs> outputLamps_{};
+    std::array<QLabel*, kPerimeters> perimeterModes_{};
+    // The choices the scenario and perimeter commands read.
+    SelectList* scenarioOutput_ = nullptr;
+    SelectList* scenario_ = nullptr;
+    SelectList* selectedPerimeter_ = nullptr;
+
+    IdentificationGroup* identification_ = nullptr;
+
+    // Device operations: status line, block progress, the mode-memory option.
+    QLabel* actionLine_ = nullptr;
+    QProgressBar* operationProgress_ = nullptr;
+    QCheckBox* clearModeMemory_ = nullptr;
 };

@@ -37,7 +37,7 @@ private:
 MonitoringThread::MonitoringThread(const QString& portName, const QStringList& gsmTexts,
                                    MonitorView& view, std::function<int()> currentPage,
                                    QObject* parent)
-    : QThread(parent), gsmTexts(gsmTexts), portName_(portName), view_(view),
+    : QThread(parent), gsmTexts_(gsmTexts), portName_(portName), view_(view),
       currentPage_(std::move(currentPage)) {}
 
 MonitoringThread::~MonitoringThread() {
@@ -85,7 +85,7 @@ void MonitoringThread::run() {
 }
 
 void MonitoringThread::cycle() {
-    page = currentPage_ ? currentPage_() : -1;
+    page_ = currentPage_ ? currentPage_() : -1;
 
     MonitorIdentificationSink sink([this](std::function<void(MonitorView&)> f) { post(f); });
     IdentifyOptions options;
@@ -97,7 +97,7 @@ void MonitoringThread::cycle() {
 
     if (r.outcome == IdentifyOutcome::NoIdentification) {
         // The placeholder is already shown through the sink.
-        post([text, p = page](MonitorView& v) {
+        post([text, p = page_](MonitorView& v) {
             v.setStatusPanel(3, text);
             v.setStatusPanel(1, QStringLiteral("NC"));
             v.showAction(QString(), StatusColour::Progress);
@@ -108,7 +108,7 @@ void MonitoringThread::cycle() {
             if (p >= 21 && p <= 36)
                 v.showInputReading(p, 0, false);
         });
-        identified.store(false);
+        identified_.store(false);
         setPriority(QThread::IdlePriority);
         return;
     }
@@ -117,29 +117,29 @@ void MonitoringThread::cycle() {
         v.setStatusPanel(1, port);
         v.setIdentified(true);
     });
-    identified.store(true);
+    identified_.store(true);
     setPriority(QThread::NormalPriority);
     // An unsupported device or version: its red text is shown, and no input
     // reading is read.
     if (!r.supported()) {
-        if (page >= 21 && page <= 36)
-            post([p = page](MonitorView& v) { v.showInputReading(p, 0, false); });
+        if (page_ >= 21 && page_ <= 36)
+            post([p = page_](MonitorView& v) { v.showInputReading(p, 0, false); });
         return;
     }
     pageStep();
 }
 
 void MonitoringThread::pageStep() {
-    if (page == 0)
+    if (page_ == 0)
         rootStep();
-    else if (page == 14)
+    else if (page_ == 14)
         clockStep();
-    else if (page == 15)
+    else if (page_ == 15)
         powerStep();
-    else if (page >= 16 && page <= 19)
+    else if (page_ >= 16 && page_ <= 19)
         perimeterStep();
-    else if (page >= 21 && page <= 36)
-        inputStep(page - 20);
+    else if (page_ >= 21 && page_ <= 36)
+        inputStep(page_ - 20);
 }
 
 TransactionReport MonitoringThread::transact(TransactionKind kind, QByteArray& buffer) {
@@ -155,25 +155,24 @@ void MonitoringThread::rootStep() {
     QByteArray buffer(kStatusBlockSize, '\0');
     const TransactionReport read = transact(TransactionKind::ReadStatus, buffer);
     if (read.ok()) {
-        post([p = page, block = StatusBlock::fromBytes(buffer), texts = gsmTexts](MonitorView& v) {
-            v.showRootStatus(p, block, texts);
-        });
+        post([p = page_, block = StatusBlock::fromBytes(buffer),
+              texts = gsmTexts_](MonitorView& v) { v.showRootStatus(p, block, texts); });
         return;
     }
-    post([p = page, text = read.text](MonitorView& v) {
+    post([p = page_, text = read.text](MonitorView& v) {
         v.setStatusPanel(3, text);
         v.showRootStatusFailed(p);
     });
 }
 
 void MonitoringThread::clockStep() {
-    post([p = page, now = QDateTime::currentDateTime()](MonitorView& v) { v.showPcTime(p, now); });
+    post([p = page_, now = QDateTime::currentDateTime()](MonitorView& v) { v.showPcTime(p, now); });
     if (ask<bool>([](MonitorView& v) { return v.editingControllerTime(); }))
         return;
     QByteArray buffer(kStatusBlockSize, '\0');
     const TransactionReport read = transact(TransactionKind::ReadStatus, buffer);
     if (read.ok()) {
-        post([p = page, clock = StatusBlock::fromBytes(buffer).clock()](MonitorView& v) {
+        post([p = page_, clock = StatusBlock::fromBytes(buffer).clock()](MonitorView& v) {
             v.showControllerTime(p, clock);
         });
         return;
@@ -185,12 +184,12 @@ void MonitoringThread::powerStep() {
     QByteArray buffer(kStatusBlockSize, '\0');
     const TransactionReport read = transact(TransactionKind::ReadStatus, buffer);
     if (read.ok()) {
-        post([p = page, block = StatusBlock::fromBytes(buffer)](MonitorView& v) {
+        post([p = page_, block = StatusBlock::fromBytes(buffer)](MonitorView& v) {
             v.showPower(p, block);
         });
         return;
     }
-    post([p = page, text = read.text](MonitorView& v) {
+    post([p = page_, text = read.text](MonitorView& v) {
         v.showPowerFailed(p);
         v.setStatusPanel(3, text);
     });
@@ -201,9 +200,9 @@ void MonitoringThread::perimeterStep() {
     password.resize(9, '\0');
     password[8] = '\0';
     const TransactionReport login = transact(TransactionKind::Password, password);
-    post([p = page](MonitorView& v) { v.resetKeyIndicator(p); });
+    post([p = page_](MonitorView& v) { v.resetKeyIndicator(p); });
     if (!login.ok()) {
-        post([p = page](MonitorView& v) { v.showKeyPasswordRefused(p); });
+        post([p = page_](MonitorView& v) { v.showKeyPasswordRefused(p); });
         return;
     }
     QByteArray buffer(kKeyCodeBlockSize, '\0');
@@ -214,9 +213,9 @@ void MonitoringThread::perimeterStep() {
     }
     const KeyCodeBlock key = KeyCodeBlock::fromBytes(buffer);
     if (key.keyPresent())
-        post([p = page, code = key.code()](MonitorView& v) { v.showCapturedKey(p, code); });
+        post([p = page_, code = key.code()](MonitorView& v) { v.showCapturedKey(p, code); });
     else
-        post([p = page](MonitorView& v) { v.resetKeyIndicator(p); });
+        post([p = page_](MonitorView& v) { v.resetKeyIndicator(p); });
 }
 
 void MonitoringThread::inputStep(int input) {
@@ -225,12 +224,12 @@ void MonitoringThread::inputStep(int input) {
     const bool ok = read.ok();
     const StatusBlock block = StatusBlock::fromBytes(buffer);
     if (ok && block.inputValuesValid()) {
-        post([p = page, value = block.inputValue(input)](MonitorView& v) {
+        post([p = page_, value = block.inputValue(input)](MonitorView& v) {
             v.showInputReading(p, value, true);
         });
         return;
     }
-    post([p = page, ok, text = read.text](MonitorView& v) {
+    post([p = page_, ok, text = read.text](MonitorView& v) {
         v.showInputReading(p, 0, false);
         if (!ok)
             v.setStatusPanel(3, text);

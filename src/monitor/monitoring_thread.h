@@ -40,7 +40,7 @@ public:
 
     // True after a successful identification, false after a failed one and
     // before the first.
-    bool isIdentified() const { return identified.load(); }
+    bool isIdentified() const { return identified_.load(); }
     // Cycles completed so far.
     int cycles() const { return cycles_.load(); }
 
@@ -65,10 +65,10 @@ private:
     template <typename F> void post(F f);
     template <typename R, typename F> R ask(F f);
 
-    // The fields of the thread.
-    int page = -1;
-    std::atomic<bool> identified{false};
-    const QStringList gsmTexts;
+    // The PageIndex the cycle under way was started for.
+    int page_ = -1;
+    std::atomic<bool> identified_{false};
+    const QStringList gsmTexts_;
 
     const QString portName_;
     MonitorView& view_;

@@ -19,23 +19,23 @@ QString GsmStateText(const QStringList& texts, int state);
 QString BalanceText(bool valid, float value, const QLocale& locale = QLocale::system());
 
 struct BatteryDisplay {
-    QString percent; // Label17
-    int bar = 0;     // ProgressBarBatCharge
-    QString message; // LabelBatMsg
+    QString percent; // the charge label
+    int bar = 0;     // the charge gauge
+    QString message; // the battery line
 };
 BatteryDisplay BatteryDisplayFor(std::uint8_t value);
 
 struct SupplyDisplay {
-    QString text; // LabelMainPower: volts with one decimal and " В"
-    int bar = 0;  // ProgressBarMainPower, 0..165
+    QString text; // volts with one decimal and " В"
+    int bar = 0;  // the supply gauge, 0..165
 };
 SupplyDisplay SupplyDisplayFor(std::uint8_t deciVolts, const QLocale& locale = QLocale::system());
 
 struct TemperatureDisplay {
-    QString caption;         // LabelTemperature
-    bool barVisible = false; // ProgressBarModemTemperature shown
+    QString caption;         // the caption over the gauge
+    bool barVisible = false; // the temperature gauge shown
     int bar = 0;
-    QString value; // LabelTempCurVal: "-12° C", or empty
+    QString value; // "-12° C", or empty
 };
 TemperatureDisplay TemperatureDisplayFor(bool valid, std::int8_t degrees);
 

@@ -9,16 +9,16 @@
 
 class ClockLiveView : public LiveView {
 public:
-    // The PC clock now, for MaskEditPCCurTime (shown "dd.mm.yy hh:mm:ss").
+    // The PC clock now, for the PC time field (shown "dd.mm.yy hh:mm:ss").
     virtual void showPcTime(const QDateTime& now) = 0;
-    // The controller clock as received: year within the century, month, day,
-    // hour, minute, second. The bytes are not range-checked: the field writes
-    // each as its value divided by ten followed by its value modulo ten
-    // ("dd.mm.yy hh:mm:ss" for sane values). Not called while the user edits
-    // the field.
+    // The controller clock as received, for the controller time field: year
+    // within the century, month, day, hour, minute, second. The bytes are not
+    // range-checked: the field writes each as its value divided by ten
+    // followed by its value modulo ten ("dd.mm.yy hh:mm:ss" for sane values).
+    // Not called while the user edits the field.
     virtual void showControllerTime(const std::array<std::uint8_t, 6>& clock) = 0;
-    // EditingControllerTime: true from entering MaskEditContrCurTime until
-    // leaving it. While it is true the monitoring neither reads nor shows the
-    // controller clock; the PC clock keeps running.
+    // True from entering the controller time field until leaving it. While it
+    // is true the monitoring neither reads nor shows the controller clock; the
+    // PC clock keeps running.
     virtual bool editingControllerTime() const = 0;
 };

@@ -7,10 +7,10 @@
 
 class InputLiveView : public LiveView {
 public:
-    // One reading per polling cycle. Valid: the gauge := value (0..4095),
-    // then the readout and the zone colour, this being a first reading.
-    // Not valid (a failed read, or the controller does not vouch for its
-    // values): the gauge := 0, then the readout and the zone colour, not a
-    // first reading.
+    // One reading per polling cycle. Valid: the gauge of the current value
+    // shows `value` (0..4095), the readout is brought up to date and the
+    // active zone coloured as valid. Not valid (a failed read, or the
+    // controller does not vouch for its values): the gauge shows 0, the
+    // readout is brought up to date and the active zone coloured as not valid.
     virtual void showInputReading(std::uint16_t value, bool valid) = 0;
 };

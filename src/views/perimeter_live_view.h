@@ -7,15 +7,17 @@
 
 class PerimeterLiveView : public LiveView {
 public:
-    // Label163 red while a key is presented, its parent's colour otherwise.
+    // The key indicator (the page's title) red while a key is presented, its
+    // parent's colour otherwise.
     virtual void showKeyPresented(bool presented) = 0;
-    // LabelPerimetersActionDiscription := text (the monitoring's own messages).
+    // The page's description line shows `text` (the monitoring's own messages).
     virtual void showActionDescription(const QString& text) = 0;
-    // AddCapturedKey: `code` is the key's 16 upper-case hexadecimal digits.
-    // Outcome on the page: a code already in the touch-key grid only sets the
-    // description line to KeyCodeText + code + KeyExistsText; otherwise the
-    // code goes to the first empty row (named "KEY" and the row number, both
-    // permissions of this perimeter ticked) and the description line is
-    // emptied; with no empty row the description line shows MemoryFullText.
+    // A key presented to the reader: `code` is its 16 upper-case hexadecimal
+    // digits. Outcome on the page: a code already in the touch-key grid only
+    // sets the description line to the key-code text, the code and the
+    // key-exists text; otherwise the code goes to the first empty row (named
+    // "KEY" and the row number, both permissions of this perimeter ticked) and
+    // the description line is emptied; with no empty row the description line
+    // shows the memory-full text.
     virtual void addCapturedKey(const QString& code) = 0;
 };

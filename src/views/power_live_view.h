@@ -10,15 +10,16 @@
 
 class PowerLiveView : public LiveView {
 public:
-    // ProgressBarBatCharge := charge (0..100), Label17 := chargeText ("77%"),
-    // LabelBatMsg := message (connected, not connected, or testing).
+    // The charge gauge shows `charge` (0..100), the charge label `chargeText`
+    // ("77%"), the battery line `message` (connected, not connected, or
+    // testing).
     virtual void showBattery(int charge, const QString& chargeText, const QString& message) = 0;
-    // ProgressBarMainPower := deciVolts (0..165), LabelMainPower := voltsText
-    // ("12,5 В").
+    // The supply gauge shows `deciVolts` (0..165), the supply label
+    // `voltsText` ("12,5 В").
     virtual void showMainSupply(int deciVolts, const QString& voltsText) = 0;
-    // LabelTemperature := caption. With `degrees`: ProgressBarModemTemperature
-    // := degrees (-40..90) and shown; without: the gauge is hidden.
-    // LabelTempCurVal := valueText ("-12° C", or empty).
+    // The temperature caption shows `caption`. With `degrees` the temperature
+    // gauge shows them (-40..90); without, the gauge is hidden. The value
+    // label shows `valueText` ("-12° C", or empty).
     virtual void showTemperature(std::optional<int> degrees, const QString& caption,
                                  const QString& valueText) = 0;
 };

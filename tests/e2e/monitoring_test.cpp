@@ -4,10 +4,8 @@
 // fields.
 #include "monitor/indicator.h"
 #include "monitor/status_format.h"
-#include "pages/identification_group.h"
 
 #include "support/monitor_sim_window.h"
-#include "support/page_ui.h"
 #include "support/qt_print.h"
 #include <QLabel>
 #include <QProgressBar>
@@ -31,26 +29,25 @@ TEST_F(Monitoring, RootPageShowsTheControllersStatus) {
     simCommand("output 2 on");
     simCommand("perimeter 1 arm");
     simCommand("balance 1234.5");
-    ASSERT_TRUE(waitFor([&] { return status->ProgressBarSignalQuality->value() == 23; }));
-    ASSERT_TRUE(waitFor([&] { return indicatorColour(status->PanelOut[1]) == kOn; }));
-    ASSERT_TRUE(waitFor([&] { return status->PanelPArmDisarmStatus[0]->text() == "ОХРАНА"; }));
+    ASSERT_TRUE(waitFor([&] { return ui.signalLevel()->value() == 23; }));
+    ASSERT_TRUE(waitFor([&] { return indicatorColour(ui.outputLamp(2)) == kOn; }));
+    ASSERT_TRUE(waitFor([&] { return ui.perimeterMode(1)->text() == "ОХРАНА"; }));
 
-    EXPECT_EQ(status->LabelGSMState->text(), "Зарегистрирован в домашней сети");
-    EXPECT_EQ(status->LabelBalans->text(), BalanceText(true, 1234.5f));
+    EXPECT_EQ(ui.gsmState()->text(), "Зарегистрирован в домашней сети");
+    EXPECT_EQ(ui.balance()->text(), BalanceText(true, 1234.5f));
     for (int n = 1; n <= 16; ++n)
-        EXPECT_EQ(indicatorColour(status->PanelLed[n - 1]), n == 3 ? kOn : kOff) << "input " << n;
+        EXPECT_EQ(indicatorColour(ui.inputLamp(n)), n == 3 ? kOn : kOff) << "input " << n;
     for (int n = 1; n <= 7; ++n)
-        EXPECT_EQ(indicatorColour(status->PanelOut[n - 1]), n == 2 ? kOn : kOff) << "output " << n;
-    EXPECT_EQ(indicatorColour(status->PanelPArmDisarmStatus[0]), kRed);
+        EXPECT_EQ(indicatorColour(ui.outputLamp(n)), n == 2 ? kOn : kOff) << "output " << n;
+    EXPECT_EQ(indicatorColour(ui.perimeterMode(1)), kRed);
     for (int p = 2; p <= 4; ++p) {
-        EXPECT_EQ(status->PanelPArmDisarmStatus[p - 1]->text(), "НАБЛЮДЕНИЕ") << p;
-        EXPECT_EQ(indicatorColour(status->PanelPArmDisarmStatus[p - 1]), ButtonFaceColour()) << p;
+        EXPECT_EQ(ui.perimeterMode(p)->text(), "НАБЛЮДЕНИЕ") << p;
+        EXPECT_EQ(indicatorColour(ui.perimeterMode(p)), ButtonFaceColour()) << p;
     }
 
-    const PageUi id(status->GroupBoxIdentification);
-    EXPECT_EQ(id.get<QLabel>("iDeviceNameLabel")->text(), "RZN460");
-    EXPECT_EQ(id.get<QLabel>("iModificationLabel")->text(), "KL+T407");
-    EXPECT_EQ(id.get<QLabel>("iSoftVerLabel")->text(), "01.02");
+    EXPECT_EQ(ui.deviceName()->text(), "RZN460");
+    EXPECT_EQ(ui.get<QLabel>("iModificationLabel")->text(), "KL+T407");
+    EXPECT_EQ(ui.get<QLabel>("iSoftVerLabel")->text(), "01.02");
     EXPECT_EQ(window->statusPanelText(1), sim.path());
     EXPECT_EQ(window->statusPanelText(2), "KL+T407.01.02");
     EXPECT_EQ(window->statusPanelText(3), "Версия устройства считана");
@@ -58,16 +55,15 @@ TEST_F(Monitoring, RootPageShowsTheControllersStatus) {
     // Live changes reach the page on the following cycles.
     simCommand("gsm 3 0");
     simCommand("balance invalid");
-    ASSERT_TRUE(
-        waitFor([&] { return status->LabelGSMState->text() == "SIM карта не установлена"; }));
-    ASSERT_TRUE(waitFor([&] { return status->LabelBalans->text().isEmpty(); }));
-    EXPECT_EQ(status->ProgressBarSignalQuality->value(), 0);
+    ASSERT_TRUE(waitFor([&] { return ui.gsmState()->text() == "SIM карта не установлена"; }));
+    ASSERT_TRUE(waitFor([&] { return ui.balance()->text().isEmpty(); }));
+    EXPECT_EQ(ui.signalLevel()->value(), 0);
 }
 
 TEST_F(Monitoring, ChangingModeBlinks) {
     start({"--arm-delay-ms", "600000"});
     simCommand("perimeter 2 arm");
-    QLabel* panel = status->PanelPArmDisarmStatus[1];
+    QLabel* panel = ui.perimeterMode(2);
     ASSERT_TRUE(waitFor([&] { return panel->text() == "Смена режима"; }));
     // It changes colour from one cycle to the next.
     bool sawRed = false, sawFace = false;
@@ -85,31 +81,26 @@ TEST_F(Monitoring, PullingTheLinkShowsDashesAndNcThenRecovers) {
     for (const char* fault : {"silent on", "unplug 3"}) {
         simCommand(fault);
         ASSERT_TRUE(waitFor([&] { return window->statusPanelText(1) == "NC"; })) << fault;
-        EXPECT_EQ(PageUi(status->GroupBoxIdentification).get<QLabel>("iDeviceNameLabel")->text(),
-                  "--------")
-            << fault;
-        EXPECT_EQ(PageUi(status->GroupBoxIdentification).get<QLabel>("iSoftVerLabel")->text(),
-                  "--.--")
-            << fault;
+        EXPECT_EQ(ui.deviceName()->text(), "--------") << fault;
+        EXPECT_EQ(ui.get<QLabel>("iSoftVerLabel")->text(), "--.--") << fault;
         EXPECT_EQ(window->statusPanelText(3), "Нет ответа от устройства") << fault;
-        EXPECT_EQ(status->ActionName->text(), "") << fault;
-        EXPECT_EQ(status->ActionName->palette().color(QPalette::WindowText), QColor(Qt::black));
+        EXPECT_EQ(ui.actionLine()->text(), "") << fault;
+        EXPECT_EQ(ui.actionLine()->palette().color(QPalette::WindowText), QColor(Qt::black));
         ASSERT_FALSE(identified.isEmpty());
         EXPECT_FALSE(identified.last().at(0).toBool());
 
         if (QString::fromLatin1(fault) == "silent on")
             simCommand("silent off");
         ASSERT_TRUE(waitFor([&] { return window->statusPanelText(1) == sim.path(); })) << fault;
-        EXPECT_EQ(PageUi(status->GroupBoxIdentification).get<QLabel>("iDeviceNameLabel")->text(),
-                  "RZN460");
+        EXPECT_EQ(ui.deviceName()->text(), "RZN460");
         EXPECT_TRUE(identified.last().at(0).toBool());
     }
 }
 
 // While no controller answers (status-bar panel 1 "NC") the root page shows
-// the values it has, greyed as not current; the next
-// reading shows them as current again. Both a stopped simulator and a silent
-// line cut the monitoring.
+// the values it has, greyed as not current; once the controller answers again
+// they are current, and the next reading shows them. Both a stopped simulator
+// and a silent line cut the monitoring.
 TEST_F(Monitoring, ValuesReadBeforeTheLinkWasCutAreShownAsNotCurrent) {
     start();
     simCommand("gsm 8 23");
@@ -117,30 +108,28 @@ TEST_F(Monitoring, ValuesReadBeforeTheLinkWasCutAreShownAsNotCurrent) {
     simCommand("perimeter 1 arm");
     simCommand("balance 1234.5");
     ASSERT_TRUE(waitFor([&] {
-        return status->ProgressBarSignalQuality->value() == 23 &&
-               indicatorColour(status->PanelOut[1]) == kOn &&
-               status->PanelPArmDisarmStatus[0]->text() == "ОХРАНА" &&
-               !status->LabelBalans->text().isEmpty();
+        return ui.signalLevel()->value() == 23 && indicatorColour(ui.outputLamp(2)) == kOn &&
+               ui.perimeterMode(1)->text() == "ОХРАНА" &&
+               ui.balance()->text() == BalanceText(true, 1234.5f);
     }));
-    const QList<QWidget*> displays = {status->LabelGSMState, status->ProgressBarSignalQuality,
-                                      status->LabelBalans,   status->PanelLed[0],
-                                      status->PanelOut[1],   status->PanelPArmDisarmStatus[0]};
-    const QString gsm = status->LabelGSMState->text();
-    const QString balance = status->LabelBalans->text();
+    const QList<QWidget*> displays = {ui.gsmState(),   ui.signalLevel(), ui.balance(),
+                                      ui.inputLamp(1), ui.outputLamp(2), ui.perimeterMode(1)};
+    const QString gsm = ui.gsmState()->text();
+    const QString balance = ui.balance()->text();
     // The colour a lamp shows on screen.
     const auto shown = [](QLabel* lamp) {
         return lamp->grab().toImage().pixelColor(lamp->rect().center());
     };
     const auto expectAsRead = [&](const char* when) {
-        EXPECT_EQ(status->LabelGSMState->text(), gsm) << when;
-        EXPECT_EQ(status->LabelBalans->text(), balance) << when;
-        EXPECT_EQ(status->ProgressBarSignalQuality->value(), 23) << when;
-        EXPECT_EQ(indicatorColour(status->PanelOut[1]), kOn) << when;
-        EXPECT_EQ(status->PanelPArmDisarmStatus[0]->text(), "ОХРАНА") << when;
-        EXPECT_EQ(indicatorColour(status->PanelPArmDisarmStatus[0]), kRed) << when;
+        EXPECT_EQ(ui.gsmState()->text(), gsm) << when;
+        EXPECT_EQ(ui.balance()->text(), balance) << when;
+        EXPECT_EQ(ui.signalLevel()->value(), 23) << when;
+        EXPECT_EQ(indicatorColour(ui.outputLamp(2)), kOn) << when;
+        EXPECT_EQ(ui.perimeterMode(1)->text(), "ОХРАНА") << when;
+        EXPECT_EQ(indicatorColour(ui.perimeterMode(1)), kRed) << when;
     };
     EXPECT_TRUE(status->readingsCurrent());
-    EXPECT_EQ(shown(status->PanelOut[1]), kOn);
+    EXPECT_EQ(shown(ui.outputLamp(2)), kOn);
 
     const struct {
         const char* how;
@@ -159,24 +148,34 @@ TEST_F(Monitoring, ValuesReadBeforeTheLinkWasCutAreShownAsNotCurrent) {
         // A cut during a status read first shows that read's empty values;
         // a cut before the identification keeps the values read last. The
         // balance is kept either way.
-        if (status->ProgressBarSignalQuality->value() == 23) {
+        if (ui.signalLevel()->value() == 23) {
             expectAsRead(c.how);
         } else {
-            EXPECT_EQ(status->ProgressBarSignalQuality->value(), 0) << c.how;
-            EXPECT_EQ(status->PanelPArmDisarmStatus[0]->text(), "") << c.how;
-            EXPECT_EQ(status->LabelBalans->text(), balance) << c.how;
+            EXPECT_EQ(ui.signalLevel()->value(), 0) << c.how;
+            EXPECT_EQ(ui.perimeterMode(1)->text(), "") << c.how;
+            EXPECT_EQ(ui.balance()->text(), balance) << c.how;
         }
-        EXPECT_NE(shown(status->PanelOut[1]), kOn) << c.how;
+        EXPECT_NE(shown(ui.outputLamp(2)), kOn) << c.how;
         // The command buttons are not greyed with the values.
-        EXPECT_TRUE(status->onButtons[1]->isEnabled()) << c.how;
+        EXPECT_TRUE(ui.get<QPushButton>("Button6")->isEnabled()) << c.how;
 
         c.resume();
         ASSERT_TRUE(waitFor([&] { return status->readingsCurrent(); }, 15000)) << c.how;
         EXPECT_EQ(window->statusPanelText(1), sim.path()) << c.how;
         for (QWidget* display : displays)
             EXPECT_TRUE(display->isEnabled()) << c.how << " " << display->objectName();
+        // A stopped controller, once resumed, first answers the requests that
+        // waited for it: their late replies can fail the first status read,
+        // which shows that read's empty values (current: the controller
+        // answers). The next reading shows the values read.
+        if (ui.signalLevel()->value() != 23) {
+            EXPECT_EQ(ui.signalLevel()->value(), 0) << c.how;
+            EXPECT_EQ(ui.gsmState()->text(), "") << c.how;
+            EXPECT_EQ(ui.perimeterMode(1)->text(), "") << c.how;
+            ASSERT_TRUE(waitFor([&] { return ui.signalLevel()->value() == 23; })) << c.how;
+        }
         expectAsRead(c.how);
-        EXPECT_EQ(shown(status->PanelOut[1]), kOn) << c.how;
+        EXPECT_EQ(shown(ui.outputLamp(2)), kOn) << c.how;
     }
 }
 
@@ -219,8 +218,8 @@ TEST_F(Monitoring, LivePagesArePolledBeforeTheirViewsExist) {
 TEST_F(Monitoring, UnsupportedVersionIsShownInRedAndNotPolled) {
     start({"--fw", "01.04"});
     ASSERT_TRUE(waitFor(
-        [&] { return status->ActionName->text() == "Версия KL+T407.01.04 не поддерживается"; }));
-    EXPECT_EQ(status->ActionName->palette().color(QPalette::WindowText), QColor(Qt::red));
+        [&] { return ui.actionLine()->text() == "Версия KL+T407.01.04 не поддерживается"; }));
+    EXPECT_EQ(ui.actionLine()->palette().color(QPalette::WindowText), QColor(Qt::red));
     sim.clearLog();
     ASSERT_TRUE(waitFor([&] { return commands().size() >= 3; }));
     EXPECT_EQ(commands().count(12), 0);

@@ -4,10 +4,8 @@
 // controller, and a refused password that sends nothing.
 #include "link/frame.h"
 #include "monitor/indicator.h"
-#include "pages/identification_group.h"
 
 #include "support/monitor_sim_window.h"
-#include "support/page_ui.h"
 #include "support/qt_print.h"
 #include <QComboBox>
 #include <QLabel>
@@ -21,10 +19,7 @@ protected:
     // Presses `button` and returns the frames the controller received for it:
     // from the identification that opens the sequence to the command.
     QList<QByteArray> press(const char* button) {
-        auto* b = status->findChild<QPushButton*>(button);
-        EXPECT_NE(b, nullptr) << button;
-        if (!b)
-            return {};
+        auto* b = ui.get<QPushButton>(button);
         sim.clearLog();
         b->click(); // runs the whole sequence
         QList<QByteArray> frames;
@@ -66,9 +61,7 @@ TEST_F(StatusCommands, EveryButtonSendsItsPayloadAfterIdentificationAndLogIn) {
         cases.push_back({off[row], 0, 0, 0, nullptr});
     }
     for (const Case& c : cases) {
-        status->ComboBoxTestOut->setCurrentIndex(c.out);
-        status->ComboBoxTestScen->setCurrentIndex(c.scen);
-        status->ComboBoxSelectedPerim->setCurrentIndex(c.perim);
+        ui.chooseForCommands(c.out, c.scen, c.perim);
         QByteArray payload;
         if (c.payload) {
             payload = QByteArray::fromHex(c.payload);
@@ -103,9 +96,9 @@ TEST_F(StatusCommands, InputSimulationButtonsAndTheControllersAnswer) {
     }
     // A command acts on the controller, and monitoring, restarted, shows it.
     press("Button4"); // relay 1 on
-    ASSERT_TRUE(waitFor([&] { return indicatorColour(status->PanelOut[0]) == QColor(0, 255, 0); }));
+    ASSERT_TRUE(waitFor([&] { return indicatorColour(ui.outputLamp(1)) == QColor(0, 255, 0); }));
     press("Button5");
-    ASSERT_TRUE(waitFor([&] { return indicatorColour(status->PanelOut[0]) == QColor(0, 128, 0); }));
+    ASSERT_TRUE(waitFor([&] { return indicatorColour(ui.outputLamp(1)) == QColor(0, 128, 0); }));
 }
 
 TEST_F(StatusCommands, PasswordOfTheImageIsSent) {
@@ -120,11 +113,11 @@ TEST_F(StatusCommands, PasswordOfTheImageIsSent) {
 TEST_F(StatusCommands, RefusedPasswordSendsNoCommand) {
     start({"--baud", "0", "--password", "4321"}); // the image has no password
     sim.clearLog();
-    status->findChild<QPushButton*>("Button23")->click();
-    EXPECT_EQ(status->ActionName->text(),
+    ui.get<QPushButton>("Button23")->click();
+    EXPECT_EQ(ui.actionLine()->text(),
               "Взаимодействие запрещено без указания пароля, команды чтения/записи и ряд "
               "управляющих команд не могут быть выполнены");
-    EXPECT_EQ(status->ActionName->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(ui.actionLine()->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_FALSE(window->isBusy());
     EXPECT_EQ(commands().count(20), 0);
     EXPECT_GE(commands().count(17), 1);
@@ -137,10 +130,9 @@ TEST_F(StatusCommands, NoControllerNoCommand) {
     start({"--baud", "0"});
     simCommand("silent on");
     sim.clearLog();
-    status->findChild<QPushButton*>("Button4")->click();
-    EXPECT_EQ(status->ActionName->text(), "Нет ответа от устройства");
-    EXPECT_EQ(PageUi(status->GroupBoxIdentification).get<QLabel>("iDeviceNameLabel")->text(),
-              "--------");
+    ui.get<QPushButton>("Button4")->click();
+    EXPECT_EQ(ui.actionLine()->text(), "Нет ответа от устройства");
+    EXPECT_EQ(ui.deviceName()->text(), "--------");
     EXPECT_EQ(commands().count(17), 0);
     EXPECT_EQ(commands().count(20), 0);
     EXPECT_FALSE(window->isBusy());
@@ -155,7 +147,7 @@ TEST_F(StatusCommands, TheWindowIsBusyWhileMonitoringIsStoppedAndRefusesToClose)
         busyThen = window->isBusy();
         closedThen = window->close();
     });
-    status->findChild<QPushButton*>("Button4")->click();
+    ui.get<QPushButton>("Button4")->click();
     EXPECT_TRUE(busyThen);
     EXPECT_FALSE(closedThen);
     EXPECT_TRUE(window->isVisible());
@@ -166,6 +158,6 @@ TEST_F(StatusCommands, TheWindowIsBusyWhileMonitoringIsStoppedAndRefusesToClose)
 TEST_F(StatusCommands, CommandRefusedByTheControllerShowsItsText) {
     start({"--baud", "0"});
     simCommand("ackstatus control status=3");
-    status->findChild<QPushButton*>("Button4")->click();
+    ui.get<QPushButton>("Button4")->click();
     EXPECT_EQ(window->statusPanelText(3), "Ошибка передачи данных, код 3");
 }

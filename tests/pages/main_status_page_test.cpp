@@ -5,14 +5,14 @@
 #include "monitor/main_status_page.h"
 #include "monitor/monitor_display.h"
 #include "monitor/status_format.h"
-#include "pages/identification_group.h"
 #include "pages/ui_texts.h"
 
-#include "support/page_ui.h"
 #include "support/qt_print.h"
+#include "support/status_page_ui.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -25,7 +25,7 @@ namespace {
 
 class StatusPage : public ::testing::Test {
 protected:
-    StatusPage() : page(texts) {
+    StatusPage() : page(texts), ui(&page) {
         page.resize(716, 500);
         page.show();
     }
@@ -42,6 +42,7 @@ protected:
     }
     UiTexts texts = UiTexts::russian();
     MainStatusPage page;
+    StatusPageUi ui;
 };
 
 DeviceIdentity sampleIdentity() {
@@ -64,19 +65,21 @@ DeviceIdentity sampleIdentity() {
 TEST_F(StatusPage, PreparationFillsTheTestListsAndShowsTheFullController) {
     texts.OutputNames[6] = "Output 5"; // a language file may replace entries
     texts.OutputActionNames[16] = "scenario 14";
-    page.ComboBoxTestOut->setCurrentIndex(3);
-    page.ActionName->setText("old");
+    auto* outputs = ui.get<QComboBox>("ComboBoxTestOut");
+    auto* scenarios = ui.get<QComboBox>("ComboBoxTestScen");
+    outputs->setCurrentIndex(3);
+    ui.actionLine()->setText("old");
     page.prepare(0);
 
-    ASSERT_EQ(page.ComboBoxTestOut->count(), 7);
-    EXPECT_EQ(page.ComboBoxTestOut->itemText(0), "Реле 1");
-    EXPECT_EQ(page.ComboBoxTestOut->itemText(6), "Output 5");
-    EXPECT_EQ(page.ComboBoxTestOut->currentIndex(), 0);
-    ASSERT_EQ(page.ComboBoxTestScen->count(), 14);
-    EXPECT_EQ(page.ComboBoxTestScen->itemText(0), "сценарий 1");
-    EXPECT_EQ(page.ComboBoxTestScen->itemText(13), "scenario 14");
-    EXPECT_EQ(page.ComboBoxTestScen->currentIndex(), 0);
-    EXPECT_EQ(page.ActionName->text(), "");
+    ASSERT_EQ(outputs->count(), 7);
+    EXPECT_EQ(outputs->itemText(0), "Реле 1");
+    EXPECT_EQ(outputs->itemText(6), "Output 5");
+    EXPECT_EQ(outputs->currentIndex(), 0);
+    ASSERT_EQ(scenarios->count(), 14);
+    EXPECT_EQ(scenarios->itemText(0), "сценарий 1");
+    EXPECT_EQ(scenarios->itemText(13), "scenario 14");
+    EXPECT_EQ(scenarios->currentIndex(), 0);
+    EXPECT_EQ(ui.actionLine()->text(), "");
 
     for (const char* name :
          {"PanelLed13", "PanelLed16", "Label214", "Label217", "Button34", "Button38", "Button40",
@@ -87,7 +90,7 @@ TEST_F(StatusPage, PreparationFillsTheTestListsAndShowsTheFullController) {
         EXPECT_TRUE(w->isVisible()) << name;
     }
     // The second arm/disarm pair and "Защита" exist but stay hidden.
-    EXPECT_FALSE(page.GroupBoxMaunPerimInfo->isVisible());
+    EXPECT_FALSE(ui.get<QGroupBox>("GroupBoxMaunPerimInfo")->isVisible());
     EXPECT_NE(page.findChild<QPushButton*>("Button22"), nullptr);
     EXPECT_EQ(page.findChild<QLabel*>("Label214")->text(), "13");
     EXPECT_EQ(page.findChild<QLabel*>("Label217")->text(), "16");
@@ -96,8 +99,8 @@ TEST_F(StatusPage, PreparationFillsTheTestListsAndShowsTheFullController) {
 TEST_F(StatusPage, PerimeterModesWithTheBlinkingChange) {
     const QColor face = ButtonFaceColour();
     const QColor red(255, 0, 0);
-    auto text = [this](int p) { return page.PanelPArmDisarmStatus[p - 1]->text(); };
-    auto colour = [this](int p) { return indicatorColour(page.PanelPArmDisarmStatus[p - 1]); };
+    auto text = [this](int p) { return ui.perimeterMode(p)->text(); };
+    auto colour = [this](int p) { return indicatorColour(ui.perimeterMode(p)); };
 
     page.showPerimeterModes(0x06);
     EXPECT_EQ(text(1), "ОХРАНА");
@@ -126,32 +129,32 @@ TEST_F(StatusPage, InputAndOutputLamps) {
     const QColor on(0, 255, 0), off(0, 128, 0);
     page.showInputStates(0x8101);
     for (int n = 1; n <= 16; ++n)
-        EXPECT_EQ(indicatorColour(page.PanelLed[n - 1]), (n == 1 || n == 9 || n == 16) ? on : off)
+        EXPECT_EQ(indicatorColour(ui.inputLamp(n)), (n == 1 || n == 9 || n == 16) ? on : off)
             << "input " << n;
     page.showOutputStates(0x42); // relay 2 and output 5
     for (int n = 1; n <= 7; ++n)
-        EXPECT_EQ(indicatorColour(page.PanelOut[n - 1]), (n == 2 || n == 7) ? on : off)
+        EXPECT_EQ(indicatorColour(ui.outputLamp(n)), (n == 2 || n == 7) ? on : off)
             << "output " << n;
     page.showInputStates(0);
     page.showOutputStates(0);
-    EXPECT_EQ(indicatorColour(page.PanelLed[0]), off);
-    EXPECT_EQ(indicatorColour(page.PanelOut[1]), off);
+    EXPECT_EQ(indicatorColour(ui.inputLamp(1)), off);
+    EXPECT_EQ(indicatorColour(ui.outputLamp(2)), off);
 }
 
 TEST_F(StatusPage, GsmSignalAndBalance) {
     page.showSignalLevel(0xFF); // only bits 0..4 count
-    EXPECT_EQ(page.ProgressBarSignalQuality->value(), 31);
+    EXPECT_EQ(ui.signalLevel()->value(), 31);
     page.showSignalLevel(0x20 | 12);
-    EXPECT_EQ(page.ProgressBarSignalQuality->value(), 12);
+    EXPECT_EQ(ui.signalLevel()->value(), 12);
     page.showGsmState(texts.GsmStateTexts, 200);
-    EXPECT_EQ(page.LabelGSMState->text(), "Неизвестное состояние GSM модуля");
+    EXPECT_EQ(ui.gsmState()->text(), "Неизвестное состояние GSM модуля");
     page.clearGsmState();
-    EXPECT_EQ(page.LabelGSMState->text(), "");
+    EXPECT_EQ(ui.gsmState()->text(), "");
     page.showBalance(true, 152.4f);
-    EXPECT_EQ(page.LabelBalans->text(), BalanceText(true, 152.4f));
-    EXPECT_TRUE(page.LabelBalans->text().startsWith("Баланс лицевого счета: 152"));
+    EXPECT_EQ(ui.balance()->text(), BalanceText(true, 152.4f));
+    EXPECT_TRUE(ui.balance()->text().startsWith("Баланс лицевого счета: 152"));
     page.showBalance(false, 152.4f);
-    EXPECT_EQ(page.LabelBalans->text(), "");
+    EXPECT_EQ(ui.balance()->text(), "");
 }
 
 TEST_F(StatusPage, EveryCommandButtonAsksForItsPayload) {
@@ -197,14 +200,12 @@ TEST_F(StatusPage, EveryCommandButtonAsksForItsPayload) {
         {0, 0, 1, "Button19", "01 01 00"},  {0, 0, 0, "Button22", "03 00 00"}, // "Защита"
     };
     for (const Case& c : cases) {
-        page.ComboBoxTestOut->setCurrentIndex(c.out);
-        page.ComboBoxTestScen->setCurrentIndex(c.scen);
-        page.ComboBoxSelectedPerim->setCurrentIndex(c.perim);
+        ui.chooseForCommands(c.out, c.scen, c.perim);
         auto* b = page.findChild<QPushButton*>(c.button);
         ASSERT_NE(b, nullptr) << c.button;
         EXPECT_EQ(requested([&] { b->click(); }), QStringList{c.payload}) << c.button;
     }
-    EXPECT_EQ(page.ComboBoxSelectedPerim->itemText(3), "Периметр 4");
+    EXPECT_EQ(ui.get<QComboBox>("ComboBoxSelectedPerim")->itemText(3), "Периметр 4");
 }
 
 namespace {
@@ -243,10 +244,10 @@ TEST_F(StatusPage, SupportMailCarriesTheIdentification) {
 
 TEST_F(StatusPage, ActionLineShowsTextInItsColour) {
     page.showAction("Данные считаны", QColor(Qt::blue));
-    EXPECT_EQ(page.ActionName->text(), "Данные считаны");
-    EXPECT_EQ(page.ActionName->palette().color(QPalette::WindowText), QColor(Qt::blue));
-    EXPECT_TRUE(page.ActionName->font().bold());
-    EXPECT_TRUE(page.ActionName->wordWrap());
+    EXPECT_EQ(ui.actionLine()->text(), "Данные считаны");
+    EXPECT_EQ(ui.actionLine()->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_TRUE(ui.actionLine()->font().bold());
+    EXPECT_TRUE(ui.actionLine()->wordWrap());
 }
 
 namespace {
@@ -284,40 +285,39 @@ protected:
 
 TEST_F(RootDisplay, RootStatusAndItsFailure) {
     display->showRootStatus(0, rootBlock(), texts.GsmStateTexts);
-    EXPECT_EQ(page.LabelGSMState->text(), "Зарегистрирован в домашней сети");
-    EXPECT_EQ(page.ProgressBarSignalQuality->value(), 21);
-    EXPECT_EQ(page.PanelPArmDisarmStatus[0]->text(), "ОХРАНА");
-    EXPECT_EQ(indicatorColour(page.PanelLed[2]), QColor(0, 255, 0));
-    EXPECT_EQ(indicatorColour(page.PanelOut[0]), QColor(0, 255, 0));
-    EXPECT_EQ(page.LabelBalans->text(), BalanceText(true, 99.5f));
+    EXPECT_EQ(ui.gsmState()->text(), "Зарегистрирован в домашней сети");
+    EXPECT_EQ(ui.signalLevel()->value(), 21);
+    EXPECT_EQ(ui.perimeterMode(1)->text(), "ОХРАНА");
+    EXPECT_EQ(indicatorColour(ui.inputLamp(3)), QColor(0, 255, 0));
+    EXPECT_EQ(indicatorColour(ui.outputLamp(1)), QColor(0, 255, 0));
+    EXPECT_EQ(ui.balance()->text(), BalanceText(true, 99.5f));
 
     display->showRootStatusFailed(0);
-    EXPECT_EQ(page.LabelGSMState->text(), "");
-    EXPECT_EQ(page.ProgressBarSignalQuality->value(), 0);
-    EXPECT_EQ(page.PanelPArmDisarmStatus[0]->text(), "");
-    EXPECT_EQ(indicatorColour(page.PanelLed[2]), QColor(0, 128, 0));
-    EXPECT_EQ(indicatorColour(page.PanelOut[0]), QColor(0, 128, 0));
-    EXPECT_EQ(page.LabelBalans->text(), BalanceText(true, 99.5f)); // kept
+    EXPECT_EQ(ui.gsmState()->text(), "");
+    EXPECT_EQ(ui.signalLevel()->value(), 0);
+    EXPECT_EQ(ui.perimeterMode(1)->text(), "");
+    EXPECT_EQ(indicatorColour(ui.inputLamp(3)), QColor(0, 128, 0));
+    EXPECT_EQ(indicatorColour(ui.outputLamp(1)), QColor(0, 128, 0));
+    EXPECT_EQ(ui.balance()->text(), BalanceText(true, 99.5f)); // kept
 
     display->showIdentification(sampleIdentity());
-    EXPECT_EQ(PageUi(page.GroupBoxIdentification).get<QLabel>("iDeviceNameLabel")->text(),
-              "RZN460");
+    EXPECT_EQ(ui.deviceName()->text(), "RZN460");
     EXPECT_EQ(panels.value(2), "KL+T407.01.02");
 }
 
 TEST_F(RootDisplay, AReadingArrivingAfterTheRootPageWasLeftIsDropped) {
     shown = 5;
     display->showRootStatus(0, rootBlock(), texts.GsmStateTexts);
-    EXPECT_EQ(page.LabelGSMState->text(), "");
-    EXPECT_EQ(page.ProgressBarSignalQuality->value(), 0);
-    EXPECT_EQ(indicatorColour(page.PanelLed[2]), QColor(0, 128, 0));
+    EXPECT_EQ(ui.gsmState()->text(), "");
+    EXPECT_EQ(ui.signalLevel()->value(), 0);
+    EXPECT_EQ(indicatorColour(ui.inputLamp(3)), QColor(0, 128, 0));
     shown = 0;
     display->showRootStatus(0, rootBlock(), texts.GsmStateTexts);
-    ASSERT_EQ(page.ProgressBarSignalQuality->value(), 21);
+    ASSERT_EQ(ui.signalLevel()->value(), 21);
     shown = 5;
     display->showRootStatusFailed(0); // its status-bar text goes on the thread's side
-    EXPECT_EQ(page.ProgressBarSignalQuality->value(), 21);
-    EXPECT_EQ(page.LabelGSMState->text(), "Зарегистрирован в домашней сети");
+    EXPECT_EQ(ui.signalLevel()->value(), 21);
+    EXPECT_EQ(ui.gsmState()->text(), "Зарегистрирован в домашней сети");
 }
 
 #include "main_status_page_test.moc"

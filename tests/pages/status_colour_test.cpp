@@ -95,7 +95,7 @@ TEST(StatusColour, TheWindowsStatusLinesFollowADarkPalette) {
         QLabel* label;
         std::function<void(const QString&, StatusColour)> show;
     } lines[] = {
-        {"ActionName", root->ActionName,
+        {"ActionName", PageUi(root).get<QLabel>("ActionName"),
          [root](const QString& t, StatusColour c) { root->showAction(t, c); }},
         {"LabelSysParMsg", PageUi(system).get<QLabel>("LabelSysParMsg"),
          [system](const QString& t, StatusColour c) { system->showMessage(t, c); }},

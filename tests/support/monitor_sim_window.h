@@ -6,6 +6,7 @@
 
 #include "support/app_fixture.h"
 #include "support/sim_process.h"
+#include "support/status_page_ui.h"
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -20,6 +21,7 @@ protected:
         window->show();
         status = qobject_cast<MainStatusPage*>(window->page(0));
         ASSERT_NE(status, nullptr);
+        ui = StatusPageUi(status);
         // The first identification of the monitoring started 500 ms after the
         // window (the port probe at start already shows the port in panel 1).
         ASSERT_TRUE(waitFor([&] {
@@ -56,4 +58,6 @@ protected:
     SimProcess sim;
     std::unique_ptr<MainWindow> window;
     MainStatusPage* status = nullptr;
+    // The root page's controls, found by their object names.
+    StatusPageUi ui{nullptr};
 };

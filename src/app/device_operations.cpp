@@ -26,6 +26,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -63,6 +64,8 @@ struct MainWindow::OperationsState final : public OperationHost {
     // under way goes to (empty when none is).
     QString writeCaption;
     QString writingTo;
+    // The factory reset's countdown while it is open: a close gives it up.
+    QPointer<FactoryResetDialog> countdown;
 
     // The root page; null where a test substitutes the panel.
     MainStatusPage* root() const { return qobject_cast<MainStatusPage*>(form.page(pages::kRoot)); }
@@ -118,8 +121,8 @@ struct MainWindow::OperationsState final : public OperationHost {
         // too, which first ends the countdown uncompleted.
         auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &dialog);
         QObject::connect(quit, &QShortcut::activated, &form, &MainWindow::closeWhenFree);
-        dialog.exec();
-        return dialog.completed();
+        countdown = &dialog;
+        return dialog.run();
     }
     void settingsWriteBegins(const DeviceIdentity& identity) override {
         writingTo = identity.uniqueId;
@@ -227,6 +230,10 @@ void MainWindow::updateIncompleteWriteMark() {
 QString MainWindow::incompleteWriteCaption() const {
     // Kept as the operation's own (source) caption; shown in the window's language.
     return tr(incompleteWriteCaption_.toUtf8().constData());
+}
+
+QWidget* MainWindow::openCountdown() const {
+    return operations_ ? operations_->countdown.data() : nullptr;
 }
 
 bool MainWindow::leavesControllerHalfWritten() const {

@@ -517,7 +517,9 @@ void MainWindow::closeWhenFree() {
     // keeps it busy without a transfer is given up now: an operation's
     // dialog is closed, which ends its operation (a countdown closed this
     // way did not complete), and the wait for a restarted controller ends.
-    if (QWidget* dialog = QApplication::activeModalWidget())
+    if (QWidget* countdown = openCountdown())
+        countdown->close();
+    else if (QWidget* dialog = QApplication::activeModalWidget())
         dialog->close();
     else
         giveUpResumeWait();
@@ -680,6 +682,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // its transfers would cut it off. Only the wait for a restarted
     // controller is given up, since nothing is under way on the line then.
     const bool waitingForRestart = waitingForRestart_ && monitoringStartTimer->isActive();
+    // The factory reset's countdown sends nothing either: the close gives it
+    // up, uncompleted, and the window closes once the operation has ended.
+    if (isBusy() && openCountdown()) {
+        event->ignore();
+        closeWhenFree();
+        return;
+    }
     if ((isBusy() && !waitingForRestart) || !commitEdits()) {
         event->ignore();
         return;

@@ -233,6 +233,8 @@ private:
     // without starting monitoring: the window is closing. False when it is
     // not waiting so.
     bool giveUpResumeWait();
+    // The factory reset's countdown dialog while it is open, else nullptr.
+    QWidget* openCountdown() const;
     void probePort();
     // The language file of the working directory and the translation beside
     // it, read together before anything shows a text (language_commands.cpp).

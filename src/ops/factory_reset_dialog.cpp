@@ -1,5 +1,6 @@
 #include "ops/factory_reset_dialog.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,7 +16,6 @@ FactoryResetDialog::FactoryResetDialog(QWidget* parent) : QDialog(parent) {
     // A fixed dialog frame without the close, minimise and maximise buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setModal(true);
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -63,6 +63,16 @@ FactoryResetDialog::FactoryResetDialog(QWidget* parent) : QDialog(parent) {
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &FactoryResetDialog::Timer1Timer);
     Timer1->start();
+}
+
+bool FactoryResetDialog::run() {
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    show();
+    raise();
+    activateWindow();
+    loop.exec(QEventLoop::DialogExec);
+    return completed_;
 }
 
 int FactoryResetDialog::countdownSeconds() {

@@ -26,6 +26,13 @@ public:
     bool completed() const { return completed_; }
     // Whether a monitoring thread runs; without one nothing is watched.
     void setMonitoringRunning(bool running) { monitoringRunning_ = running; }
+    // Shows the dialog and returns once it has closed: completed().
+    // It blocks no other window the way a modal dialog does: a blocked
+    // window never hears its close button (Qt drops the window system's close
+    // request for it), and the window the countdown runs for must, to give
+    // the countdown up and close. That window drops its own user input while
+    // the countdown keeps it busy.
+    bool run();
 
     QLabel* Label1;
     QProgressBar* ProgressBar1;

@@ -427,15 +427,44 @@ TEST_F(OperationsWindow, TheQuitKeyInTheCountdownGivesItUpAndCloses) {
     open({"--password", "1234"});
     w->configImage().setU8(900, 0x77);
     bool dialogShown = false;
-    onNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<FactoryResetDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
+    onNextWindow<FactoryResetDialog>([&](FactoryResetDialog* dialog) {
         dialogShown = true;
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
         wsinput::queueKeyClick(dialog->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
     });
     w->factoryResetAction->trigger();
     ASSERT_TRUE(dialogShown);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->isVisible(); }, 5000));
+    for (const QString& word : trace())
+        EXPECT_FALSE(word.startsWith(QLatin1String("write"))) << word.toStdString();
+    EXPECT_EQ(w->configImage().u8(900), 0x77);
+    ConfigImage saved;
+    SetAllDefaults(saved);
+    ASSERT_EQ(ReadConfigFile(saved, dir.path("default.cnt")), FileOk);
+    EXPECT_EQ(saved.u8(900), 0x77);
+}
+
+// The window manager's close button of the main window, pressed while the
+// countdown dialog is open, does what the quit key does: the countdown ends
+// uncompleted, nothing is written, and the window closes and saves.
+TEST_F(OperationsWindow, TheCloseButtonInTheCountdownGivesItUpAndCloses) {
+    open({"--password", "1234"});
+    w->configImage().setU8(900, 0x77);
+    bool dialogShown = false;
+    bool givenUp = false;
+    onNextWindow<FactoryResetDialog>([&](FactoryResetDialog* dialog) {
+        dialogShown = true;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        wsinput::queueClose(w->windowHandle());
+        // A close the window never hears would leave the countdown running
+        // for half an hour: it is cancelled then, and the test fails.
+        givenUp = QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000);
+        if (!givenUp)
+            dialog->reject();
+    });
+    w->factoryResetAction->trigger();
+    ASSERT_TRUE(dialogShown);
+    EXPECT_TRUE(givenUp) << "the close button did not reach the window";
     ASSERT_TRUE(QTest::qWaitFor([this] { return !w->isVisible(); }, 5000));
     for (const QString& word : trace())
         EXPECT_FALSE(word.startsWith(QLatin1String("write"))) << word.toStdString();
@@ -564,6 +593,12 @@ TEST_F(OperationsWindow, FactoryResetWithAnAcceptedEmptyPasswordNeedsNoDialog) {
             dialogShown = true;
             modal->close();
         }
+        // The countdown blocks no window: it is found among the windows.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (qobject_cast<FactoryResetDialog*>(top) && top->isVisible()) {
+                dialogShown = true;
+                top->close();
+            }
     });
     watcher.start(10);
     w->configImage().setU8(900, 0x77);
@@ -581,9 +616,7 @@ TEST_F(OperationsWindow, FactoryResetCountdownCanBeCancelled) {
     w->configImage().setU8(900, 0x77);
     QString caption, seconds;
     bool busyMeanwhile = false;
-    onNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<FactoryResetDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
+    onNextWindow<FactoryResetDialog>([&](FactoryResetDialog* dialog) {
         caption = dialog->windowTitle();
         seconds = dialog->LabelCountDoenSec->text();
         busyMeanwhile = w->isBusy();
@@ -605,9 +638,7 @@ TEST_F(OperationsWindow, FactoryResetCountdownRunsWhileWatchedAndStopsWhenTheCon
     w->configImage().setU8(900, 0x77);
     bool stillOpen = false;
     int shownSeconds = 0;
-    onNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<FactoryResetDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
+    onNextWindow<FactoryResetDialog>([&](FactoryResetDialog* dialog) {
         // Monitoring identifies the controller: the countdown goes on.
         QTest::qWait(3200);
         stillOpen = dialog->isVisible();
@@ -628,9 +659,7 @@ TEST_F(OperationsWindow, FactoryResetCountdownRunsWhileWatchedAndStopsWhenTheCon
 TEST_F(OperationsWindow, FactoryResetAfterTheCountdownWritesTheDefaults) {
     open({"--password", "1234"});
     w->configImage().setU8(900, 0x77);
-    onNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<FactoryResetDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
+    onNextWindow<FactoryResetDialog>([&](FactoryResetDialog* dialog) {
         // The end of a long countdown, after which the controller drops its password.
         sim.command(QStringLiteral("password -"));
         dialog->ProgressBar1->setValue(1);

@@ -8,7 +8,6 @@
 
 class QLabel;
 class QProgressBar;
-class QPushButton;
 class QTimer;
 
 class FactoryResetDialog : public QDialog {
@@ -34,19 +33,20 @@ public:
     // the countdown keeps it busy.
     bool run();
 
-    QLabel* Label1;
-    QProgressBar* ProgressBar1;
-    QLabel* LabelCountDoenSec;
-    QPushButton* Button1;
-    QTimer* Timer1;
-
 public slots:
     // Each identification the monitoring makes: true when the controller answered.
     void controllerIdentified(bool identified) { identified_ = identified; }
-    void Timer1Timer();
+    // One second of the countdown (the dialog's timer ticks it): ends it
+    // uncompleted when the controller is not watched and answering, counts
+    // a second down, or completes it at zero.
+    void tick();
 
 private:
     void showSeconds();
+
+    QProgressBar* bar_;    // full at the start, empty at the end
+    QLabel* secondsLabel_; // the seconds left
+    QTimer* ticker_;
 
     bool completed_ = false;
     bool monitoringRunning_ = true;

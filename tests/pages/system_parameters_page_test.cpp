@@ -12,6 +12,7 @@
 #include "support/operations_trace.h"
 #include "support/qt_print.h"
 #include "support/sim_link_harness.h"
+#include "support/window_ui.h"
 #include "widgets/select_list.h"
 
 #include <QAction>
@@ -154,7 +155,7 @@ TEST_F(SystemParametersInWindow, ThePageTurnsTheDeviceActionsOffWhileShown) {
     ASSERT_NE(page, nullptr);
     for (QAction* a : w->deviceActions())
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-    EXPECT_TRUE(w->readImeiAction->isEnabled());
+    EXPECT_TRUE(window_ui::action(w, "ReadIMEICode")->isEnabled());
     w->selectPage(1);
     for (QAction* a : w->deviceActions())
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
@@ -175,7 +176,7 @@ TEST_F(SystemParametersInWindow, ReadShowsTheControllersValuesAndEnablesProgramm
     // The page stays on screen, its actions stay off, the window is free again.
     EXPECT_EQ(w->shownPage(), 55);
     EXPECT_FALSE(w->isBusy());
-    EXPECT_FALSE(w->programAction->isEnabled());
+    EXPECT_FALSE(window_ui::action(w, "Programm")->isEnabled());
 }
 
 TEST_F(SystemParametersInWindow, FailedReadKeepsTheBytesAndProgrammingOff) {

@@ -205,8 +205,7 @@ void switchFigures() {
         applyApplicationStyle();
         MainWindow w(dir.filePath(QStringLiteral("none")));
         w.show();
-        w.monitoringStartTimer->stop(); // no monitoring: the switch alone is measured
-        w.stopMonitoring();
+        w.stopMonitoring(); // no monitoring: the switch alone is measured
         // Every panel built first, as the window does in the background once
         // shown: the switch alone is measured (panelBuildFigures: the rest).
         w.buildAllPanels();
@@ -232,7 +231,7 @@ void panelBuildFigures() {
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
     MainWindow w(dir.filePath(QStringLiteral("none")));
-    w.monitoringStartTimer->stop();
+    w.stopMonitoring();
     std::vector<double> times;
     QElapsedTimer t;
     for (const PanelSpec& spec : panelSpecs()) {

@@ -42,47 +42,47 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     logo->setFont(big);
     logo->setStyleSheet(QStringLiteral("color:#1f4e8c; border:1px solid #1f4e8c;"));
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont bold = Label1->font();
+    programName_ = new QLabel(this);
+    programName_->setObjectName(QStringLiteral("Label1"));
+    QFont bold = programName_->font();
     bold.setBold(true);
-    Label1->setFont(bold);
+    programName_->setFont(bold);
     // The version of this build, the one --version prints.
-    Label3 = new QLabel(QStringLiteral("Ver. ") + QStringLiteral(RZN_VERSION), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    MemoVersionList = new QPlainTextEdit(this);
-    MemoVersionList->setObjectName(QStringLiteral("MemoVersionList"));
-    MemoVersionList->setReadOnly(true);
-    MemoVersionList->setEnabled(false);
-    Label4 = linkLabel(QStringLiteral("Label4"), QString::fromLatin1(kSite), siteUrl(), this);
-    Label5 =
+    auto* version = new QLabel(QStringLiteral("Ver. ") + QStringLiteral(RZN_VERSION), this);
+    version->setObjectName(QStringLiteral("Label3"));
+    versionsLabel_ = new QLabel(this);
+    versionsLabel_->setObjectName(QStringLiteral("Label2"));
+    versionList_ = new QPlainTextEdit(this);
+    versionList_->setObjectName(QStringLiteral("MemoVersionList"));
+    versionList_->setReadOnly(true);
+    versionList_->setEnabled(false);
+    QLabel* site = linkLabel(QStringLiteral("Label4"), QString::fromLatin1(kSite), siteUrl(), this);
+    QLabel* mail =
         linkLabel(QStringLiteral("Label5"),
                   QStringLiteral("E-mail: ") + MainStatusPage::supportAddress(), mailUrl(), this);
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setDefault(true);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OKButton"));
+    ok->setDefault(true);
 
-    for (QLabel* link : {Label4, Label5})
+    for (QLabel* link : {site, mail})
         connect(link, &QLabel::linkActivated, this,
                 [this](const QString& url) { emit linkRequested(QUrl(url)); });
     connect(this, &AboutBox::linkRequested, this,
             [](const QUrl& url) { QDesktopServices::openUrl(url); });
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(logo, 0, Qt::AlignHCenter);
-    layout->addWidget(Label1);
+    layout->addWidget(programName_);
     auto* versionLine = new QHBoxLayout;
-    versionLine->addWidget(Label3);
-    versionLine->addWidget(Label2);
+    versionLine->addWidget(version);
+    versionLine->addWidget(versionsLabel_);
     versionLine->addStretch();
     layout->addLayout(versionLine);
-    layout->addWidget(MemoVersionList, 1);
-    layout->addWidget(Label4);
-    layout->addWidget(Label5);
-    layout->addWidget(OKButton, 0, Qt::AlignHCenter);
+    layout->addWidget(versionList_, 1);
+    layout->addWidget(site);
+    layout->addWidget(mail);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
 }
 
 QUrl AboutBox::siteUrl() {
@@ -96,13 +96,13 @@ QUrl AboutBox::mailUrl() {
 
 void AboutBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    FormActivate();
+    fillOnShow();
 }
 
-void AboutBox::FormActivate() {
-    Label1->setText(parentWidget() ? parentWidget()->window()->windowTitle() : QString());
-    Label2->setText(versionsCaption);
-    MemoVersionList->clear();
+void AboutBox::fillOnShow() {
+    programName_->setText(parentWidget() ? parentWidget()->window()->windowTitle() : QString());
+    versionsLabel_->setText(versionsCaption_);
+    versionList_->clear();
     for (const QString& v : SupportedVersions())
-        MemoVersionList->appendPlainText(v);
+        versionList_->appendPlainText(v);
 }

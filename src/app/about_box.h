@@ -6,7 +6,6 @@
 
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
 
 class AboutBox : public QDialog {
     Q_OBJECT
@@ -14,18 +13,10 @@ public:
     explicit AboutBox(QWidget* parent = nullptr);
 
     // The caption shown beside the version ("для версии устройства" until set).
-    QString versionsCaption = tr("для версии устройства");
+    void setVersionsCaption(const QString& caption) { versionsCaption_ = caption; }
 
     static QUrl siteUrl();
     static QUrl mailUrl();
-
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QPlainTextEdit* MemoVersionList;
-    QPushButton* OKButton;
 
 signals:
     // A link was asked for; the box opens it with the desktop's handler.
@@ -35,5 +26,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormActivate();
+    // The window's title, the versions caption and the supported versions,
+    // as they are when the box shows.
+    void fillOnShow();
+
+    QString versionsCaption_ = tr("для версии устройства");
+    QLabel* programName_;
+    QLabel* versionsLabel_;
+    QPlainTextEdit* versionList_;
 };

@@ -25,7 +25,7 @@ void MainWindow::choosePort() {
     {
         PortSettingsDialog dialog(portName_, this);
         dialog.setWindowTitle(texts_.ComPortDialogTitle);
-        dialog.ErrorText = texts_.ComPortOpenErrorText;
+        dialog.setOpenErrorText(texts_.ComPortOpenErrorText);
         connect(&dialog, &PortSettingsDialog::portStateChanged, this,
                 [this](const QString& text) { setStatusPanelText(1, text); });
         const bool accepted = dialog.exec() == QDialog::Accepted;

@@ -11,8 +11,8 @@ struct CommandLine {
     QString screenshot; // --screenshot FILE: save the window as PNG and close
     int waitMs = 0;     // --wait-ms MS: wait before the screenshot
     bool help = false;
-    bool version = false; // --version: print the program and its version
-    QString file;         // FILE.cnt: opened at start as the "Файл" menu opens one
+    bool version = false;      // --version: print the program and its version
+    QString file;              // FILE.cnt: opened at start as the "Файл" menu opens one
     QString writeLanguageFile; // --write-language-file FILE: the texts as a language file
 
     // Parses the arguments after the program name; on error returns nothing

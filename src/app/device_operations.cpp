@@ -1,8 +1,8 @@
 // The device operations of the "Контроллер" menu, the two transfers of the
-// system parameters page and the direct commands of the root page. The
-// sequences live in ops/; this file is the window's side of them: which
-// controls show their texts and progress, which timer resumes monitoring,
-// which dialogs they open.
+// system parameters page and the direct commands of the root page, as the
+// window's actions and pages run them. The sequences live in ops/; what they
+// show and open is the window's DeviceOperationHost.
+#include "app/device_operation_host.h"
 #include "app/incomplete_writes.h"
 #include "app/main_window.h"
 #include "config/image_layout.h"
@@ -11,9 +11,7 @@
 #include "ops/clock_commands.h"
 #include "ops/configuration_transfers.h"
 #include "ops/control_commands.h"
-#include "ops/factory_reset_dialog.h"
 #include "ops/operation_host.h"
-#include "ops/system_parameter_transfers.h"
 #include "pages/clock_page.h"
 #include "pages/identification_group.h"
 #include "pages/status_colour.h"
@@ -22,138 +20,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 #include <cstring>
 
-namespace {
-
-// The system parameters page as its transfers see it.
-class SystemParametersPageView final : public SystemParametersView {
-public:
-    SystemParametersPageView(MainWindow& form, SystemParametersPage& page)
-        : form_(form), page_(page) {}
-    void storePage() override { form_.storePage(pages::kSystemParameters); }
-    void loadPage() override { form_.loadPage(pages::kSystemParameters); }
-    void showStatus(const QString& text, StatusColour colour) override {
-        page_.showMessage(text, colour);
-    }
-    void showProgress(int position, int maximum) override { page_.showProgress(position, maximum); }
-    void enableProgramming() override { page_.enableProgramming(); }
-
-private:
-    MainWindow& form_;
-    SystemParametersPage& page_;
-};
-
-} // namespace
-
-// The main window as the operations' host.
-struct MainWindow::OperationsState final : public OperationHost {
-    explicit OperationsState(MainWindow& f) : form(f) {}
-
-    MainWindow& form;
-    // The caption of the operation that writes, and the controller a write
-    // under way goes to (empty when none is).
-    QString writeCaption;
-    QString writingTo;
-
-    // The root page; null where a test substitutes the panel.
-    MainStatusPage* root() const { return qobject_cast<MainStatusPage*>(form.page(pages::kRoot)); }
-
-    QString portName() const override { return form.portName(); }
-    QStringList transactionMessages() const override { return form.texts().TransactionMessages; }
-    void showPortOpened(const QString& name) override { form.setStatusPanelText(1, name); }
-    bool dropsUserInput() const override { return form.dropsUserInput(); }
-    ConfigImage& image() override { return form.configImage(); }
-
-    void stopMonitoring() override { form.stopMonitoring(); }
-    void startMonitoring() override { form.startMonitoring(); }
-    void selectRootPage() override { form.selectPage(pages::kRoot); }
-    void setBusy(bool busy) override {
-        form.setBusy(busy);
-        if (busy)
-            form.repaint();
-    }
-    // monitoringStartTimer is the window's one-shot resume timer: when it fires it starts
-    // monitoring and leaves the busy state.
-    void resumeAfter(int ms) override { form.resumeAfterRestart(ms); }
-
-    void showStatus(const QString& text, StatusColour colour) override {
-        if (MainStatusPage* page = root())
-            page->showAction(text, colour);
-    }
-    void showProgress(int position, int maximum) override {
-        if (MainStatusPage* page = root())
-            page->showOperationProgress(position, maximum);
-    }
-    void showIdentification(const DeviceIdentity& identity) override {
-        if (MainStatusPage* page = root())
-            page->showIdentification(identity);
-        form.setStatusPanelText(2, identity.versionString());
-        form.repaint();
-    }
-    void setConfigFileName(const QString& name) override { form.setStatusPanelText(0, name); }
-    void showCommandResult(const QString& text) override { form.setStatusPanelText(3, text); }
-
-    bool clearModesMemory() const override {
-        const MainStatusPage* page = root();
-        return page && page->clearsModeMemory();
-    }
-    void reportMisfit(const HardwareFit& fit) override {
-        form.selectPage(fit.pageIndex);
-        QMessageBox::warning(&form, HardwareFitCaption(), fit.message, QMessageBox::Ok);
-    }
-    bool factoryResetCountdown() override {
-        FactoryResetDialog dialog(&form);
-        QObject::connect(&form, &MainWindow::controllerIdentified, &dialog,
-                         &FactoryResetDialog::controllerIdentified);
-        // The dialog holds the window's keys: its quit key quits from here
-        // too, which first ends the countdown uncompleted.
-        auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &dialog);
-        QObject::connect(quit, &QShortcut::activated, &form, &MainWindow::closeWhenFree);
-        dialog.exec();
-        return dialog.completed();
-    }
-    void settingsWriteBegins(const DeviceIdentity& identity) override {
-        writingTo = identity.uniqueId;
-        incomplete_writes::begin(writingTo, writeCaption);
-    }
-    void settingsWriteEnded(bool whole) override {
-        if (whole)
-            incomplete_writes::complete(writingTo);
-        writingTo.clear();
-        form.updateIncompleteWriteMark();
-    }
-    void copyToClipboard(const QString& text) override {
-        QGuiApplication::clipboard()->setText(text);
-    }
-
-    SystemParametersPage* systemPage() const {
-        return qobject_cast<SystemParametersPage*>(form.page(pages::kSystemParameters));
-    }
-    void BitBtnReadSysParClick() {
-        if (SystemParametersPage* page = systemPage()) {
-            SystemParametersPageView view(form, *page);
-            ops::ReadSystemParameters(*this, view);
-        }
-    }
-    void BitBtnProgSysParClick() {
-        if (SystemParametersPage* page = systemPage()) {
-            SystemParametersPageView view(form, *page);
-            ops::ProgramSystemParameters(*this, view);
-        }
-    }
-};
-
 void MainWindow::initOperations() {
-    operations_ = new OperationsState(*this);
+    operations_ = new DeviceOperationHost(*this);
     for (const PanelSpec& spec : panelSpecs())
         if (Page* built = builtPage(spec.firstPage))
             connectPage(built);
@@ -164,9 +39,9 @@ void MainWindow::connectPage(Page* page) {
         return; // initOperations connects the pages built before it
     if (auto* system = qobject_cast<SystemParametersPage*>(page)) {
         connect(system, &SystemParametersPage::readRequested, this,
-                [this] { operations_->BitBtnReadSysParClick(); });
+                [this] { operations_->readSystemParameters(); });
         connect(system, &SystemParametersPage::programRequested, this,
-                [this] { operations_->BitBtnProgSysParClick(); });
+                [this] { operations_->programSystemParameters(); });
     }
     // The clock page's "Установить" and "Синхро.": a device operation of the
     // window; false when nothing was sent.
@@ -193,7 +68,7 @@ void MainWindow::finishOperations() {
 // box and keeps a red mark until a write to that controller completes; the
 // fact is kept in the user's settings, so the next start says it again.
 ops::Result MainWindow::runWrite(const char* caption, const std::function<ops::Result()>& run) {
-    operations_->writeCaption = QString::fromUtf8(caption);
+    operations_->setWriteCaption(QString::fromUtf8(caption));
     const ops::Result result = run();
     reportWrite(result, caption);
     return result;
@@ -218,7 +93,7 @@ void MainWindow::updateIncompleteWriteMark() {
     for (const incomplete_writes::Entry& e : pending)
         controllers << e.controller.simplified();
     incompleteWriteCaption_ = pending.isEmpty() ? QString() : pending.first().operation;
-    // The tooltip names the controllers by their identifiers (iLabelDevSN).
+    // The tooltip names the controllers by their identifiers (the serial numbers they report).
     incompleteWriteMark_->setToolTip(ops::IncompleteWriteText() + QStringLiteral("\n\n") +
                                      controllers.join(QLatin1Char('\n')));
     incompleteWriteMark_->setVisible(!pending.isEmpty());
@@ -229,8 +104,12 @@ QString MainWindow::incompleteWriteCaption() const {
     return tr(incompleteWriteCaption_.toUtf8().constData());
 }
 
+QWidget* MainWindow::openCountdown() const {
+    return operations_ ? operations_->openCountdown() : nullptr;
+}
+
 bool MainWindow::leavesControllerHalfWritten() const {
-    return showsIncompleteWrite() || (operations_ && !operations_->writingTo.isEmpty());
+    return showsIncompleteWrite() || (operations_ && operations_->writing());
 }
 
 void MainWindow::programController() {
@@ -252,7 +131,7 @@ void MainWindow::readController() {
     if (!commitEdits())
         return;
     // The operation stores the page on screen before it replaces the image;
-    // what it replaces is kept for undoReplacementAction.
+    // what it replaces is kept for undoReplacementAction_.
     const ConfigImage before = workingConfiguration();
     const QString beforeName = statusPanelText(0);
     const ops::Outcome outcome = ops::ReadConfiguration(*operations_).outcome;

@@ -45,23 +45,22 @@ DifferencesDialog::DifferencesDialog(const std::vector<schema::FieldDifference>&
     setWindowTitle(tr("Различия"));
     resize(860, 480);
 
-    LabelDifferences = new QLabel(this);
-    LabelDifferences->setObjectName(QStringLiteral("LabelDifferences"));
-    LabelDifferences->setText(differences.empty()
-                                  ? tr("Различий нет")
-                                  : tr("Различающихся параметров: %1").arg(differences.size()));
+    auto* summary = new QLabel(this);
+    summary->setObjectName(QStringLiteral("LabelDifferences"));
+    summary->setText(differences.empty()
+                         ? tr("Различий нет")
+                         : tr("Различающихся параметров: %1").arg(differences.size()));
 
-    StringGridDifferences = new QTableWidget(int(differences.size()), 4, this);
-    StringGridDifferences->setObjectName(QStringLiteral("StringGridDifferences"));
-    StringGridDifferences->setHorizontalHeaderLabels(
-        {tr("Страница"), tr("Параметр"), firstLabel, secondLabel});
-    StringGridDifferences->verticalHeader()->hide();
-    StringGridDifferences->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    StringGridDifferences->setSelectionBehavior(QAbstractItemView::SelectRows);
-    StringGridDifferences->setSelectionMode(QAbstractItemView::SingleSelection);
-    StringGridDifferences->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGridDifferences->setWordWrap(false);
-    StringGridDifferences->horizontalHeader()->setStretchLastSection(true);
+    auto* grid = new QTableWidget(int(differences.size()), 4, this);
+    grid->setObjectName(QStringLiteral("StringGridDifferences"));
+    grid->setHorizontalHeaderLabels({tr("Страница"), tr("Параметр"), firstLabel, secondLabel});
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setWordWrap(false);
+    grid->horizontalHeader()->setStretchLastSection(true);
     for (int row = 0; row < int(differences.size()); ++row) {
         const schema::FieldDifference& d = differences[std::size_t(row)];
         const int page = pageOf(d.at);
@@ -75,30 +74,30 @@ DifferencesDialog::DifferencesDialog(const std::vector<schema::FieldDifference>&
         const bool ownText = d.at.field->codec == schema::Codec::Text;
         QTableWidgetItem* first = cell(pageText);
         first->setData(kPageRole, page);
-        StringGridDifferences->setItem(row, 0, first);
-        StringGridDifferences->setItem(row, 1, cell(caption));
-        StringGridDifferences->setItem(row, 2, cell(ownText ? d.a : schema::shown(d.a)));
-        StringGridDifferences->setItem(row, 3, cell(ownText ? d.b : schema::shown(d.b)));
+        grid->setItem(row, 0, first);
+        grid->setItem(row, 1, cell(caption));
+        grid->setItem(row, 2, cell(ownText ? d.a : schema::shown(d.a)));
+        grid->setItem(row, 3, cell(ownText ? d.b : schema::shown(d.b)));
     }
-    StringGridDifferences->setColumnWidth(0, 230);
-    StringGridDifferences->setColumnWidth(1, 290);
-    StringGridDifferences->setColumnWidth(2, 150);
-    connect(StringGridDifferences, &QTableWidget::cellDoubleClicked, this, [this](int row) {
-        const int page = StringGridDifferences->item(row, 0)->data(kPageRole).toInt();
+    grid->setColumnWidth(0, 230);
+    grid->setColumnWidth(1, 290);
+    grid->setColumnWidth(2, 150);
+    connect(grid, &QTableWidget::cellDoubleClicked, this, [this, grid](int row) {
+        const int page = grid->item(row, 0)->data(kPageRole).toInt();
         if (page >= 0)
             emit pageRequested(page);
     });
 
-    ButtonClose = new QPushButton(tr("Закрыть"), this);
-    ButtonClose->setObjectName(QStringLiteral("ButtonClose"));
-    ButtonClose->setAutoDefault(false);
-    connect(ButtonClose, &QPushButton::clicked, this, &QDialog::reject);
+    auto* close = new QPushButton(tr("Закрыть"), this);
+    close->setObjectName(QStringLiteral("ButtonClose"));
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(ButtonClose);
+    buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(LabelDifferences);
-    layout->addWidget(StringGridDifferences);
+    layout->addWidget(summary);
+    layout->addWidget(grid);
     layout->addLayout(buttons);
 }

@@ -9,10 +9,6 @@
 #include <QStringList>
 #include <vector>
 
-class QLabel;
-class QPushButton;
-class QTableWidget;
-
 class DifferencesDialog : public QDialog {
     Q_OBJECT
 public:
@@ -25,10 +21,6 @@ public:
     // The page that edits a field element: the first of its pages, -1 for
     // bytes no page edits.
     static int pageOf(const schema::FieldAt& at);
-
-    QLabel* LabelDifferences = nullptr;
-    QTableWidget* StringGridDifferences = nullptr;
-    QPushButton* ButtonClose = nullptr;
 
 signals:
     // A row was double-clicked: the window should show this page.

@@ -41,22 +41,22 @@ void MainWindow::newFile() {
 void MainWindow::openFile() {
     if (!commitEdits())
         return;
-    forgetChosenFiles(openDialog);
-    if (openDialog->exec() != QDialog::Accepted || openDialog->selectedFiles().isEmpty())
+    forgetChosenFiles(openDialog_);
+    if (openDialog_->exec() != QDialog::Accepted || openDialog_->selectedFiles().isEmpty())
         return;
-    openConfigurationFile(openDialog->selectedFiles().constFirst());
+    openConfigurationFile(openDialog_->selectedFiles().constFirst());
 }
 
 void MainWindow::saveFile() {
     if (!commitEdits())
         return;
-    forgetChosenFiles(saveDialog);
-    saveDialog->selectFile(statusPanelText(0));
+    forgetChosenFiles(saveDialog_);
+    saveDialog_->selectFile(statusPanelText(0));
     storePage(pageIndex());
     loadPage(pageIndex());
-    if (saveDialog->exec() != QDialog::Accepted || saveDialog->selectedFiles().isEmpty())
+    if (saveDialog_->exec() != QDialog::Accepted || saveDialog_->selectedFiles().isEmpty())
         return;
-    const QString path = QFileInfo(saveDialog->selectedFiles().constFirst()).absoluteFilePath();
+    const QString path = QFileInfo(saveDialog_->selectedFiles().constFirst()).absoluteFilePath();
     if (QFileInfo::exists(path)) {
         QMessageBox ask(QMessageBox::Warning, tr(kSaveCaption),
                         tr("Файл уже существует, заменить?"), QMessageBox::Yes | QMessageBox::No,

@@ -76,7 +76,7 @@ void MainWindow::initFileDrops() {
 
 int MainWindow::readConfigurationFile(const QString& path) {
     const QString full = QFileInfo(path).absoluteFilePath();
-    // The edits, the page on screen included, are kept for undoReplacementAction.
+    // The edits, the page on screen included, are kept for undoReplacementAction_.
     const ConfigImage before = workingConfiguration();
     const QString beforeName = statusPanelText(0);
     const int result = ReadConfigFile(configImage(), full);
@@ -119,8 +119,8 @@ void MainWindow::createRecentFilesMenu(QMenu* fileMenu, QAction* before) {
                 openConfigurationFile(item->data().toString());
         });
         // They open files: they follow "Открыть файл конфигурации...".
-        connect(openFileAction, &QAction::changed, item,
-                [this, item] { item->setEnabled(openFileAction->isEnabled()); });
+        connect(openFileAction_, &QAction::changed, item,
+                [this, item] { item->setEnabled(openFileAction_->isEnabled()); });
         fileMenu->insertAction(before, item);
         recentFileActions_ << item;
     }

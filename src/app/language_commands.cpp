@@ -9,7 +9,7 @@
 #include <QToolBar>
 
 language::WindowTexts MainWindow::languageTexts() {
-    return {this, texts_, pageTree, findChild<QToolBar*>(QStringLiteral("ToolBar1")),
+    return {this, texts_, pageTree_, toolBar_,
             QStringLiteral("RZN460-") + SupportedVersions().value(0)};
 }
 

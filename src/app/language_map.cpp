@@ -155,7 +155,7 @@ const std::vector<Entry> kMap = {
     {276, 1, K::Text, "ModeOnOutputText"},
     {277, 1, K::Wrapped, "GroupBoxLinkedInsToPers"},
     {277, 16, K::CopyCaption, "CheckBoxInput%1LinkType", 1, "CheckBoxMaskDInput%1", 1},
-    // (GroupBox48, GroupBox49 and GroupBox47 keep lines 259..261.)
+    // ("GroupBox48", "GroupBox49" and "GroupBox47" keep lines 259..261.)
     {277, 0, K::TableCaption, "Label175 Label174 Label176 Label177 Label178 Label179 Label180", 0,
      "OutputNames"},
     {277, 0, K::TableCaption, "Label182 Label181 Label183 Label184 Label185 Label186 Label187", 0,
@@ -221,7 +221,7 @@ const std::vector<Entry> kMap = {
     {342, 0, K::Clear, "ComboBoxReleName ComboBoxReleNameAct ComboBoxReleNameDeact"},
     {343, 1, K::Caption, "CheckBoxRemoteControlEn"},
     {344, 1, K::Caption, "Label90"},
-    // ComboBoxCommType: item 0 the line, items 1..14 the scenario names.
+    // "ComboBoxCommType": item 0 the line, items 1..14 the scenario names.
     {345, 1, K::Item, "ComboBoxCommType", 0},
     {345, 0, K::Refill, "ComboBoxCommType", 1, "OutputActionNames", 3},
     {346, 2, K::WrappedTable, "OutputEventsCaptions", 0},

@@ -2,6 +2,7 @@
 
 #include "app/about_box.h"
 #include "app/busy_input_guard.h"
+#include "app/busy_state.h"
 #include "app/caption_tip_delegate.h"
 #include "app/navigation_tree.h"
 #include "app/page_table.h"
@@ -46,58 +47,12 @@ constexpr int kTreeWidth = 209;
 constexpr int kIdlePanelBuildDelayMs = 300;
 
 struct ActionSpec {
-    QAction* MainWindow::*member;
+    QAction* MainWindow::*member; // private: the table lives in createActions
     const char* name;
     const char* caption;
     const char* hint;
     QKeyCombination key; // Qt::Key(0): none
     QStyle::StandardPixmap icon;
-};
-
-// The action list: names, captions, hints and function keys.
-const ActionSpec kActions[] = {
-    {&MainWindow::newFileAction, "FileNew1", "",
-     QT_TRANSLATE_NOOP("MainWindow", "Установить стандартную конфигурацию"), Qt::Key(0),
-     QStyle::SP_FileIcon},
-    // Ctrl+O and Ctrl+S: the keys every desktop program opens and saves with.
-    {&MainWindow::openFileAction, "FileOpen1", "",
-     QT_TRANSLATE_NOOP("MainWindow", "Открыть файл конфигурации"), Qt::CTRL | Qt::Key_O,
-     QStyle::SP_DialogOpenButton},
-    {&MainWindow::saveFileAction, "FileSave1", "",
-     QT_TRANSLATE_NOOP("MainWindow", "Сохранить текущую конфигурацию в файл"), Qt::CTRL | Qt::Key_S,
-     QStyle::SP_DialogSaveButton},
-    {&MainWindow::compareWithFileAction, "FileCompare1",
-     QT_TRANSLATE_NOOP("MainWindow", "Сравнить с файлом..."),
-     QT_TRANSLATE_NOOP("MainWindow", "Сравнить текущую конфигурацию с файлом конфигурации"),
-     Qt::Key(0), QStyle::SP_FileDialogContentsView},
-    {&MainWindow::undoReplacementAction, "FileUndo1",
-     QT_TRANSLATE_NOOP("MainWindow", "Вернуть предыдущую конфигурацию"),
-     QT_TRANSLATE_NOOP("MainWindow", "Вернуть конфигурацию, замененную последней"), Qt::Key(0),
-     QStyle::SP_ArrowBack},
-    {&MainWindow::programAction, "Programm", QT_TRANSLATE_NOOP("MainWindow", "Программировать"),
-     QT_TRANSLATE_NOOP("MainWindow", "Загрузить конфигурацию в контроллер и перезапустить"),
-     Qt::Key_F5, QStyle::SP_ArrowDown},
-    {&MainWindow::readAction, "ReadConf", QT_TRANSLATE_NOOP("MainWindow", "Считать"),
-     QT_TRANSLATE_NOOP("MainWindow", "Считать конфигурацию контроллера"), Qt::Key_F6,
-     QStyle::SP_ArrowUp},
-    {&MainWindow::compareAction, "CompareConf", QT_TRANSLATE_NOOP("MainWindow", "Сравнить"),
-     QT_TRANSLATE_NOOP("MainWindow", "Сравнить текущую конфигурацию с конфигурацией контроллера"),
-     Qt::Key_F7, QStyle::SP_FileDialogContentsView},
-    {&MainWindow::reconfigureAction, "Reconfigurate",
-     QT_TRANSLATE_NOOP("MainWindow", "Реконфигурировать"),
-     QT_TRANSLATE_NOOP("MainWindow", "Загрузить конфигурацию в контроллер, без перезапуска"),
-     Qt::Key_F8, QStyle::SP_BrowserReload},
-    {&MainWindow::restartAction, "Reset", QT_TRANSLATE_NOOP("MainWindow", "Перезапустить"),
-     QT_TRANSLATE_NOOP("MainWindow", "Перезапустить контроллер"), Qt::Key_F9,
-     QStyle::SP_MediaSkipBackward},
-    {&MainWindow::readImeiAction, "ReadIMEICode", "", "", Qt::Key_F10, QStyle::SP_FileLinkIcon},
-    {&MainWindow::factoryResetAction, "FactoryConfig", "", "", Qt::Key(0),
-     QStyle::SP_DialogResetButton},
-    {&MainWindow::portSettingsAction, "ComPortConfig",
-     QT_TRANSLATE_NOOP("MainWindow", "COM порт..."),
-     QT_TRANSLATE_NOOP("MainWindow", "Настройка COM порта"), Qt::Key(0), QStyle::SP_ComputerIcon},
-    {&MainWindow::aboutAction, "Abaut", QT_TRANSLATE_NOOP("MainWindow", "О программе..."), "",
-     Qt::Key(0), QStyle::SP_MessageBoxInformation},
 };
 
 struct MenuItem {
@@ -122,6 +77,7 @@ MainWindow::MainWindow(const QString& portOverride, const PanelFactory& makePane
     SetAllDefaults(image_);
     texts_ = UiTexts::shown();
 
+    busy_ = new BusyState(this);
     createActions();
     createMenu();
     createToolBar();
@@ -129,11 +85,11 @@ MainWindow::MainWindow(const QString& portOverride, const PanelFactory& makePane
     createStatusBar();
     createFileDialogs();
 
-    monitoringStartTimer = new QTimer(this);
-    monitoringStartTimer->setObjectName(QStringLiteral("Timer2"));
-    monitoringStartTimer->setSingleShot(true);
-    monitoringStartTimer->setInterval(500);
-    connect(monitoringStartTimer, &QTimer::timeout, this, &MainWindow::monitoringStartTimeout);
+    monitoringStartTimer_ = new QTimer(this);
+    monitoringStartTimer_->setObjectName(QStringLiteral("Timer2"));
+    monitoringStartTimer_->setSingleShot(true);
+    monitoringStartTimer_->setInterval(500);
+    connect(monitoringStartTimer_, &QTimer::timeout, this, &MainWindow::monitoringStartTimeout);
     busyInput_ = new BusyInputGuard(this);
     // The quit key reaches the window even while it is busy: like the close
     // button, it ends a wait that is not a transfer and is refused during one.
@@ -153,7 +109,7 @@ MainWindow::MainWindow(const QString& portOverride, const PanelFactory& makePane
     initMonitoring();
     initOperations();
     initialise();
-    monitoringStartTimer->start();
+    monitoringStartTimer_->start();
     // Opens centred on its screen (the frame is added by the window manager
     // later, so the client area is what is centred).
     if (const QScreen* screen = this->screen())
@@ -166,6 +122,55 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::createActions() {
+    // The action list: names, captions, hints and function keys.
+    static const ActionSpec kActions[] = {
+        {&MainWindow::newFileAction_, "FileNew1", "",
+         QT_TRANSLATE_NOOP("MainWindow", "Установить стандартную конфигурацию"), Qt::Key(0),
+         QStyle::SP_FileIcon},
+        // Ctrl+O and Ctrl+S: the keys every desktop program opens and saves with.
+        {&MainWindow::openFileAction_, "FileOpen1", "",
+         QT_TRANSLATE_NOOP("MainWindow", "Открыть файл конфигурации"), Qt::CTRL | Qt::Key_O,
+         QStyle::SP_DialogOpenButton},
+        {&MainWindow::saveFileAction_, "FileSave1", "",
+         QT_TRANSLATE_NOOP("MainWindow", "Сохранить текущую конфигурацию в файл"),
+         Qt::CTRL | Qt::Key_S, QStyle::SP_DialogSaveButton},
+        {&MainWindow::compareWithFileAction_, "FileCompare1",
+         QT_TRANSLATE_NOOP("MainWindow", "Сравнить с файлом..."),
+         QT_TRANSLATE_NOOP("MainWindow", "Сравнить текущую конфигурацию с файлом конфигурации"),
+         Qt::Key(0), QStyle::SP_FileDialogContentsView},
+        {&MainWindow::undoReplacementAction_, "FileUndo1",
+         QT_TRANSLATE_NOOP("MainWindow", "Вернуть предыдущую конфигурацию"),
+         QT_TRANSLATE_NOOP("MainWindow", "Вернуть конфигурацию, замененную последней"), Qt::Key(0),
+         QStyle::SP_ArrowBack},
+        {&MainWindow::programAction_, "Programm",
+         QT_TRANSLATE_NOOP("MainWindow", "Программировать"),
+         QT_TRANSLATE_NOOP("MainWindow", "Загрузить конфигурацию в контроллер и перезапустить"),
+         Qt::Key_F5, QStyle::SP_ArrowDown},
+        {&MainWindow::readAction_, "ReadConf", QT_TRANSLATE_NOOP("MainWindow", "Считать"),
+         QT_TRANSLATE_NOOP("MainWindow", "Считать конфигурацию контроллера"), Qt::Key_F6,
+         QStyle::SP_ArrowUp},
+        {&MainWindow::compareAction_, "CompareConf", QT_TRANSLATE_NOOP("MainWindow", "Сравнить"),
+         QT_TRANSLATE_NOOP("MainWindow",
+                           "Сравнить текущую конфигурацию с конфигурацией контроллера"),
+         Qt::Key_F7, QStyle::SP_FileDialogContentsView},
+        {&MainWindow::reconfigureAction_, "Reconfigurate",
+         QT_TRANSLATE_NOOP("MainWindow", "Реконфигурировать"),
+         QT_TRANSLATE_NOOP("MainWindow", "Загрузить конфигурацию в контроллер, без перезапуска"),
+         Qt::Key_F8, QStyle::SP_BrowserReload},
+        {&MainWindow::restartAction_, "Reset", QT_TRANSLATE_NOOP("MainWindow", "Перезапустить"),
+         QT_TRANSLATE_NOOP("MainWindow", "Перезапустить контроллер"), Qt::Key_F9,
+         QStyle::SP_MediaSkipBackward},
+        {&MainWindow::readImeiAction_, "ReadIMEICode", "", "", Qt::Key_F10,
+         QStyle::SP_FileLinkIcon},
+        {&MainWindow::factoryResetAction_, "FactoryConfig", "", "", Qt::Key(0),
+         QStyle::SP_DialogResetButton},
+        {&MainWindow::portSettingsAction_, "ComPortConfig",
+         QT_TRANSLATE_NOOP("MainWindow", "COM порт..."),
+         QT_TRANSLATE_NOOP("MainWindow", "Настройка COM порта"), Qt::Key(0),
+         QStyle::SP_ComputerIcon},
+        {&MainWindow::aboutAction_, "Abaut", QT_TRANSLATE_NOOP("MainWindow", "О программе..."), "",
+         Qt::Key(0), QStyle::SP_MessageBoxInformation},
+    };
     for (const ActionSpec& s : kActions) {
         auto* a = new QAction(style()->standardIcon(s.icon), tr(s.caption), this);
         a->setObjectName(QString::fromLatin1(s.name));
@@ -178,69 +183,68 @@ void MainWindow::createActions() {
         addAction(a); // function keys work whatever has the focus
         this->*s.member = a;
     }
-    connect(newFileAction, &QAction::triggered, this, &MainWindow::newFile);
-    connect(openFileAction, &QAction::triggered, this, &MainWindow::openFile);
-    connect(saveFileAction, &QAction::triggered, this, &MainWindow::saveFile);
-    undoReplacementAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    connect(compareWithFileAction, &QAction::triggered, this, &MainWindow::compareWithFile);
-    connect(undoReplacementAction, &QAction::triggered, this, &MainWindow::undoReplacement);
-    // The busy state is portSettingsAction's enabled state.
-    connect(portSettingsAction, &QAction::changed, this, &MainWindow::updateHistoryActions);
+    connect(newFileAction_, &QAction::triggered, this, &MainWindow::newFile);
+    connect(openFileAction_, &QAction::triggered, this, &MainWindow::openFile);
+    connect(saveFileAction_, &QAction::triggered, this, &MainWindow::saveFile);
+    undoReplacementAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(compareWithFileAction_, &QAction::triggered, this, &MainWindow::compareWithFile);
+    connect(undoReplacementAction_, &QAction::triggered, this, &MainWindow::undoReplacement);
+    connect(busy_, &BusyState::changed, this, &MainWindow::followBusyState);
     updateHistoryActions();
-    connect(programAction, &QAction::triggered, this, &MainWindow::programController);
-    connect(readAction, &QAction::triggered, this, &MainWindow::readController);
-    connect(compareAction, &QAction::triggered, this, &MainWindow::compareWithController);
-    connect(reconfigureAction, &QAction::triggered, this, &MainWindow::reconfigureController);
-    connect(restartAction, &QAction::triggered, this, &MainWindow::restartController);
-    connect(readImeiAction, &QAction::triggered, this, &MainWindow::readImei);
-    connect(factoryResetAction, &QAction::triggered, this,
+    connect(programAction_, &QAction::triggered, this, &MainWindow::programController);
+    connect(readAction_, &QAction::triggered, this, &MainWindow::readController);
+    connect(compareAction_, &QAction::triggered, this, &MainWindow::compareWithController);
+    connect(reconfigureAction_, &QAction::triggered, this, &MainWindow::reconfigureController);
+    connect(restartAction_, &QAction::triggered, this, &MainWindow::restartController);
+    connect(readImeiAction_, &QAction::triggered, this, &MainWindow::readImei);
+    connect(factoryResetAction_, &QAction::triggered, this,
             &MainWindow::restoreFactoryConfiguration);
-    connect(portSettingsAction, &QAction::triggered, this, &MainWindow::choosePort);
-    connect(aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(portSettingsAction_, &QAction::triggered, this, &MainWindow::choosePort);
+    connect(aboutAction_, &QAction::triggered, this, &MainWindow::showAbout);
 }
 
 void MainWindow::createMenu() {
     const std::vector<MenuSpec> menus = {
         // "&" marks each item's mnemonic (Alt with the letter).
         {QT_TRANSLATE_NOOP("MainWindow", "&Файл"),
-         {{&MainWindow::newFileAction,
+         {{&MainWindow::newFileAction_,
            QT_TRANSLATE_NOOP("MainWindow", "&Установить стандартную конфигурацию"), "N2"},
-          {&MainWindow::openFileAction,
+          {&MainWindow::openFileAction_,
            QT_TRANSLATE_NOOP("MainWindow", "&Открыть файл конфигурации..."), "N3"},
-          {&MainWindow::saveFileAction,
+          {&MainWindow::saveFileAction_,
            QT_TRANSLATE_NOOP("MainWindow", "&Сохранить текущую конфигурацию в файл..."), "N13"},
           {nullptr, nullptr},
-          {&MainWindow::compareWithFileAction,
+          {&MainWindow::compareWithFileAction_,
            QT_TRANSLATE_NOOP("MainWindow", "С&равнить с файлом...")},
-          {&MainWindow::undoReplacementAction,
+          {&MainWindow::undoReplacementAction_,
            QT_TRANSLATE_NOOP("MainWindow", "&Вернуть предыдущую конфигурацию")},
           {nullptr, nullptr},
           {nullptr, QT_TRANSLATE_NOOP("MainWindow", "&Закрыть"), "N7"}},
          "N1"},
         {QT_TRANSLATE_NOOP("MainWindow", "&Настройка"),
-         {{&MainWindow::portSettingsAction, QT_TRANSLATE_NOOP("MainWindow", "&COM порт..."),
+         {{&MainWindow::portSettingsAction_, QT_TRANSLATE_NOOP("MainWindow", "&COM порт..."),
            "COMPortSetup"}},
          "N8"},
         {QT_TRANSLATE_NOOP("MainWindow", "&Контроллер"),
-         {{&MainWindow::programAction, QT_TRANSLATE_NOOP("MainWindow", "&Программировать"), "N10"},
-          {&MainWindow::readAction, QT_TRANSLATE_NOOP("MainWindow", "&Считать конфигурацию"),
+         {{&MainWindow::programAction_, QT_TRANSLATE_NOOP("MainWindow", "&Программировать"), "N10"},
+          {&MainWindow::readAction_, QT_TRANSLATE_NOOP("MainWindow", "&Считать конфигурацию"),
            "N11"},
-          {&MainWindow::compareAction, QT_TRANSLATE_NOOP("MainWindow", "Срав&нить конфигурацию"),
+          {&MainWindow::compareAction_, QT_TRANSLATE_NOOP("MainWindow", "Срав&нить конфигурацию"),
            "N12"},
           {nullptr, nullptr},
-          {&MainWindow::readImeiAction,
+          {&MainWindow::readImeiAction_,
            QT_TRANSLATE_NOOP("MainWindow", "Считать &IMEI контроллера в буфер обмена"),
            "ReadIMEICode1"},
           {nullptr, nullptr},
-          {&MainWindow::reconfigureAction, QT_TRANSLATE_NOOP("MainWindow", "Ре&конфигурировать"),
+          {&MainWindow::reconfigureAction_, QT_TRANSLATE_NOOP("MainWindow", "Ре&конфигурировать"),
            "Reconfigurate1"},
-          {&MainWindow::restartAction,
+          {&MainWindow::restartAction_,
            QT_TRANSLATE_NOOP("MainWindow", "Пере&запустить (Системный сброс)"), "Reset1"},
-          {&MainWindow::factoryResetAction,
+          {&MainWindow::factoryResetAction_,
            QT_TRANSLATE_NOOP("MainWindow", "&Восстановить заводскую конфигурацию"), "N5"}},
          "N9"},
         {"&?",
-         {{&MainWindow::aboutAction, QT_TRANSLATE_NOOP("MainWindow", "&О программе..."), "N15"}}},
+         {{&MainWindow::aboutAction_, QT_TRANSLATE_NOOP("MainWindow", "&О программе..."), "N15"}}},
     };
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
@@ -282,6 +286,7 @@ void MainWindow::createMenu() {
 
 void MainWindow::createToolBar() {
     QToolBar* bar = addToolBar(QStringLiteral("ToolBar1"));
+    toolBar_ = bar;
     bar->setObjectName(QStringLiteral("ToolBar1"));
     bar->setMovable(false);
     bar->setFloatable(false);
@@ -294,13 +299,13 @@ void MainWindow::createToolBar() {
             b->setAutoRaise(true);
         }
     };
-    for (QAction* a : {newFileAction, openFileAction, saveFileAction})
+    for (QAction* a : {newFileAction_, openFileAction_, saveFileAction_})
         add(a, Qt::ToolButtonIconOnly);
     bar->addSeparator();
-    for (QAction* a : {programAction, readAction, compareAction})
+    for (QAction* a : {programAction_, readAction_, compareAction_})
         add(a, Qt::ToolButtonTextBesideIcon);
     bar->addSeparator();
-    for (QAction* a : {reconfigureAction, restartAction})
+    for (QAction* a : {reconfigureAction_, restartAction_})
         add(a, Qt::ToolButtonTextBesideIcon);
 }
 
@@ -339,30 +344,30 @@ bool MainWindow::showsIncompleteWrite() const {
 }
 
 void MainWindow::createCentralArea() {
-    splitter = new QSplitter(Qt::Horizontal, this);
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("Splitter1"));
     splitter->setChildrenCollapsible(false);
 
-    pageTree = new QTreeWidget(splitter);
-    pageTree->setObjectName(QStringLiteral("TreeView1"));
-    pageTree->setHeaderHidden(true);
-    pageTree->setIndentation(19);
-    pageTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pageTree->setSelectionMode(QAbstractItemView::SingleSelection);
-    pageTree->setFixedWidth(kTreeWidth);
+    pageTree_ = new QTreeWidget(splitter);
+    pageTree_->setObjectName(QStringLiteral("TreeView1"));
+    pageTree_->setHeaderHidden(true);
+    pageTree_->setIndentation(19);
+    pageTree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pageTree_->setSelectionMode(QAbstractItemView::SingleSelection);
+    pageTree_->setFixedWidth(kTreeWidth);
     // A caption the fixed width cuts shows whole as the node's tooltip.
-    pageTree->setItemDelegate(new navigation::CaptionTipDelegate(pageTree));
+    pageTree_->setItemDelegate(new navigation::CaptionTipDelegate(pageTree_));
     // Long captions scroll sideways instead of being cut.
-    pageTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    pageTree->header()->setStretchLastSection(false);
-    pageTree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    pageTree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    pageTree_->header()->setStretchLastSection(false);
+    pageTree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Keep the selection visible when the tree loses the focus.
-    QPalette pal = pageTree->palette();
+    QPalette pal = pageTree_->palette();
     pal.setColor(QPalette::Inactive, QPalette::Highlight,
                  pal.color(QPalette::Active, QPalette::Highlight));
     pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
                  pal.color(QPalette::Active, QPalette::HighlightedText));
-    pageTree->setPalette(pal);
+    pageTree_->setPalette(pal);
 
     pageArea_ = new QStackedWidget(splitter);
     pageArea_->setObjectName(QStringLiteral("PageArea"));
@@ -390,29 +395,29 @@ void MainWindow::createCentralArea() {
     splitter->handle(1)->setCursor(Qt::ArrowCursor);
     setCentralWidget(splitter);
 
-    connect(pageTree, &QTreeWidget::currentItemChanged, this,
+    connect(pageTree_, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current) { pageSelected(current); });
 }
 
 void MainWindow::createFileDialogs() {
     const QString filter = tr("Файлы конфигурации (*.cnt)");
-    openDialog = new QFileDialog(this, tr("Открытие файла конфигурации"), QString(), filter);
-    openDialog->setObjectName(QStringLiteral("OpenDialog1"));
-    openDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    openDialog->setFileMode(QFileDialog::ExistingFile);
-    openDialog->setDefaultSuffix(QStringLiteral("cnt"));
-    openDialog->setOption(QFileDialog::DontUseNativeDialog);
-    openDialog->setSizeGripEnabled(true);
+    openDialog_ = new QFileDialog(this, tr("Открытие файла конфигурации"), QString(), filter);
+    openDialog_->setObjectName(QStringLiteral("OpenDialog1"));
+    openDialog_->setAcceptMode(QFileDialog::AcceptOpen);
+    openDialog_->setFileMode(QFileDialog::ExistingFile);
+    openDialog_->setDefaultSuffix(QStringLiteral("cnt"));
+    openDialog_->setOption(QFileDialog::DontUseNativeDialog);
+    openDialog_->setSizeGripEnabled(true);
 
-    saveDialog = new QFileDialog(this, tr("Сохранение конфигурации"), QString(), filter);
-    saveDialog->setObjectName(QStringLiteral("SaveDialog1"));
-    saveDialog->setAcceptMode(QFileDialog::AcceptSave);
-    saveDialog->setFileMode(QFileDialog::AnyFile);
-    saveDialog->setDefaultSuffix(QStringLiteral("cnt"));
+    saveDialog_ = new QFileDialog(this, tr("Сохранение конфигурации"), QString(), filter);
+    saveDialog_->setObjectName(QStringLiteral("SaveDialog1"));
+    saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
+    saveDialog_->setFileMode(QFileDialog::AnyFile);
+    saveDialog_->setDefaultSuffix(QStringLiteral("cnt"));
     // The window asks its own replace question.
-    saveDialog->setOption(QFileDialog::DontConfirmOverwrite);
-    saveDialog->setOption(QFileDialog::DontUseNativeDialog);
-    saveDialog->setSizeGripEnabled(true);
+    saveDialog_->setOption(QFileDialog::DontConfirmOverwrite);
+    saveDialog_->setOption(QFileDialog::DontUseNativeDialog);
+    saveDialog_->setSizeGripEnabled(true);
 }
 
 void MainWindow::initialise() {
@@ -420,13 +425,13 @@ void MainWindow::initialise() {
     // The whole working directory: a shortened path would name a folder that
     // does not exist, where the settings file could be neither read nor written.
     startDirectory_ = cwd.isEmpty() ? QString() : cwd + QLatin1Char('/');
-    openDialog->setDirectory(startDirectory_);
-    saveDialog->setDirectory(startDirectory_);
+    openDialog_->setDirectory(startDirectory_);
+    saveDialog_->setDirectory(startDirectory_);
 
     setWindowTitle(tr("Конфигуратор GSM контроллера RZN460"));
-    navigation::buildTree(pageTree, navigation::treeText(texts_.PageCaptions));
-    texts_.PageCaptions[pages::kRoot] = pageTree->topLevelItem(0)->text(0);
-    pageTree->expandAll();
+    navigation::buildTree(pageTree_, navigation::treeText(texts_.PageCaptions));
+    texts_.PageCaptions[pages::kRoot] = pageTree_->topLevelItem(0)->text(0);
+    pageTree_->expandAll();
     selectPage(pages::kRoot);
     applyLanguageFile();
     // The status page's test lists from the tables as the language file left them.
@@ -458,12 +463,12 @@ void MainWindow::probePort() {
 void MainWindow::showAbout() {
     AboutBox box(this);
     box.setWindowTitle(texts_.AboutTitle);
-    box.versionsCaption = texts_.AboutVersionsText;
+    box.setVersionsCaption(texts_.AboutVersionsText);
     box.exec();
 }
 
 void MainWindow::monitoringStartTimeout() {
-    monitoringStartTimer->stop();
+    monitoringStartTimer_->stop();
     waitingForRestart_ = false;
     startMonitoring();
     setBusy(false);
@@ -471,25 +476,29 @@ void MainWindow::monitoringStartTimeout() {
 
 void MainWindow::resumeAfterRestart(int ms) {
     waitingForRestart_ = true;
-    monitoringStartTimer->start(ms);
+    monitoringStartTimer_->start(ms);
 }
 
 bool MainWindow::giveUpResumeWait() {
-    if (!waitingForRestart_ || !monitoringStartTimer->isActive())
+    if (!waitingForRestart_ || !monitoringStartTimer_->isActive())
         return false;
-    monitoringStartTimer->stop();
+    monitoringStartTimer_->stop();
     waitingForRestart_ = false;
     setBusy(false);
     return true;
 }
 
 QList<QAction*> MainWindow::busyActions() const {
-    return {programAction, readAction,        compareAction,  factoryResetAction,
-            restartAction, reconfigureAction, openFileAction, saveFileAction,
-            newFileAction, portSettingsAction};
+    return {programAction_, readAction_,        compareAction_,  factoryResetAction_,
+            restartAction_, reconfigureAction_, openFileAction_, saveFileAction_,
+            newFileAction_, portSettingsAction_};
 }
 
 void MainWindow::setBusy(bool busy) {
+    busy_->setBusy(busy);
+}
+
+void MainWindow::followBusyState(bool busy) {
     busyInput_->setActive(busy);
     for (QAction* a : busyActions())
         a->setEnabled(!busy);
@@ -498,12 +507,13 @@ void MainWindow::setBusy(bool busy) {
         for (QAction* a : deviceActions())
             a->setEnabled(false);
     // From the event loop, once whatever ended the busy state has returned.
+    updateHistoryActions();
     if (!busy && closeWhenFree_)
         QTimer::singleShot(0, this, &MainWindow::closeWhenFree);
 }
 
 bool MainWindow::isBusy() const {
-    return !portSettingsAction->isEnabled();
+    return busy_->isBusy();
 }
 
 void MainWindow::closeWhenFree() {
@@ -517,7 +527,9 @@ void MainWindow::closeWhenFree() {
     // keeps it busy without a transfer is given up now: an operation's
     // dialog is closed, which ends its operation (a countdown closed this
     // way did not complete), and the wait for a restarted controller ends.
-    if (QWidget* dialog = QApplication::activeModalWidget())
+    if (QWidget* countdown = openCountdown())
+        countdown->close();
+    else if (QWidget* dialog = QApplication::activeModalWidget())
         dialog->close();
     else
         giveUpResumeWait();
@@ -528,17 +540,17 @@ bool MainWindow::dropsUserInput() const {
 }
 
 QList<QAction*> MainWindow::deviceActions() const {
-    return {programAction,     readAction,    compareAction,
-            reconfigureAction, restartAction, factoryResetAction};
+    return {programAction_,     readAction_,    compareAction_,
+            reconfigureAction_, restartAction_, factoryResetAction_};
 }
 
 int MainWindow::pageIndex() const {
-    return navigation::pageIndexOf(pageTree->currentItem());
+    return navigation::pageIndexOf(pageTree_->currentItem());
 }
 
 void MainWindow::selectPage(int pageIndex) {
-    if (QTreeWidgetItem* item = navigation::itemAt(pageTree, pageIndex))
-        pageTree->setCurrentItem(item);
+    if (QTreeWidgetItem* item = navigation::itemAt(pageTree_, pageIndex))
+        pageTree_->setCurrentItem(item);
 }
 
 Page* MainWindow::builtPage(int pageIndex) const {
@@ -626,9 +638,9 @@ void MainWindow::pageSelected(QTreeWidgetItem* current) {
         return;
     // A cell edit the page cannot take keeps the page on screen.
     if (P != shownPage_ && !commitEdits()) {
-        if (QTreeWidgetItem* shown = navigation::itemAt(pageTree, shownPage_)) {
-            const QSignalBlocker quiet(pageTree);
-            pageTree->setCurrentItem(shown);
+        if (QTreeWidgetItem* shown = navigation::itemAt(pageTree_, shownPage_)) {
+            const QSignalBlocker quiet(pageTree_);
+            pageTree_->setCurrentItem(shown);
         }
         return;
     }
@@ -676,10 +688,17 @@ void MainWindow::setStatusPanelText(int panel, const QString& text) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // A device operation holds portSettingsAction disabled: closing during one of
-    // its transfers would cut it off. Only the wait for a restarted
+    // A device operation keeps the window busy: closing during one of its
+    // transfers would cut it off. Only the wait for a restarted
     // controller is given up, since nothing is under way on the line then.
-    const bool waitingForRestart = waitingForRestart_ && monitoringStartTimer->isActive();
+    const bool waitingForRestart = waitingForRestart_ && monitoringStartTimer_->isActive();
+    // The factory reset's countdown sends nothing either: the close gives it
+    // up, uncompleted, and the window closes once the operation has ended.
+    if (isBusy() && openCountdown()) {
+        event->ignore();
+        closeWhenFree();
+        return;
+    }
     if ((isBusy() && !waitingForRestart) || !commitEdits()) {
         event->ignore();
         return;

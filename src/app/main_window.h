@@ -17,6 +17,9 @@
 #include <optional>
 
 class BusyInputGuard;
+class BusyState;
+class DeviceOperationHost;
+class MonitoringControl;
 class WindowTranslation;
 namespace language {
 struct WindowTexts;
@@ -33,6 +36,7 @@ class QScrollArea;
 class QSplitter;
 class QStackedWidget;
 class QTimer;
+class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -74,7 +78,7 @@ public:
     // The working configuration as the user sees it, the page on screen
     // stored into a copy; the image itself is left as it is.
     ConfigImage workingConfiguration();
-    // The configurations whole replacements put aside, for undoReplacementAction.
+    // The configurations whole replacements put aside, for the undo.
     const ReplacementHistory& replacementHistory() const { return history_; }
     // Shows "Различия" between `a` and `b`; a double-click selects a page.
     void showDifferences(const ConfigImage& a, const ConfigImage& b, const QString& labelA,
@@ -97,10 +101,12 @@ public:
 
     // The ten actions device operations disable while they run.
     QList<QAction*> busyActions() const;
-    // Busy state: the ten actions disabled while a device operation or a
-    // direct command runs (the window also refuses to close meanwhile).
+    // Busy state: while a device operation or a direct command runs the ten
+    // actions are off, the root page's commands and dropped files are
+    // refused, user input is dropped, and the window refuses to close.
     void setBusy(bool busy);
     bool isBusy() const;
+    const BusyState& busyState() const { return *busy_; }
     // True while busy: user input to the window is dropped as it arrives.
     bool dropsUserInput() const;
     // Closes the window as its close button would (a termination signal asks
@@ -119,6 +125,8 @@ public:
     // The operation whose write a half-written controller last got, as its
     // messages are captioned; empty when no controller is half-written.
     QString incompleteWriteCaption() const;
+    // The red mark and its tooltip from the half-written controllers kept.
+    void updateIncompleteWriteMark();
     // The box that says the controller holds an incomplete configuration.
     void showIncompleteWriteBox(const QString& caption);
     // True when the window leaves a controller half-written: a write under way
@@ -127,31 +135,9 @@ public:
     // The six device actions page 55 disables.
     QList<QAction*> deviceActions() const;
 
-    // Actions, by their names.
-    QAction* newFileAction = nullptr;
-    QAction* openFileAction = nullptr;
-    QAction* saveFileAction = nullptr;
-    QAction* compareWithFileAction = nullptr; // "Сравнить с файлом..."
-    QAction* undoReplacementAction = nullptr; // "Вернуть предыдущую конфигурацию"
-    QAction* programAction = nullptr;
-    QAction* readAction = nullptr;
-    QAction* compareAction = nullptr;
-    QAction* reconfigureAction = nullptr;
-    QAction* restartAction = nullptr;
-    QAction* readImeiAction = nullptr;
-    QAction* factoryResetAction = nullptr;
-    QAction* portSettingsAction = nullptr;
-    QAction* aboutAction = nullptr;
-
-    QTreeWidget* pageTree = nullptr;
-    QSplitter* splitter = nullptr;
-    QTimer* monitoringStartTimer = nullptr;
-    QFileDialog* openDialog = nullptr;
-    QFileDialog* saveDialog = nullptr;
-
     // The port for every transaction, chosen as in the port dialog: kept at close.
     void setPortName(const QString& name) { portName_ = storedPortName_ = name; }
-    // After a restart: monitoringStartTimer ends the busy state and starts monitoring in
+    // After a restart: the monitoring start timer ends the busy state and starts monitoring in
     // `ms` milliseconds, once the controller is back.
     void resumeAfterRestart(int ms);
     // The PageIndex as published for the monitoring thread.
@@ -210,11 +196,12 @@ protected:
     // The caption of the write `run` makes for the warnings it may give.
     ops::Result runWrite(const char* caption, const std::function<ops::Result()>& run);
     void reportWrite(const ops::Result& result, const char* caption);
-    // The red mark and its tooltip from the half-written controllers kept.
-    void updateIncompleteWriteMark();
 
 private:
     void createActions();
+    // What follows the busy state: the actions, the input guard, a close
+    // asked for meanwhile.
+    void followBusyState(bool busy);
     void createMenu();
     void createToolBar();
     void createStatusBar();
@@ -233,6 +220,8 @@ private:
     // without starting monitoring: the window is closing. False when it is
     // not waiting so.
     bool giveUpResumeWait();
+    // The factory reset's countdown dialog while it is open, else nullptr.
+    QWidget* openCountdown() const;
     void probePort();
     // The language file of the working directory and the translation beside
     // it, read together before anything shows a text (language_commands.cpp).
@@ -240,10 +229,10 @@ private:
     // The language file's lines, when there is a valid one.
     void applyLanguageFile();
     language::WindowTexts languageTexts();
-    // Puts `before` aside for undoReplacementAction as the configuration a replacement
+    // Puts `before` aside for "Вернуть предыдущую конфигурацию" as the configuration a replacement
     // took away, shown with `fileName`.
     void keepReplaced(const ConfigImage& before, const QString& fileName);
-    // undoReplacementAction and compareWithFileAction follow the busy state; undoReplacementAction
+    // The undo and the compare with a file follow the busy state; the undo
     // also whether anything is kept.
     void updateHistoryActions();
     // A .cnt file dropped on the window or any of its controls opens
@@ -259,18 +248,36 @@ private:
     void finishMonitoring();
     void initOperations();
     void finishOperations();
-    struct MonitoringState;
-    struct OperationsState;
-    MonitoringState* monitoring_ = nullptr;
-    OperationsState* operations_ = nullptr;
+    MonitoringControl* monitoring_ = nullptr;
+    DeviceOperationHost* operations_ = nullptr;
+    BusyState* busy_ = nullptr;
     BusyInputGuard* busyInput_ = nullptr;
+    QAction* newFileAction_ = nullptr;
+    QAction* openFileAction_ = nullptr;
+    QAction* saveFileAction_ = nullptr;
+    QAction* compareWithFileAction_ = nullptr; // "Сравнить с файлом..."
+    QAction* undoReplacementAction_ = nullptr; // "Вернуть предыдущую конфигурацию"
+    QAction* programAction_ = nullptr;
+    QAction* readAction_ = nullptr;
+    QAction* compareAction_ = nullptr;
+    QAction* reconfigureAction_ = nullptr;
+    QAction* restartAction_ = nullptr;
+    QAction* readImeiAction_ = nullptr;
+    QAction* factoryResetAction_ = nullptr;
+    QAction* portSettingsAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+    QTreeWidget* pageTree_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    QTimer* monitoringStartTimer_ = nullptr;
+    QFileDialog* openDialog_ = nullptr;
+    QFileDialog* saveDialog_ = nullptr;
     QLabel* incompleteWriteMark_ = nullptr;
     QString incompleteWriteCaption_;
     QAction* closeAction_ = nullptr; // "Закрыть"
     QList<QAction*> recentFileActions_;
     QAction* recentFilesSeparator_ = nullptr;
     bool closeWhenFree_ = false;
-    // monitoringStartTimer is armed to resume after a restart (not for the first start).
+    // The monitoring start timer is armed to resume after a restart (not for the first start).
     bool waitingForRestart_ = false;
 
     // The valid language file read at start, and its translation "lng.qm".

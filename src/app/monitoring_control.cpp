@@ -1,6 +1,8 @@
 // Start and stop of the live monitoring thread, and the window's side of it:
 // the display of what it finds, the password it reads, and the root page's
 // direct commands handed to the window's operations.
+#include "app/monitoring_control.h"
+
 #include "app/main_window.h"
 #include "config/admin_password.h"
 #include "monitor/main_status_page.h"
@@ -11,13 +13,38 @@
 #include <QTimer>
 #include <memory>
 
-struct MainWindow::MonitoringState {
-    MonitorDisplay* display = nullptr; // child of the window
-    std::unique_ptr<MonitoringThread> thread;
-};
+MonitoringControl::MonitoringControl(MainStatusPage* statusPage, MonitorWindowHooks hooks,
+                                     Source source, QObject* parent)
+    : QObject(parent), display_(new MonitorDisplay(statusPage, std::move(hooks), this)),
+      source_(std::move(source)) {}
+
+MonitoringControl::~MonitoringControl() {
+    stop();
+}
+
+void MonitoringControl::start() {
+    if (thread_)
+        return; // at most one monitoring thread
+    auto thread = std::make_unique<MonitoringThread>(source_.portName(), source_.gsmStateTexts(),
+                                                     *display_, source_.publishedPageIndex);
+    // The thread keeps its own copy of the status texts.
+    thread->setMessages(source_.transactionMessages());
+    thread->start(QThread::NormalPriority);
+    thread_ = std::move(thread);
+}
+
+void MonitoringControl::stop() {
+    if (!thread_)
+        return;
+    StopMonitorThread(*thread_);
+    thread_.reset();
+}
+
+int MonitoringControl::cycles() const {
+    return thread_ ? thread_->cycles() : -1;
+}
 
 void MainWindow::initMonitoring() {
-    monitoring_ = new MonitoringState;
     auto* statusPage = qobject_cast<MainStatusPage*>(page(0));
     MonitorWindowHooks hooks;
     // Why a cell edit was refused stays in panel 3 while the edit is open.
@@ -41,7 +68,12 @@ void MainWindow::initMonitoring() {
     };
     hooks.identified = [this](bool identified) { emit controllerIdentified(identified); };
     hooks.shownPage = [this] { return shownPage_; };
-    monitoring_->display = new MonitorDisplay(statusPage, std::move(hooks), this);
+    MonitoringControl::Source source;
+    source.portName = [this] { return portName_; };
+    source.publishedPageIndex = [this] { return publishedPageIndex(); };
+    source.gsmStateTexts = [this] { return texts_.GsmStateTexts; };
+    source.transactionMessages = [this] { return texts_.TransactionMessages; };
+    monitoring_ = new MonitoringControl(statusPage, std::move(hooks), std::move(source), this);
     // The root page's commands run as device operations of the window.
     if (statusPage)
         connect(statusPage, &MainStatusPage::commandRequested, this,
@@ -49,35 +81,24 @@ void MainWindow::initMonitoring() {
 }
 
 void MainWindow::finishMonitoring() {
-    stopMonitoring();
+    monitoringStartTimer_->stop();
     delete monitoring_;
     monitoring_ = nullptr;
 }
 
 void MainWindow::startMonitoring() {
-    if (!monitoring_ || monitoring_->thread)
-        return; // at most one monitoring thread
-    auto thread =
-        std::make_unique<MonitoringThread>(portName_, texts_.GsmStateTexts, *monitoring_->display,
-                                           [this] { return publishedPageIndex(); });
-    // The thread keeps its own copy of the status texts.
-    thread->setMessages(texts_.TransactionMessages);
-    thread->start(QThread::NormalPriority);
-    monitoring_->thread = std::move(thread);
+    if (monitoring_)
+        monitoring_->start();
 }
 
 int MainWindow::monitoringCycles() const {
-    if (!monitoring_ || !monitoring_->thread)
-        return -1;
-    return monitoring_->thread->cycles();
+    return monitoring_ ? monitoring_->cycles() : -1;
 }
 
 void MainWindow::stopMonitoring() {
     // Whoever stops monitoring uses the port next and restarts monitoring when
     // done: a pending first start or resume must not fire in the middle.
-    monitoringStartTimer->stop();
-    if (!monitoring_ || !monitoring_->thread)
-        return;
-    StopMonitorThread(*monitoring_->thread);
-    monitoring_->thread.reset();
+    monitoringStartTimer_->stop();
+    if (monitoring_)
+        monitoring_->stop();
 }

@@ -50,8 +50,8 @@ template <class T> Page* construct(const UiTexts& texts, QWidget* parent) {
 }
 
 // The panels whose page classes exist. The live pages join here like the
-// others: Panel2 (clock, 14), Panel3 (power, 15), PanelPerimeters (16..19)
-// and Panel6 (inputs, 21..36) each derive from their kind of live view
+// others: the clock (14), power (15), perimeters (16..19) and inputs
+// (21..36) panels each derive from their kind of live view
 // (views/) and return it from Page::liveView(), which is the lookup the
 // monitoring uses.
 const std::vector<PanelClass>& factories() {

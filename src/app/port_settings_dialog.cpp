@@ -55,19 +55,20 @@ PortSettingsDialog::PortSettingsDialog(const QString& portName,
     setWindowTitle(tr("Выбор COM порта"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    ErrorText = tr("Не возможно открыть указанный COM порт, возможно он занят другим приложением.");
+    openErrorText_ =
+        tr("Не возможно открыть указанный COM порт, возможно он занят другим приложением.");
 
-    ComComboBox1 = new QComboBox(this);
-    ComComboBox1->setObjectName(QStringLiteral("ComComboBox1"));
+    portList_ = new QComboBox(this);
+    portList_->setObjectName(QStringLiteral("ComComboBox1"));
     // A typed name or path is accepted as well as a listed port.
-    ComComboBox1->setEditable(true);
-    ComComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    ComComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    ComComboBox1->setMinimumContentsLength(kShownNameChars);
-    wheelfocus::guard(ComComboBox1);
+    portList_->setEditable(true);
+    portList_->setInsertPolicy(QComboBox::NoInsert);
+    portList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    portList_->setMinimumContentsLength(kShownNameChars);
+    wheelfocus::guard(portList_);
     for (const SerialPortEntry& port : ports_) {
-        ComComboBox1->addItem(port.name);
-        ComComboBox1->setItemData(ComComboBox1->count() - 1, port.description, Qt::ToolTipRole);
+        portList_->addItem(port.name);
+        portList_->setItemData(portList_->count() - 1, port.description, Qt::ToolTipRole);
     }
     // The window starts on "COM1" without a settings file; elsewhere than on
     // Windows that is no port, so the list starts on the first adapter that
@@ -80,32 +81,32 @@ PortSettingsDialog::PortSettingsDialog(const QString& portName,
                 return !p.manufacturer.isEmpty() || !p.serialNumber.isEmpty();
             });
         shown = adapter != ports_.end() ? adapter->name : QString();
-    } else if (!shown.isEmpty() && ComComboBox1->findText(shown) < 0)
-        ComComboBox1->insertItem(0, shown);
-    ComComboBox1->setCurrentText(shown);
-    ComComboBox1->view()->setMinimumWidth(ComComboBox1->view()->sizeHintForColumn(0) + 24);
+    } else if (!shown.isEmpty() && portList_->findText(shown) < 0)
+        portList_->insertItem(0, shown);
+    portList_->setCurrentText(shown);
+    portList_->view()->setMinimumWidth(portList_->view()->sizeHintForColumn(0) + 24);
 
-    LabelPortDetails = new QLabel(this);
-    LabelPortDetails->setObjectName(QStringLiteral("LabelPortDetails"));
-    LabelPortDetails->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    connect(ComComboBox1, &QComboBox::currentTextChanged, this, &PortSettingsDialog::showDetails);
-    showDetails(ComComboBox1->currentText());
+    details_ = new QLabel(this);
+    details_->setObjectName(QStringLiteral("LabelPortDetails"));
+    details_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    connect(portList_, &QComboBox::currentTextChanged, this, &PortSettingsDialog::showDetails);
+    showDetails(portList_->currentText());
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    connect(Button1, &QPushButton::clicked, this, &PortSettingsDialog::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Button1"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("Button2"));
+    connect(ok, &QPushButton::clicked, this, &PortSettingsDialog::tryChosenPort);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(ComComboBox1);
-    layout->addWidget(LabelPortDetails);
+    layout->addWidget(portList_);
+    layout->addWidget(details_);
     layout->addStretch();
     layout->addLayout(buttons);
     setFixedSize(QSize(kClientWidth, kClientHeight).expandedTo(sizeHint()));
@@ -123,10 +124,10 @@ void PortSettingsDialog::showDetails(const QString& typed) {
     });
     const SerialPortEntry none;
     const SerialPortEntry& port = match != ports_.end() ? *match : none;
-    LabelPortDetails->setText(tr("Устройство: %1\nОписание: %2\nПроизводитель: "
-                                 "%3\nСерийный номер: %4")
-                                  .arg(orDash(port.systemLocation), orDash(port.description),
-                                       orDash(port.manufacturer), orDash(port.serialNumber)));
+    details_->setText(tr("Устройство: %1\nОписание: %2\nПроизводитель: "
+                         "%3\nСерийный номер: %4")
+                          .arg(orDash(port.systemLocation), orDash(port.description),
+                               orDash(port.manufacturer), orDash(port.serialNumber)));
 }
 
 bool PortSettingsDialog::openPort() {
@@ -152,17 +153,17 @@ void PortSettingsDialog::reportPortState() {
     emit portStateChanged(port_ && port_->isOpen() ? portName_ : QStringLiteral("NC"));
 }
 
-void PortSettingsDialog::Button1Click() {
+void PortSettingsDialog::tryChosenPort() {
     if (port_)
         port_.reset(); // another name: the previous port is let go first
-    portName_ = ComComboBox1->currentText().trimmed();
+    portName_ = portList_->currentText().trimmed();
     const bool opened = openPort();
     if (!opened) {
         // The designed text, and after it what the system said.
         const QString reason = sentence(PortOpenReasonText(openFailure_));
         QMessageBox::warning(this, windowTitle(),
-                             reason.isEmpty() ? ErrorText
-                                              : ErrorText + QStringLiteral("\n\n") + reason);
+                             reason.isEmpty() ? openErrorText_
+                                              : openErrorText_ + QStringLiteral("\n\n") + reason);
     }
     reportPortState();
     if (opened)

@@ -14,7 +14,6 @@
 
 class QComboBox;
 class QLabel;
-class QPushButton;
 
 class PortSettingsDialog : public QDialog {
     Q_OBJECT
@@ -28,27 +27,29 @@ public:
     // The port name as the dialog leaves it: the last one "OK" tried.
     QString portName() const { return portName_; }
 
-    QComboBox* ComComboBox1 = nullptr;
-    // The chosen port's device, description, maker and serial number.
-    QLabel* LabelPortDetails = nullptr;
-    QPushButton* Button1 = nullptr; // "OK"
-    QPushButton* Button2 = nullptr; // "Cancel"
-    // Shown when the chosen port cannot be opened.
-    QString ErrorText;
+    // The text shown when the chosen port cannot be opened (the language
+    // file may replace it).
+    void setOpenErrorText(const QString& text) { openErrorText_ = text; }
 
 signals:
     // Status-bar panel 1: the port name while it can be opened, otherwise "NC".
     void portStateChanged(const QString& panelText);
 
 public slots:
-    void Button1Click();
     void done(int result) override;
 
 private:
+    // "OK": lets the previous port go, tries the chosen one, says why it
+    // cannot be opened or closes the dialog.
+    void tryChosenPort();
     void showDetails(const QString& name);
     bool openPort();
     void reportPortState();
 
+    QComboBox* portList_ = nullptr; // listed ports; a name or path may be typed
+    // The chosen port's device, description, maker and serial number.
+    QLabel* details_ = nullptr;
+    QString openErrorText_;
     QString portName_;
     std::vector<SerialPortEntry> ports_;
     std::unique_ptr<SerialChannel> port_;

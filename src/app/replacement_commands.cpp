@@ -31,8 +31,8 @@ void MainWindow::keepReplaced(const ConfigImage& before, const QString& fileName
 
 void MainWindow::updateHistoryActions() {
     const bool busy = isBusy();
-    undoReplacementAction->setEnabled(!busy && !history_.empty());
-    compareWithFileAction->setEnabled(!busy);
+    undoReplacementAction_->setEnabled(!busy && !history_.empty());
+    compareWithFileAction_->setEnabled(!busy);
 }
 
 void MainWindow::undoReplacement() {
@@ -53,7 +53,7 @@ void MainWindow::showDifferences(const ConfigImage& a, const ConfigImage& b, con
                                  const QString& labelB) {
     QStringList captions;
     for (int p = 0; p < navigation::kPageCount; ++p) {
-        const QTreeWidgetItem* item = navigation::itemAt(pageTree, p);
+        const QTreeWidgetItem* item = navigation::itemAt(pageTree_, p);
         captions << (item ? item->text(0) : QString());
     }
     DifferencesDialog dialog(schema::differences(a, b), captions, labelA, labelB, this);
@@ -67,7 +67,7 @@ void MainWindow::compareWithFile() {
     if (isBusy())
         return;
     const QString caption = tr("Сравнение с файлом");
-    QFileDialog dialog(this, caption, openDialog->directory().absolutePath(),
+    QFileDialog dialog(this, caption, openDialog_->directory().absolutePath(),
                        tr("Файлы конфигурации (*.cnt)"));
     dialog.setObjectName(QStringLiteral("CompareDialog1"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

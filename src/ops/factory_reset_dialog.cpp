@@ -1,5 +1,6 @@
 #include "ops/factory_reset_dialog.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,42 +16,41 @@ FactoryResetDialog::FactoryResetDialog(QWidget* parent) : QDialog(parent) {
     // A fixed dialog frame without the close, minimise and maximise buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setModal(true);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
-    Label1->setText(
+    auto* warning = new QLabel(this);
+    warning->setObjectName(QStringLiteral("Label1"));
+    warning->setWordWrap(true);
+    warning->setText(
         tr("Через указанное время будет произведен сброс параметров конфигурации к заводским, "
            "пароль защиты конфигурации будет сброшен. Не отключайте контроллер от PC, связь не "
            "должна прерываться, иначе процедуру сброса придется повторить сначала."));
 
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setMinimum(0);
+    bar_ = new QProgressBar(this);
+    bar_->setObjectName(QStringLiteral("ProgressBar1"));
+    bar_->setTextVisible(false);
+    bar_->setMinimum(0);
     // The bar starts full and empties as the seconds pass.
-    ProgressBar1->setMaximum(countdownSeconds());
-    ProgressBar1->setValue(countdownSeconds());
-    ProgressBar1->setMaximum(ProgressBar1->value());
+    bar_->setMaximum(countdownSeconds());
+    bar_->setValue(countdownSeconds());
+    bar_->setMaximum(bar_->value());
 
-    LabelCountDoenSec = new QLabel(this);
-    LabelCountDoenSec->setObjectName(QStringLiteral("LabelCountDoenSec"));
-    LabelCountDoenSec->setAlignment(Qt::AlignCenter);
+    secondsLabel_ = new QLabel(this);
+    secondsLabel_->setObjectName(QStringLiteral("LabelCountDoenSec"));
+    secondsLabel_->setAlignment(Qt::AlignCenter);
     showSeconds();
 
-    Button1 = new QPushButton(tr("Отмена"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
+    auto* cancel = new QPushButton(tr("Отмена"), this);
+    cancel->setObjectName(QStringLiteral("Button1"));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(Button1);
+    buttons->addWidget(cancel);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    layout->addWidget(ProgressBar1);
-    layout->addWidget(LabelCountDoenSec);
+    layout->addWidget(warning);
+    layout->addWidget(bar_);
+    layout->addWidget(secondsLabel_);
     layout->addLayout(buttons);
     setFixedWidth(420);
     setFixedHeight(sizeHint().height());
@@ -58,11 +58,21 @@ FactoryResetDialog::FactoryResetDialog(QWidget* parent) : QDialog(parent) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &FactoryResetDialog::Timer1Timer);
-    Timer1->start();
+    ticker_ = new QTimer(this);
+    ticker_->setObjectName(QStringLiteral("Timer1"));
+    ticker_->setInterval(1000);
+    connect(ticker_, &QTimer::timeout, this, &FactoryResetDialog::tick);
+    ticker_->start();
+}
+
+bool FactoryResetDialog::run() {
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    show();
+    raise();
+    activateWindow();
+    loop.exec(QEventLoop::DialogExec);
+    return completed_;
 }
 
 int FactoryResetDialog::countdownSeconds() {
@@ -72,22 +82,22 @@ int FactoryResetDialog::countdownSeconds() {
 }
 
 void FactoryResetDialog::showSeconds() {
-    LabelCountDoenSec->setText(QString::number(ProgressBar1->value()) + tr(" Сек."));
+    secondsLabel_->setText(QString::number(bar_->value()) + tr(" Сек."));
 }
 
-void FactoryResetDialog::Timer1Timer() {
+void FactoryResetDialog::tick() {
     // The controller must be watched and answering for the whole countdown.
     if (monitoringRunning_ && !identified_) {
-        Timer1->stop();
+        ticker_->stop();
         reject();
         return;
     }
-    if (ProgressBar1->value() > 0) {
-        ProgressBar1->setValue(ProgressBar1->value() - 1);
+    if (bar_->value() > 0) {
+        bar_->setValue(bar_->value() - 1);
         showSeconds();
         return;
     }
-    Timer1->stop();
+    ticker_->stop();
     completed_ = true;
     accept();
 }

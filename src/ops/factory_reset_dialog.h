@@ -8,7 +8,6 @@
 
 class QLabel;
 class QProgressBar;
-class QPushButton;
 class QTimer;
 
 class FactoryResetDialog : public QDialog {
@@ -26,20 +25,28 @@ public:
     bool completed() const { return completed_; }
     // Whether a monitoring thread runs; without one nothing is watched.
     void setMonitoringRunning(bool running) { monitoringRunning_ = running; }
-
-    QLabel* Label1;
-    QProgressBar* ProgressBar1;
-    QLabel* LabelCountDoenSec;
-    QPushButton* Button1;
-    QTimer* Timer1;
+    // Shows the dialog and returns once it has closed: completed().
+    // It blocks no other window the way a modal dialog does: a blocked
+    // window never hears its close button (Qt drops the window system's close
+    // request for it), and the window the countdown runs for must, to give
+    // the countdown up and close. That window drops its own user input while
+    // the countdown keeps it busy.
+    bool run();
 
 public slots:
     // Each identification the monitoring makes: true when the controller answered.
     void controllerIdentified(bool identified) { identified_ = identified; }
-    void Timer1Timer();
+    // One second of the countdown (the dialog's timer ticks it): ends it
+    // uncompleted when the controller is not watched and answering, counts
+    // a second down, or completes it at zero.
+    void tick();
 
 private:
     void showSeconds();
+
+    QProgressBar* bar_;    // full at the start, empty at the end
+    QLabel* secondsLabel_; // the seconds left
+    QTimer* ticker_;
 
     bool completed_ = false;
     bool monitoringRunning_ = true;

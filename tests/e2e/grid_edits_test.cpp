@@ -12,9 +12,11 @@
 #include "pages/scenario_page.h"
 #include "support/app_fixture.h"
 #include "support/modal_driver.h"
+#include "support/page_ui.h"
 #include "support/qt_print.h"
 #include "support/real_input.h"
 #include "support/sim_process.h"
+#include "support/window_ui.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,7 +42,7 @@ protected:
         w->show();
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        w->monitoringStartTimer->stop();
+        window_ui::monitoringStartTimer(w)->stop();
         w->stopMonitoring();
         w->selectPage(45);
         page = qobject_cast<ScenarioPage*>(w->page(45));
@@ -93,14 +95,14 @@ TEST_F(GridEditsWindow, ATypedValueWithoutEnterIsSavedProgrammedComparedAndKeptA
 
     // "Программировать": the controller gets 78; reading it back shows so.
     typeSegment(QStringLiteral("78"));
-    w->programAction->trigger();
+    window_ui::action(w, "Programm")->trigger();
     ASSERT_TRUE(waitUntilFree());
-    w->monitoringStartTimer->stop();
+    window_ui::monitoringStartTimer(w)->stop();
     w->stopMonitoring();
     w->configImage().setU16(kScenario7Segment1, 0);
-    w->readAction->trigger();
+    window_ui::action(w, "ReadConf")->trigger();
     ASSERT_TRUE(waitUntilFree());
-    w->monitoringStartTimer->stop();
+    window_ui::monitoringStartTimer(w)->stop();
     w->stopMonitoring();
     EXPECT_EQ(w->configImage().u16(kScenario7Segment1), 0x804E);
 
@@ -108,12 +110,12 @@ TEST_F(GridEditsWindow, ATypedValueWithoutEnterIsSavedProgrammedComparedAndKeptA
     typeSegment(QStringLiteral("79"));
     int differences = -1;
     onNextDialog<DifferencesDialog>([&](DifferencesDialog* d) {
-        differences = d->StringGridDifferences->rowCount();
+        differences = PageUi(d).get<QTableWidget>("StringGridDifferences")->rowCount();
         d->reject();
     });
-    w->compareAction->trigger();
+    window_ui::action(w, "CompareConf")->trigger();
     ASSERT_TRUE(waitUntilFree());
-    w->monitoringStartTimer->stop();
+    window_ui::monitoringStartTimer(w)->stop();
     w->stopMonitoring();
     EXPECT_EQ(actionText(), DefaultTransactionMessages().at(TransactionText::DataDiffer));
     EXPECT_EQ(differences, 1);
@@ -142,7 +144,7 @@ TEST_F(GridEditsWindow, ARefusedValueStopsEveryStoreAndSaysWhy) {
     EXPECT_EQ(w->pageIndex(), 45);
     EXPECT_EQ(w->shownPage(), 45);
     sim.clearLog();
-    w->programAction->trigger();
+    window_ui::action(w, "Programm")->trigger();
     EXPECT_FALSE(w->isBusy());
     EXPECT_TRUE(sim.logLines().isEmpty());
     EXPECT_TRUE(w->configImage() == before);

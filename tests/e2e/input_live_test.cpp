@@ -9,6 +9,7 @@
 #include "support/connection_pages_support.h"
 #include "support/input_ui.h"
 #include "support/monitor_sim_window.h"
+#include "support/window_ui.h"
 #include <QAction>
 #include <QLabel>
 #include <QProgressBar>
@@ -74,7 +75,7 @@ TEST_F(InputLive, SensorTypesSetInTheControllerArriveWithARead) {
     // input 8 as an analog input; reading the configuration brings the types.
     start({"--input", "7 type rtd02", "--input", "7 celsius 25", "--input", "8 type analog",
            "--input", "8 hold 4095"});
-    window->readAction->trigger();
+    window_ui::action(window, "ReadConf")->trigger();
     ASSERT_FALSE(window->isBusy());
     InputPage* page = show(27);
     ASSERT_TRUE(page);

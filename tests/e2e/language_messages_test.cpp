@@ -9,6 +9,7 @@
 #include "support/app_fixture.h"
 #include "support/qt_print.h"
 #include "support/sim_process.h"
+#include "support/window_ui.h"
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -62,7 +63,7 @@ TEST(LanguageMessages, ReachTheMonitoringACommandAndAnOperation) {
         EXPECT_EQ(w.statusPanelText(3), marked(11));
 
         // An operation: "Данные считаны", marked, in the root page's status line.
-        w.readAction->trigger();
+        window_ui::action(w, "ReadConf")->trigger();
         auto* action = w.page(0)->findChild<QLabel*>(QStringLiteral("ActionName"));
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->text(), marked(7));

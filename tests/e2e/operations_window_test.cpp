@@ -18,10 +18,12 @@
 #include "support/app_fixture.h"
 #include "support/modal_driver.h"
 #include "support/operations_trace.h"
+#include "support/page_ui.h"
 #include "support/qt_print.h"
 #include "support/sim_process.h"
 #include "support/transaction_texts.h"
 #include "support/window_system_input.h"
+#include "support/window_ui.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,7 +71,7 @@ protected:
         quiet();
     }
     void quiet() {
-        w->monitoringStartTimer->stop();
+        window_ui::monitoringStartTimer(w)->stop();
         w->stopMonitoring();
         sim.clearLog();
     }
@@ -105,7 +107,7 @@ TEST_F(OperationsWindow, ProgramRestartsAndKeepsTheWindowBusyUntilTheControllerI
     ASSERT_NE(clearSaveArea(), nullptr);
     clearSaveArea()->setChecked(false);
     w->selectPage(3); // a page that is stored when the operation shows the root page
-    w->programAction->trigger();
+    window_ui::action(w, "Programm")->trigger();
 
     expectTrace(words({"mode", "id", "mode", "password=", "mode"}) + kSettingsWrite +
                 words({"mode", "restart"}));
@@ -141,7 +143,7 @@ TEST_F(OperationsWindow, ProgramWithTheModeMemoryOptionWritesAreaFourBeforeTheRe
     ASSERT_NE(clearSaveArea(), nullptr);
     clearSaveArea()->setChecked(true);
     w->configImage().fill(layout::kModesMemoryOffset, layout::kModesMemorySize, 0x33);
-    w->programAction->trigger();
+    window_ui::action(w, "Programm")->trigger();
     expectTrace(words({"mode", "id", "mode", "password=", "mode"}) + kSettingsWrite +
                 words({"mode", "write4@0+10", "read4@0+10", "mode", "restart"}));
     EXPECT_EQ(w->configImage().u8(layout::kModesMemoryOffset + 2), 0x40);
@@ -165,7 +167,7 @@ TEST_F(OperationsWindow, FailedWriteSaysTheControllerIsIncompleteUntilAProgramCo
             box->accept();
         },
         w.get());
-    w->programAction->trigger();
+    window_ui::action(w, "Programm")->trigger();
     EXPECT_EQ(caption, "Программирование");
     EXPECT_EQ(text, ops::IncompleteWriteText());
     EXPECT_TRUE(freeWhenAsked);
@@ -181,7 +183,7 @@ TEST_F(OperationsWindow, FailedWriteSaysTheControllerIsIncompleteUntilAProgramCo
     QTest::qWait(500);
     EXPECT_TRUE(w->showsIncompleteWrite());
     quiet();
-    w->readAction->trigger();
+    window_ui::action(w, "ReadConf")->trigger();
     ASSERT_TRUE(waitUntilFree());
     EXPECT_TRUE(w->showsIncompleteWrite());
 
@@ -189,7 +191,7 @@ TEST_F(OperationsWindow, FailedWriteSaysTheControllerIsIncompleteUntilAProgramCo
     quiet();
     sim.command(QStringLiteral("writes normal"));
     clearSaveArea()->setChecked(false);
-    w->reconfigureAction->trigger();
+    window_ui::action(w, "Reconfigurate")->trigger();
     ASSERT_TRUE(waitUntilFree());
     EXPECT_EQ(actionColour(), QColor(Qt::blue));
     EXPECT_FALSE(w->showsIncompleteWrite());
@@ -203,7 +205,7 @@ TEST_F(OperationsWindow, AModeMemoryThatWasNotClearedIsNoIncompleteWrite) {
     open({"--cmd", "writes ignore"});
     w->configImage().setU8(1000, w->configImage().u8(1000) ^ 0x10);
     onNextDialog<QMessageBox>([](QMessageBox* box) { box->accept(); }, w.get());
-    w->programAction->trigger();
+    window_ui::action(w, "Programm")->trigger();
     ASSERT_TRUE(w->showsIncompleteWrite());
 
     quiet();
@@ -217,7 +219,7 @@ TEST_F(OperationsWindow, AModeMemoryThatWasNotClearedIsNoIncompleteWrite) {
             box->accept();
         },
         w.get());
-    w->programAction->trigger();
+    window_ui::action(w, "Programm")->trigger();
     ASSERT_TRUE(waitUntilFree());
     cancelPending(pending);
     EXPECT_TRUE(boxText.isEmpty()) << boxText.toStdString();
@@ -231,7 +233,7 @@ TEST_F(OperationsWindow, ReadWithAForeignTagFallsBackToTheDefaultsAndSaysSo) {
     open({"--foreign-tag"});
     w->setStatusPanelText(0, QStringLiteral("other.cnt"));
     w->configImage().setU8(700, 0xA5);
-    w->readAction->trigger();
+    window_ui::action(w, "ReadConf")->trigger();
     expectTrace(words({"mode", "id", "mode", "password=", "mode"}) + BlockWords("read", 1, 5292));
     EXPECT_EQ(actionName()->text(),
               QStringLiteral("Контроллер не содержит достоверную конфигурацию.\nНастройте "
@@ -247,14 +249,14 @@ TEST_F(OperationsWindow, ReadOfAGoodConfigurationAndCompareWithoutPassword) {
     w->configImage().setTextPadded(layout::kAdminPasswordOffset, layout::kAdminPasswordSize,
                                    QStringLiteral("4321"));
     w->configImage().setU8(700, 0xA5);
-    w->readAction->trigger();
+    window_ui::action(w, "ReadConf")->trigger();
     EXPECT_EQ(actionName()->text(), msg(T::DataRead));
     EXPECT_EQ(actionColour(), QColor(Qt::blue));
     EXPECT_NE(w->configImage().u8(700), 0xA5);
     EXPECT_TRUE(trace().contains(QStringLiteral("password=4321")));
 
     quiet();
-    w->compareAction->trigger();
+    window_ui::action(w, "CompareConf")->trigger();
     expectTrace(words({"mode", "id", "mode"}) + BlockWords("read", 1, 5292));
     EXPECT_EQ(actionName()->text(), msg(T::DataEqual));
     EXPECT_EQ(actionColour(), QColor(Qt::blue));
@@ -297,7 +299,7 @@ TEST_F(OperationsWindow, DirectCommandLogsInAndShowsItsResultInPanelThree) {
 TEST_F(OperationsWindow, EveryOperationThatOpensThePortNamesItInPanelOne) {
     open();
     const std::function<void()> operations[] = {
-        [this] { w->compareAction->trigger(); },
+        [this] { window_ui::action(w, "CompareConf")->trigger(); },
         [this] {
             w->runControlCommand({ControlCommand::OutputAction, 1, ControlCommand::kSwitchOn});
         },
@@ -321,7 +323,7 @@ TEST_F(OperationsWindow, InputGivenWhileBusyIsDroppedNotReplayed) {
     ASSERT_NE(window, nullptr);
     auto* toolBar = w->findChild<QToolBar*>();
     ASSERT_NE(toolBar, nullptr);
-    QWidget* programButton = toolBar->widgetForAction(w->programAction);
+    QWidget* programButton = toolBar->widgetForAction(window_ui::action(w, "Programm"));
     ASSERT_NE(programButton, nullptr);
     const QPoint programAt = programButton->mapTo(w.get(), programButton->rect().center());
     // Shortcuts reach only the active window.
@@ -338,7 +340,7 @@ TEST_F(OperationsWindow, InputGivenWhileBusyIsDroppedNotReplayed) {
         wsinput::queueClose(window);
         queued = true;
     });
-    w->compareAction->trigger();
+    window_ui::action(w, "CompareConf")->trigger();
     ASSERT_TRUE(queued);
     ASSERT_TRUE(waitUntilFree());
     QTest::qWait(1500);
@@ -368,7 +370,7 @@ TEST_F(OperationsWindow, ACloseRequestedWhileBusyHappensWhenTheOperationEnds) {
         w->closeWhenFree();
         EXPECT_TRUE(w->isVisible());
     });
-    w->readAction->trigger();
+    window_ui::action(w, "ReadConf")->trigger();
     ASSERT_TRUE(askedWhileBusy);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !w->isVisible(); }, 10000));
     EXPECT_EQ(actionName()->text(), msg(T::DataRead));
@@ -406,7 +408,7 @@ TEST_F(OperationsWindow, AQuitDuringTheWaitForARestartedControllerClosesAtOnce) 
         QApplication::setActiveWindow(w.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
         quiet();
-        w->restartAction->trigger();
+        window_ui::action(w, "Reset")->trigger();
         ASSERT_TRUE(w->isBusy()) << way.how;
         QElapsedTimer elapsed;
         elapsed.start();
@@ -427,15 +429,44 @@ TEST_F(OperationsWindow, TheQuitKeyInTheCountdownGivesItUpAndCloses) {
     open({"--password", "1234"});
     w->configImage().setU8(900, 0x77);
     bool dialogShown = false;
-    onNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<FactoryResetDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
+    onNextWindow<FactoryResetDialog>([&](FactoryResetDialog* dialog) {
         dialogShown = true;
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
         wsinput::queueKeyClick(dialog->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
     });
-    w->factoryResetAction->trigger();
+    window_ui::action(w, "FactoryConfig")->trigger();
     ASSERT_TRUE(dialogShown);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->isVisible(); }, 5000));
+    for (const QString& word : trace())
+        EXPECT_FALSE(word.startsWith(QLatin1String("write"))) << word.toStdString();
+    EXPECT_EQ(w->configImage().u8(900), 0x77);
+    ConfigImage saved;
+    SetAllDefaults(saved);
+    ASSERT_EQ(ReadConfigFile(saved, dir.path("default.cnt")), FileOk);
+    EXPECT_EQ(saved.u8(900), 0x77);
+}
+
+// The window manager's close button of the main window, pressed while the
+// countdown dialog is open, does what the quit key does: the countdown ends
+// uncompleted, nothing is written, and the window closes and saves.
+TEST_F(OperationsWindow, TheCloseButtonInTheCountdownGivesItUpAndCloses) {
+    open({"--password", "1234"});
+    w->configImage().setU8(900, 0x77);
+    bool dialogShown = false;
+    bool givenUp = false;
+    onNextWindow<FactoryResetDialog>([&](FactoryResetDialog* dialog) {
+        dialogShown = true;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        wsinput::queueClose(w->windowHandle());
+        // A close the window never hears would leave the countdown running
+        // for half an hour: it is cancelled then, and the test fails.
+        givenUp = QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000);
+        if (!givenUp)
+            dialog->reject();
+    });
+    window_ui::action(w, "FactoryConfig")->trigger();
+    ASSERT_TRUE(dialogShown);
+    EXPECT_TRUE(givenUp) << "the close button did not reach the window";
     ASSERT_TRUE(QTest::qWaitFor([this] { return !w->isVisible(); }, 5000));
     for (const QString& word : trace())
         EXPECT_FALSE(word.startsWith(QLatin1String("write"))) << word.toStdString();
@@ -456,7 +487,7 @@ TEST_F(OperationsWindow, AHalfWrittenControllerIsMarkedAtEveryStartUntilAWriteTo
     open({"--cmd", "writes ignore"});
     w->configImage().setU8(1000, w->configImage().u8(1000) ^ 0x10);
     onNextDialog<QMessageBox>([](QMessageBox* box) { box->accept(); }, w.get());
-    w->programAction->trigger();
+    window_ui::action(w, "Programm")->trigger();
     ASSERT_TRUE(w->showsIncompleteWrite());
     const QList<incomplete_writes::Entry> kept = incomplete_writes::pending();
     ASSERT_EQ(kept.size(), 1);
@@ -476,7 +507,7 @@ TEST_F(OperationsWindow, AHalfWrittenControllerIsMarkedAtEveryStartUntilAWriteTo
     sim.command(QStringLiteral("writes normal"));
     sim.command(QStringLiteral("identity id=7,7,7,7"));
     quiet();
-    w->reconfigureAction->trigger();
+    window_ui::action(w, "Reconfigurate")->trigger();
     ASSERT_TRUE(waitUntilFree());
     EXPECT_EQ(actionColour(), QColor(Qt::blue));
     EXPECT_TRUE(w->showsIncompleteWrite());
@@ -496,7 +527,7 @@ TEST_F(OperationsWindow, AHalfWrittenControllerIsMarkedAtEveryStartUntilAWriteTo
                     halfWrittenMeanwhile ||
                     (w->leavesControllerHalfWritten() && incomplete_writes::pending().size() == 1);
         });
-    w->reconfigureAction->trigger();
+    window_ui::action(w, "Reconfigurate")->trigger();
     QObject::disconnect(watch);
     ASSERT_TRUE(waitUntilFree());
     EXPECT_TRUE(halfWrittenMeanwhile);
@@ -522,7 +553,7 @@ TEST_F(OperationsWindow, ConfigurationTheHardwareCannotRunIsShownAndNothingIsWri
         pageWhenShown = w->pageIndex();
         box->accept();
     });
-    w->programAction->trigger();
+    window_ui::action(w, "Programm")->trigger();
     EXPECT_EQ(caption, QStringLiteral("Проверка конфигурации"));
     EXPECT_EQ(text, QStringLiteral("Контроллер аппаратной версии 12.02 не поддерживает функцию "
                                    "передачи данных CSD.\nНа вкладке \"Соединение 5\", установите "
@@ -537,14 +568,14 @@ TEST_F(OperationsWindow, ConfigurationTheHardwareCannotRunIsShownAndNothingIsWri
 TEST_F(OperationsWindow, ImeiReachesTheClipboard) {
     open({"--imei", "490154203237518"});
     QGuiApplication::clipboard()->clear();
-    w->readImeiAction->trigger();
+    window_ui::action(w, "ReadIMEICode")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("IMEI: 490154203237518"));
     EXPECT_FALSE(w->isBusy());
 }
 
 TEST_F(OperationsWindow, ResetKeepsTheWindowBusyForTheRestart) {
     open();
-    w->restartAction->trigger();
+    window_ui::action(w, "Reset")->trigger();
     expectTrace(words({"mode", "id", "mode", "password=", "mode", "restart"}));
     EXPECT_TRUE(w->isBusy());
     EXPECT_EQ(w->statusPanelText(2), kPlaceholderVersion);
@@ -564,10 +595,16 @@ TEST_F(OperationsWindow, FactoryResetWithAnAcceptedEmptyPasswordNeedsNoDialog) {
             dialogShown = true;
             modal->close();
         }
+        // The countdown blocks no window: it is found among the windows.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (qobject_cast<FactoryResetDialog*>(top) && top->isVisible()) {
+                dialogShown = true;
+                top->close();
+            }
     });
     watcher.start(10);
     w->configImage().setU8(900, 0x77);
-    w->factoryResetAction->trigger();
+    window_ui::action(w, "FactoryConfig")->trigger();
     EXPECT_FALSE(dialogShown);
     expectTrace(words({"mode", "id", "mode", "password=", "mode"}) + kSettingsWrite +
                 words({"mode", "write4@0+10", "read4@0+10", "mode", "apply"}));
@@ -581,15 +618,13 @@ TEST_F(OperationsWindow, FactoryResetCountdownCanBeCancelled) {
     w->configImage().setU8(900, 0x77);
     QString caption, seconds;
     bool busyMeanwhile = false;
-    onNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<FactoryResetDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
+    onNextWindow<FactoryResetDialog>([&](FactoryResetDialog* dialog) {
         caption = dialog->windowTitle();
-        seconds = dialog->LabelCountDoenSec->text();
+        seconds = PageUi(dialog).get<QLabel>("LabelCountDoenSec")->text();
         busyMeanwhile = w->isBusy();
-        dialog->Button1->click();
+        PageUi(dialog).get<QPushButton>("Button1")->click();
     });
-    w->factoryResetAction->trigger();
+    window_ui::action(w, "FactoryConfig")->trigger();
     EXPECT_EQ(caption, QStringLiteral("Сброс конфигурации"));
     EXPECT_EQ(seconds, QStringLiteral("1800 Сек."));
     EXPECT_TRUE(busyMeanwhile);
@@ -605,17 +640,19 @@ TEST_F(OperationsWindow, FactoryResetCountdownRunsWhileWatchedAndStopsWhenTheCon
     w->configImage().setU8(900, 0x77);
     bool stillOpen = false;
     int shownSeconds = 0;
-    onNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<FactoryResetDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
+    onNextWindow<FactoryResetDialog>([&](FactoryResetDialog* dialog) {
         // Monitoring identifies the controller: the countdown goes on.
         QTest::qWait(3200);
         stillOpen = dialog->isVisible();
-        shownSeconds = dialog->LabelCountDoenSec->text().section(QLatin1Char(' '), 0, 0).toInt();
+        shownSeconds = PageUi(dialog)
+                           .get<QLabel>("LabelCountDoenSec")
+                           ->text()
+                           .section(QLatin1Char(' '), 0, 0)
+                           .toInt();
         // The cable is pulled.
         sim.command(QStringLiteral("silent on"));
     });
-    w->factoryResetAction->trigger();
+    window_ui::action(w, "FactoryConfig")->trigger();
     EXPECT_TRUE(stillOpen);
     EXPECT_GT(shownSeconds, 1790);
     EXPECT_LT(shownSeconds, 1800);
@@ -628,14 +665,12 @@ TEST_F(OperationsWindow, FactoryResetCountdownRunsWhileWatchedAndStopsWhenTheCon
 TEST_F(OperationsWindow, FactoryResetAfterTheCountdownWritesTheDefaults) {
     open({"--password", "1234"});
     w->configImage().setU8(900, 0x77);
-    onNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<FactoryResetDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
+    onNextWindow<FactoryResetDialog>([&](FactoryResetDialog* dialog) {
         // The end of a long countdown, after which the controller drops its password.
         sim.command(QStringLiteral("password -"));
-        dialog->ProgressBar1->setValue(1);
+        PageUi(dialog).get<QProgressBar>("ProgressBar1")->setValue(1);
     });
-    w->factoryResetAction->trigger();
+    window_ui::action(w, "FactoryConfig")->trigger();
     const QStringList t = trace();
     const qsizetype firstWrite = t.indexOf(QStringLiteral("write1@0+256"));
     ASSERT_GE(firstWrite, 0);

@@ -14,6 +14,7 @@
 #include "support/password_file.h"
 #include "support/sim_process.h"
 #include "support/vnc_input.h"
+#include "support/x_display_input.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -88,6 +89,17 @@ protected:
         clock.start();
         ::kill(pid_t(p.processId()), SIGTERM);
         return p.waitForFinished(ms) ? clock.elapsed() : -1;
+    }
+    // Starts `server` (Xvfb at `xvfb`) on a 1024x768 screen; its display name,
+    // empty when it did not start.
+    QString startXServer(const QString& xvfb, QProcess& server) const {
+        QDir(dir.path()).mkdir("screen");
+        server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-br", "-screen", "0",
+                            "1024x768x24", "-fbdir", dir.filePath("screen")});
+        if (!server.waitForStarted() ||
+            !QTest::qWaitFor([&] { return server.canReadLine(); }, 20000))
+            return {};
+        return QStringLiteral(":") + QString::fromLatin1(server.readLine()).trimmed();
     }
     // The window's size and the centre of the "Контроллер" menu's title in
     // it, measured on a window of this process, which has the same fonts and
@@ -221,13 +233,9 @@ TEST_F(WindowProcess, LosingTheDisplayWithAControllerHalfWrittenSaysSo) {
         user.sync();
         ASSERT_EQ(user.status(), QSettings::NoError);
     }
-    QDir(dir.path()).mkdir("screen");
     QProcess server;
-    server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-br", "-screen", "0", "1024x768x24",
-                        "-fbdir", dir.filePath("screen")});
-    ASSERT_TRUE(server.waitForStarted());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.canReadLine(); }, 20000));
-    const QString display = QStringLiteral(":") + QString::fromLatin1(server.readLine()).trimmed();
+    const QString display = startXServer(xvfb, server);
+    ASSERT_FALSE(display.isEmpty());
     std::unique_ptr<QProcess> p = start({}, QStringLiteral("xcb"), display);
     // On screen (the start's warning box with it) once the window identified
     // the controller.
@@ -240,4 +248,56 @@ TEST_F(WindowProcess, LosingTheDisplayWithAControllerHalfWrittenSaysSo) {
     const QString err = QString::fromLocal8Bit(p->readAllStandardError());
     EXPECT_TRUE(err.contains(QStringLiteral("rzn460-config: ") + kWarning)) << err.toStdString();
     EXPECT_TRUE(QFile::exists(dir.filePath("default.cnt")));
+}
+
+// The display goes away while the window programs the controller: the
+// process ends, standard error says the controller was left half-written,
+// and the next start says it again with the operation's caption.
+TEST_F(WindowProcess, LosingTheDisplayInTheMiddleOfAWriteSaysTheControllerIsHalfWritten) {
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    if (xvfb.isEmpty())
+        GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it)";
+    QString error;
+    ASSERT_TRUE(sim.start({"--baud", "19200"}, &error)) << error.toStdString();
+    QProcess server;
+    const QString display = startXServer(xvfb, server);
+    ASSERT_FALSE(display.isEmpty());
+    std::unique_ptr<QProcess> p = start({}, QStringLiteral("xcb"), display);
+    // Monitoring identified the controller: the device actions are on.
+    ASSERT_TRUE(waitForWord(QStringLiteral("id"), 30000))
+        << p->readAllStandardError().toStdString();
+    {
+        // Closed before the server goes: Xlib ends a process whose display dies.
+        xinput::Display x(display.toLatin1());
+        if (!x.available())
+            GTEST_SKIP() << "libX11 or libXtst cannot be loaded";
+        // F5 in the window, which lies in the middle of the screen; a key
+        // that came before the window was active is pressed again.
+        const QString firstBlock = BlockWords("write", 1, 5292).first();
+        bool writing = false;
+        for (int attempt = 0; attempt < 5 && !writing; ++attempt) {
+            ASSERT_TRUE(x.focusWindowAt({512, 384}));
+            ASSERT_TRUE(x.keyClick(0xffc2)); // XK_F5
+            writing = waitForWord(firstBlock, 8000);
+        }
+        ASSERT_TRUE(writing) << trace().join(' ').toStdString();
+    }
+    const QString lastBlock = BlockWords("write", 1, 5292).last();
+    EXPECT_FALSE(trace().contains(lastBlock)) << "the write was over before the display went";
+
+    server.terminate();
+    ASSERT_TRUE(server.waitForFinished(20000));
+    ASSERT_TRUE(p->waitForFinished(30000));
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    const QString err = QString::fromLocal8Bit(p->readAllStandardError());
+    EXPECT_TRUE(err.contains(QStringLiteral("rzn460-config: ") + kWarning)) << err.toStdString();
+    EXPECT_TRUE(QFile::exists(dir.filePath("default.cnt")));
+
+    // The next start, wherever nobody could answer a box, says it on stderr.
+    p = start({"--screenshot", dir.filePath("next.png")});
+    ASSERT_TRUE(p->waitForFinished(30000));
+    EXPECT_EQ(p->exitCode(), 0);
+    const QString next = QString::fromLocal8Bit(p->readAllStandardError());
+    EXPECT_TRUE(next.contains(QStringLiteral("rzn460-config: Программирование: ") + kWarning))
+        << next.toStdString();
 }

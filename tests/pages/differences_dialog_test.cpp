@@ -13,8 +13,10 @@
 #include "support/field_lookup.h"
 #include "support/modal_driver.h"
 #include "support/operations_trace.h"
+#include "support/page_ui.h"
 #include "support/qt_print.h"
 #include "support/sim_process.h"
+#include "support/window_ui.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -101,8 +103,9 @@ TEST_F(DifferencesDialogTest, ACraftedPairGivesExactlyTheExpectedRows) {
         [&](DifferencesDialog* d) {
             opened = true;
             EXPECT_EQ(d->windowTitle(), QStringLiteral("Различия"));
-            EXPECT_EQ(d->LabelDifferences->text(), QStringLiteral("Различающихся параметров: 5"));
-            QTableWidget* grid = d->StringGridDifferences;
+            EXPECT_EQ(PageUi(d).get<QLabel>("LabelDifferences")->text(),
+                      QStringLiteral("Различающихся параметров: 5"));
+            QTableWidget* grid = PageUi(d).get<QTableWidget>("StringGridDifferences");
             QStringList headings;
             for (int c = 0; c < grid->columnCount(); ++c)
                 headings << grid->horizontalHeaderItem(c)->text();
@@ -121,7 +124,7 @@ TEST_F(DifferencesDialogTest, ACraftedPairGivesExactlyTheExpectedRows) {
                     << r;
                 EXPECT_TRUE(d->isVisible());
             }
-            d->ButtonClose->click();
+            PageUi(d).get<QPushButton>("ButtonClose")->click();
         },
         &w);
     const ConfigImage before = w.configImage();
@@ -169,7 +172,7 @@ TEST_F(DifferencesDialogTest, CompareWithAFileListsItsDifferencesWithTheEditsOnS
             EXPECT_EQ(d->windowTitle(), QStringLiteral("Сравнение с файлом"));
             onNextDialog<DifferencesDialog>(
                 [&](DifferencesDialog* diff) {
-                    QTableWidget* grid = diff->StringGridDifferences;
+                    QTableWidget* grid = PageUi(diff).get<QTableWidget>("StringGridDifferences");
                     EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), QStringLiteral("site.cnt"));
                     for (int r = 0; r < grid->rowCount(); ++r)
                         rows << rowOf(grid, r).join(QLatin1Char('|'));
@@ -181,7 +184,7 @@ TEST_F(DifferencesDialogTest, CompareWithAFileListsItsDifferencesWithTheEditsOnS
         },
         &w);
     const ConfigImage before = w.configImage();
-    w.compareWithFileAction->trigger();
+    window_ui::action(w, "FileCompare1")->trigger();
     // The file is the first configuration, the working one the second.
     QStringList expected;
     for (const Row& r : kRows)
@@ -215,7 +218,7 @@ TEST_F(DifferencesDialogTest, CompareWithAFileListsItsDifferencesWithTheEditsOnS
             QMetaObject::invokeMethod(d, "accept");
         },
         &w);
-    w.compareWithFileAction->trigger();
+    window_ui::action(w, "FileCompare1")->trigger();
     EXPECT_EQ(text, QStringLiteral("Сравнение с файлом:Неизвестный формат файла"));
 }
 
@@ -229,7 +232,7 @@ TEST_F(DifferencesDialogTest, CompareWithTheControllerShowsItsDifferences) {
     MainWindow window(sim.path());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.monitoringStartTimer->stop();
+    window_ui::monitoringStartTimer(window)->stop();
     window.stopMonitoring();
     // The controller holds the standard configuration; the window the pair's.
     window.configImage() = Pair().working;
@@ -240,14 +243,16 @@ TEST_F(DifferencesDialogTest, CompareWithTheControllerShowsItsDifferences) {
     QString statusWhenShown;
     onNextDialog<DifferencesDialog>(
         [&](DifferencesDialog* d) {
-            for (int r = 0; r < d->StringGridDifferences->rowCount(); ++r)
-                rows << rowOf(d->StringGridDifferences, r).join(QLatin1Char('|'));
+            for (int r = 0; r < PageUi(d).get<QTableWidget>("StringGridDifferences")->rowCount();
+                 ++r)
+                rows << rowOf(PageUi(d).get<QTableWidget>("StringGridDifferences"), r)
+                            .join(QLatin1Char('|'));
             statusWhenShown = window.page(pages::kRoot)->findChild<QLabel*>("ActionName")->text();
             d->reject();
         },
         &window);
     const ConfigImage before = window.configImage();
-    window.compareAction->trigger();
+    window_ui::action(window, "CompareConf")->trigger();
     QStringList expected;
     for (const Row& r : kRows)
         expected << expectedRow(r).join(QLatin1Char('|'));
@@ -261,7 +266,7 @@ TEST_F(DifferencesDialogTest, CompareWithTheControllerShowsItsDifferences) {
         EXPECT_TRUE(word == "mode" || word == "id" || word == "status") << word;
 
     // Equal configurations: no dialog.
-    window.monitoringStartTimer->stop();
+    window_ui::monitoringStartTimer(window)->stop();
     window.stopMonitoring();
     window.configImage() = DefaultImage();
     bool opened = false;
@@ -271,7 +276,8 @@ TEST_F(DifferencesDialogTest, CompareWithTheControllerShowsItsDifferences) {
             d->reject();
         },
         &window);
-    window.compareAction->trigger(); // a dialog would be shown before this returns
+    window_ui::action(window, "CompareConf")
+        ->trigger(); // a dialog would be shown before this returns
     EXPECT_FALSE(opened);
     EXPECT_EQ(window.page(pages::kRoot)->findChild<QLabel*>("ActionName")->text(),
               QStringLiteral("Данные в памяти контроллера аналогичны текущим"));

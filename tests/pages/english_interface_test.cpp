@@ -23,9 +23,11 @@
 #include "pages/page.h"
 #include "support/app_fixture.h"
 #include "support/modal_driver.h"
+#include "support/page_ui.h"
 #include "support/qt_print.h"
 #include "support/sim_process.h"
 #include "support/window_texts.h"
+#include "support/window_ui.h"
 #include "views/input_live_view.h"
 #include "views/power_live_view.h"
 
@@ -285,8 +287,8 @@ TEST_F(EnglishInterface, NoRussianIsLeftOnPagesMenusDialogsOrMessages) {
     // Both files took effect: the language file's caption, and a text only
     // the translation reaches.
     EXPECT_EQ(w.windowTitle(), QStringLiteral("GSM controller configurator RZN460"));
-    EXPECT_FALSE(windowtexts::hasCyrillic(w.compareWithFileAction->text()))
-        << w.compareWithFileAction->text();
+    EXPECT_FALSE(windowtexts::hasCyrillic(window_ui::action(w, "FileCompare1")->text()))
+        << window_ui::action(w, "FileCompare1")->text();
 
     RussianFinder finder(configurationTexts(w.configImage()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return identified; }, 15000));
@@ -344,16 +346,19 @@ TEST_F(EnglishInterface, NoRussianIsLeftOnPagesMenusDialogsOrMessages) {
 
     // The about box.
     EXPECT_TRUE(scanDialog<AboutBox>(finder, QStringLiteral("about box"),
-                                     [&] { w.aboutAction->trigger(); }));
+                                     [&] { window_ui::action(w, "Abaut")->trigger(); }));
 
     // The port dialog, and the box of a port that does not exist.
     QString portBox;
     EXPECT_TRUE(scanDialog<PortSettingsDialog>(
-        finder, QStringLiteral("port dialog"), [&] { w.portSettingsAction->trigger(); },
+        finder, QStringLiteral("port dialog"),
+        [&] { window_ui::action(w, "ComPortConfig")->trigger(); },
         [&](PortSettingsDialog* d) {
             portBox = scanBox(finder, QStringLiteral("port box"), [&] {
-                d->ComComboBox1->setCurrentText(dir.path(QStringLiteral("no-such-port")));
-                d->Button1->click();
+                PageUi(d)
+                    .get<QComboBox>("ComComboBox1")
+                    ->setCurrentText(dir.path(QStringLiteral("no-such-port")));
+                PageUi(d).get<QPushButton>("Button1")->click();
             });
             finder.scan(d, QStringLiteral("port dialog after a failure"));
             d->reject();
@@ -386,7 +391,8 @@ TEST_F(EnglishInterface, NoRussianIsLeftOnPagesMenusDialogsOrMessages) {
     };
     bool compared = false;
     EXPECT_TRUE(scanDialog<QFileDialog>(
-        finder, QStringLiteral("compare file dialog"), [&] { w.compareWithFileAction->trigger(); },
+        finder, QStringLiteral("compare file dialog"),
+        [&] { window_ui::action(w, "FileCompare1")->trigger(); },
         [&](QFileDialog* d) {
             nested.push_back(onNextDialog<DifferencesDialog>(
                 [&](DifferencesDialog* diff) {
@@ -407,7 +413,8 @@ TEST_F(EnglishInterface, NoRussianIsLeftOnPagesMenusDialogsOrMessages) {
     }
     bool compareRefused = false;
     EXPECT_TRUE(scanDialog<QFileDialog>(
-        finder, QStringLiteral("compare file dialog"), [&] { w.compareWithFileAction->trigger(); },
+        finder, QStringLiteral("compare file dialog"),
+        [&] { window_ui::action(w, "FileCompare1")->trigger(); },
         [&](QFileDialog* d) {
             nested.push_back(onNextDialog<QMessageBox>(
                 [&](QMessageBox* box) {
@@ -431,7 +438,8 @@ TEST_F(EnglishInterface, NoRussianIsLeftOnPagesMenusDialogsOrMessages) {
     bool asked = false;
     bool saveRefused = false;
     EXPECT_TRUE(scanDialog<QFileDialog>(
-        finder, QStringLiteral("save file dialog"), [&] { w.saveFileAction->trigger(); },
+        finder, QStringLiteral("save file dialog"),
+        [&] { window_ui::action(w, "FileSave1")->trigger(); },
         [&](QFileDialog* d) {
             nested.push_back(onNextDialog<QMessageBox>(
                 [&](QMessageBox* ask) {
@@ -485,14 +493,14 @@ TEST_F(EnglishInterface, NoRussianIsLeftOnPagesMenusDialogsOrMessages) {
     ASSERT_NE(connectionType.field, nullptr);
     schema::setValue(w.configImage(), connectionType, 1); // Kolvex
     EXPECT_FALSE(scanBox(finder, QStringLiteral("hardware misfit"), [&] {
-                     w.programAction->trigger();
+                     window_ui::action(w, "Programm")->trigger();
                  }).isEmpty());
     w.selectPage(pages::kRoot);
     schema::setValue(w.configImage(), connectionType, 0);
     ASSERT_TRUE(sim.command(QStringLiteral("writes ignore")));
     w.configImage().setU8(1000, w.configImage().u8(1000) ^ 0x10);
     EXPECT_FALSE(scanBox(finder, QStringLiteral("incomplete write"), [&] {
-                     w.programAction->trigger();
+                     window_ui::action(w, "Programm")->trigger();
                  }).isEmpty());
     finder.scan(&w, QStringLiteral("after the incomplete write"));
 
@@ -570,7 +578,9 @@ TEST(MenuMnemonics, EveryItemHasOneOfItsOwnInEachMenuInBothLanguages) {
 // a good one lasts as long as its window.
 TEST(TranslationFile, IsLoadedOnlyWithAValidLanguageFileAndOnlyWhenItIsSound) {
     installRussianTranslation();
-    const auto compareCaption = [](const MainWindow& w) { return w.compareWithFileAction->text(); };
+    const auto compareCaption = [](const MainWindow& w) {
+        return window_ui::action(w, "FileCompare1")->text();
+    };
     QFile source(englishLanguageFile());
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
     const QByteArray english = source.readAll();

@@ -7,6 +7,7 @@
 #include "support/file_bytes.h"
 #include "support/modal_driver.h"
 #include "support/qt_print.h"
+#include "support/window_ui.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -91,8 +92,8 @@ TEST_F(FileCommandsTest, OpenLoadsAGoodFileAndNamesIt) {
     w.openFile();
     EXPECT_EQ(w.configImage().u8(400), 0x33);
     EXPECT_EQ(w.statusPanelText(0), QDir::toNativeSeparators(path));
-    EXPECT_EQ(w.openDialog->windowTitle(), "Открытие файла конфигурации");
-    EXPECT_EQ(w.openDialog->nameFilters(), QStringList{"Файлы конфигурации (*.cnt)"});
+    EXPECT_EQ(window_ui::openDialog(w)->windowTitle(), "Открытие файла конфигурации");
+    EXPECT_EQ(window_ui::openDialog(w)->nameFilters(), QStringList{"Файлы конфигурации (*.cnt)"});
 }
 
 TEST_F(FileCommandsTest, OpenReportsEachFailureAndKeepsTheImage) {

@@ -10,6 +10,7 @@
 #include "support/file_bytes.h"
 #include "support/modal_driver.h"
 #include "support/qt_print.h"
+#include "support/window_ui.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -90,8 +91,8 @@ TEST_F(FileOpeningTest, OpeningByNameLoadsNamesRemembersAndCanBeUndone) {
     EXPECT_EQ(w.configImage().u8(400), 0x5A);
     EXPECT_EQ(w.statusPanelText(0), QDir::toNativeSeparators(path));
     EXPECT_EQ(visibleRecentPaths(w), QStringList{path});
-    ASSERT_TRUE(w.undoReplacementAction->isEnabled());
-    w.undoReplacementAction->trigger();
+    ASSERT_TRUE(window_ui::action(w, "FileUndo1")->isEnabled());
+    window_ui::action(w, "FileUndo1")->trigger();
     EXPECT_EQ(w.configImage().u8(400), before);
     EXPECT_EQ(w.statusPanelText(0), "default.cnt");
 }

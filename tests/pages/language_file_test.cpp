@@ -13,6 +13,7 @@
 #include "support/grid_input.h"
 #include "support/qt_print.h"
 #include "support/window_texts.h"
+#include "support/window_ui.h"
 #include "widgets/control_grid.h"
 #include "widgets/select_list.h"
 
@@ -403,9 +404,10 @@ TEST(LanguageFile, EnglishLeavesRussianOnlyWhereTheMapKeepsIt) {
 
     // The tree: nodes 43..55 keep their captions, the others are English.
     for (int p = 0; p < 56; ++p)
-        EXPECT_EQ(windowtexts::hasCyrillic(navigation::itemAt(w.pageTree, p)->text(0)), p >= 43)
+        EXPECT_EQ(windowtexts::hasCyrillic(navigation::itemAt(window_ui::pageTree(w), p)->text(0)),
+                  p >= 43)
             << p;
-    EXPECT_EQ(navigation::itemAt(w.pageTree, 0)->text(0),
+    EXPECT_EQ(navigation::itemAt(window_ui::pageTree(w), 0)->text(0),
               QStringLiteral("GSM controller RZN460-KL+T407.01.02"));
     w.selectPage(0);
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label30"))->text(),

@@ -12,7 +12,9 @@
 #include "rzn_version.h"
 #include "support/app_fixture.h"
 #include "support/modal_driver.h"
+#include "support/page_ui.h"
 #include "support/qt_print.h"
+#include "support/window_ui.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -116,10 +118,10 @@ TEST(MainWindow, MenuItemsInOrder) {
 
     // A menu item follows its action's enabled state and runs it.
     QAction* item = tops[0]->menu()->actions().at(0);
-    w.newFileAction->setEnabled(false);
+    window_ui::action(w, "FileNew1")->setEnabled(false);
     EXPECT_FALSE(item->isEnabled());
-    w.newFileAction->setEnabled(true);
-    QSignalSpy spy(w.newFileAction, &QAction::triggered);
+    window_ui::action(w, "FileNew1")->setEnabled(true);
+    QSignalSpy spy(window_ui::action(w, "FileNew1"), &QAction::triggered);
     item->trigger();
     EXPECT_EQ(spy.count(), 1);
 }
@@ -169,8 +171,10 @@ TEST(MainWindow, ToolBarButtonsInOrder) {
         names << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
     EXPECT_EQ(names, (QStringList{"FileNew1", "FileOpen1", "FileSave1", "|", "Programm", "ReadConf",
                                   "CompareConf", "|", "Reconfigurate", "Reset"}));
-    auto* open = qobject_cast<QToolButton*>(bar->widgetForAction(w.openFileAction));
-    auto* programm = qobject_cast<QToolButton*>(bar->widgetForAction(w.programAction));
+    auto* open =
+        qobject_cast<QToolButton*>(bar->widgetForAction(window_ui::action(w, "FileOpen1")));
+    auto* programm =
+        qobject_cast<QToolButton*>(bar->widgetForAction(window_ui::action(w, "Programm")));
     EXPECT_EQ(open->toolButtonStyle(), Qt::ToolButtonIconOnly);
     EXPECT_EQ(programm->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
 }
@@ -196,7 +200,7 @@ TEST(MainWindow, StartsOnDefaultsWithoutFiles) {
 TEST(MainWindow, PanelsAreBuiltOnFirstUseAndTheRestInTheBackground) {
     TempWorkDir dir;
     MainWindow w;
-    w.monitoringStartTimer->stop();
+    window_ui::monitoringStartTimer(w)->stop();
     EXPECT_NE(w.builtPage(pages::kRoot), nullptr);
     EXPECT_EQ(w.builtPage(pages::kClock), nullptr);
     EXPECT_EQ(w.builtPage(pages::kSystemParameters), nullptr);
@@ -243,7 +247,7 @@ TEST(MainWindow, LongWorkingDirectoryIsKeptWhole) {
         MainWindow w;
         EXPECT_EQ(w.startDirectory(), deep + "/");
         EXPECT_EQ(w.portName(), "ttyS7");
-        EXPECT_EQ(w.openDialog->directory().absolutePath(), deep);
+        EXPECT_EQ(window_ui::openDialog(w)->directory().absolutePath(), deep);
         w.close();
     }
     QString stored;
@@ -301,12 +305,13 @@ TEST(MainWindow, StartLoadsWorkingFileAndFallsBackSilently) {
 TEST(MainWindow, TimerTickEnablesTheTenActionsOnce) {
     TempWorkDir dir;
     MainWindow w;
-    EXPECT_TRUE(w.monitoringStartTimer->isActive());
-    EXPECT_EQ(w.monitoringStartTimer->interval(), 500);
+    EXPECT_TRUE(window_ui::monitoringStartTimer(w)->isActive());
+    EXPECT_EQ(window_ui::monitoringStartTimer(w)->interval(), 500);
+    w.setBusy(true);
     for (QAction* a : w.busyActions())
-        a->setEnabled(false);
+        ASSERT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     QTest::qWait(700);
-    EXPECT_FALSE(w.monitoringStartTimer->isActive());
+    EXPECT_FALSE(window_ui::monitoringStartTimer(w)->isActive());
     for (QAction* a : w.busyActions())
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     EXPECT_EQ(w.busyActions().size(), 10);
@@ -316,11 +321,11 @@ TEST(MainWindow, CloseIsRefusedWhileAnOperationRuns) {
     TempWorkDir dir;
     MainWindow w;
     w.show();
-    w.portSettingsAction->setEnabled(false);
+    w.setBusy(true);
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(QFile::exists(dir.path("default.cnt")));
-    w.portSettingsAction->setEnabled(true);
+    w.setBusy(false);
     EXPECT_TRUE(w.close());
     EXPECT_TRUE(QFile::exists(dir.path("default.cnt")));
 }
@@ -391,13 +396,14 @@ TEST(MainWindow, AboutBoxListsTheSupportedVersionsEachTime) {
             auto* about = qobject_cast<AboutBox*>(box);
             ASSERT_NE(about, nullptr);
             title = about->windowTitle();
-            name = about->Label1->text();
-            caption = about->Label2->text();
-            memo = about->MemoVersionList->toPlainText();
-            version = about->Label3->text();
-            about->OKButton->click();
+            const PageUi ui(about);
+            name = ui.get<QLabel>("Label1")->text();
+            caption = ui.get<QLabel>("Label2")->text();
+            memo = ui.get<QPlainTextEdit>("MemoVersionList")->toPlainText();
+            version = ui.get<QLabel>("Label3")->text();
+            ui.get<QPushButton>("OKButton")->click();
         });
-        w.aboutAction->trigger();
+        window_ui::action(w, "Abaut")->trigger();
         EXPECT_EQ(title, "О программе");
         EXPECT_EQ(name, "Конфигуратор GSM контроллера RZN460");
         EXPECT_EQ(caption, "для версий устройства");

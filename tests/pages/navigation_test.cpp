@@ -5,6 +5,7 @@
 #include "pages/page.h"
 #include "support/app_fixture.h"
 #include "support/qt_print.h"
+#include "support/window_ui.h"
 
 #include <QAction>
 #include <QLabel>
@@ -95,7 +96,7 @@ QString expectedCaption(int p) {
 } // namespace
 
 TEST_F(NavigationTest, TreeHasFiftySixNodesInDepthFirstOrder) {
-    QTreeWidget* tree = window->pageTree;
+    QTreeWidget* tree = window_ui::pageTree(window);
     int count = 0;
     for (QTreeWidgetItemIterator it(tree); *it; ++it, ++count) {
         EXPECT_EQ(navigation::pageIndexOf(*it), count);
@@ -187,8 +188,8 @@ TEST_F(NavigationTest, PageFiftyFiveHoldsTheSixDeviceActionsDisabled) {
     switchTo(55);
     for (QAction* a : window->deviceActions())
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-    EXPECT_TRUE(window->openFileAction->isEnabled());
-    EXPECT_TRUE(window->portSettingsAction->isEnabled());
+    EXPECT_TRUE(window_ui::action(window, "FileOpen1")->isEnabled());
+    EXPECT_TRUE(window_ui::action(window, "ComPortConfig")->isEnabled());
     // Leaving re-enables them, even those disabled by something else, and stores page 55.
     EXPECT_EQ(switchTo(14), (std::vector<QString>{"store 55 [Системные параметры]",
                                                   "prepare 14 [Часы, планировщик задач]",
@@ -199,9 +200,9 @@ TEST_F(NavigationTest, PageFiftyFiveHoldsTheSixDeviceActionsDisabled) {
 }
 
 TEST_F(NavigationTest, LayoutIsFixed) {
-    EXPECT_EQ(window->pageTree->width(), 209);
-    ASSERT_EQ(window->splitter->count(), 2);
-    EXPECT_FALSE(window->splitter->handle(1)->isEnabled());
+    EXPECT_EQ(window_ui::pageTree(window)->width(), 209);
+    ASSERT_EQ(window_ui::splitter(window)->count(), 2);
+    EXPECT_FALSE(window_ui::splitter(window)->handle(1)->isEnabled());
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_EQ(window->width(), 925);
     EXPECT_EQ(window->centralWidget()->parentWidget(), window.get());

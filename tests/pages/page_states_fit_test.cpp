@@ -22,6 +22,7 @@
 #include "support/app_fixture.h"
 #include "support/page_fit.h"
 #include "support/page_ui.h"
+#include "support/window_ui.h"
 #include "views/input_live_view.h"
 #include "views/perimeter_live_view.h"
 #include "views/power_live_view.h"
@@ -94,7 +95,7 @@ struct StartedWindow {
     QStackedWidget* area = nullptr;
 
     explicit StartedWindow(const Language& language) : files(language, dir) {
-        window.monitoringStartTimer->stop();
+        window_ui::monitoringStartTimer(window)->stop();
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         area = window.findChild<QStackedWidget*>(QStringLiteral("PageArea"));

@@ -12,6 +12,7 @@
 
 #include "support/app_fixture.h"
 #include "support/modal_driver.h"
+#include "support/page_ui.h"
 #include "support/qt_print.h"
 #include "support/sim_link_harness.h"
 #include <QAbstractItemView>
@@ -96,12 +97,12 @@ const QString kDeniedReason =
 
 TEST_F(Adapters, EachPortIsFollowedByItsStableNamesAndShowsItsDetails) {
     PortSettingsDialog dialog(QStringLiteral("ttyUSB1"), ports);
-    EXPECT_EQ(items(dialog.ComComboBox1),
+    EXPECT_EQ(items(PageUi(&dialog).get<QComboBox>("ComComboBox1")),
               (QStringList{"ttyS0", "ttyUSB0", byId("usb-Prolific_PL2303-if00"),
                            byId("usb-Prolific_PL2303-if01"), "ttyUSB1",
                            byId("usb-FTDI_FT232R_A50285BI-if00")}));
-    EXPECT_EQ(dialog.ComComboBox1->currentText(), "ttyUSB1");
-    EXPECT_EQ(dialog.LabelPortDetails->text(),
+    EXPECT_EQ(PageUi(&dialog).get<QComboBox>("ComComboBox1")->currentText(), "ttyUSB1");
+    EXPECT_EQ(PageUi(&dialog).get<QLabel>("LabelPortDetails")->text(),
               QStringLiteral("Устройство: %1\nОписание: FT232R USB UART\nПроизводитель: "
                              "FTDI\nСерийный номер: A50285BI")
                   .arg(dev.filePath("ttyUSB1")));
@@ -124,15 +125,18 @@ TEST_F(Adapters, EachPortIsFollowedByItsStableNamesAndShowsItsDetails) {
         {"/dev/pts/77", "Устройство: —\nОписание: —\nПроизводитель: —\nСерийный номер: —"},
     };
     for (const auto& c : cases) {
-        dialog.ComComboBox1->setCurrentText(c.typed);
-        EXPECT_EQ(dialog.LabelPortDetails->text(), c.details) << c.typed.toStdString();
+        PageUi(&dialog).get<QComboBox>("ComComboBox1")->setCurrentText(c.typed);
+        EXPECT_EQ(PageUi(&dialog).get<QLabel>("LabelPortDetails")->text(), c.details)
+            << c.typed.toStdString();
     }
 
     // A long stable name is readable in the open list and the dialog still
     // has at least its designed size.
-    EXPECT_GE(dialog.ComComboBox1->view()->minimumWidth(),
-              dialog.ComComboBox1->fontMetrics().horizontalAdvance(
-                  byId("usb-FTDI_FT232R_A50285BI-if00")));
+    EXPECT_GE(PageUi(&dialog).get<QComboBox>("ComComboBox1")->view()->minimumWidth(),
+              PageUi(&dialog)
+                  .get<QComboBox>("ComComboBox1")
+                  ->fontMetrics()
+                  .horizontalAdvance(byId("usb-FTDI_FT232R_A50285BI-if00")));
     EXPECT_GE(dialog.width(), 197);
     EXPECT_GE(dialog.height(), 130);
 }
@@ -152,8 +156,10 @@ TEST_F(Adapters, TheListDoesNotStartOnCom1) {
     };
     for (const auto& c : cases) {
         PortSettingsDialog dialog(c.portName, c.ports);
-        EXPECT_EQ(dialog.ComComboBox1->currentText(), c.shown) << c.portName.toStdString();
-        EXPECT_EQ(items(dialog.ComComboBox1).contains("COM1"), false) << c.portName.toStdString();
+        EXPECT_EQ(PageUi(&dialog).get<QComboBox>("ComComboBox1")->currentText(), c.shown)
+            << c.portName.toStdString();
+        EXPECT_EQ(items(PageUi(&dialog).get<QComboBox>("ComComboBox1")).contains("COM1"), false)
+            << c.portName.toStdString();
         // Nothing chosen: the window keeps its name.
         EXPECT_EQ(dialog.portName(), c.portName);
     }
@@ -173,7 +179,7 @@ TEST(PortOpenReason, PermissionDeniedTellsToJoinTheGroup) {
                 box->accept();
             },
             &dialog, 3000);
-        dialog.Button1->click();
+        PageUi(&dialog).get<QPushButton>("Button1")->click();
         EXPECT_EQ(boxText, QStringLiteral("Не возможно открыть указанный COM порт, возможно он "
                                           "занят другим приложением.\n\nН") +
                                kDeniedReason.mid(1) + QLatin1Char('.'));

@@ -8,6 +8,7 @@
 
 #include "support/app_fixture.h"
 #include "support/modal_driver.h"
+#include "support/page_ui.h"
 #include "support/qt_print.h"
 #include "support/sim_link_harness.h"
 #include <QComboBox>
@@ -49,8 +50,8 @@ protected:
                 mb->accept();
             },
             dialog, 3000);
-        dialog->ComComboBox1->setCurrentText(name);
-        dialog->Button1->click();
+        PageUi(dialog).get<QComboBox>("ComComboBox1")->setCurrentText(name);
+        PageUi(dialog).get<QPushButton>("Button1")->click();
         cancelPending(pending);
         return box;
     }
@@ -74,7 +75,7 @@ TEST_F(PortDialog, BusyPortKeepsTheDialogOpenUntilAFreeOneIsChosen) {
         ASSERT_NE(dialog, nullptr);
         ran = true;
         EXPECT_EQ(dialog->windowTitle(), "Выбор COM порта");
-        EXPECT_EQ(dialog->ComComboBox1->currentText(), "COM3");
+        EXPECT_EQ(PageUi(dialog).get<QComboBox>("ComComboBox1")->currentText(), "COM3");
         // Monitoring is stopped: nothing reaches the controller meanwhile.
         const int frames = framesNow();
 
@@ -116,7 +117,7 @@ TEST_F(PortDialog, CancelKeepsTheNameOfAFailedChoice) {
         auto* dialog = qobject_cast<PortSettingsDialog*>(m);
         ASSERT_NE(dialog, nullptr);
         EXPECT_FALSE(choose(dialog, QStringLiteral("/dev/ttyUSB9")).text.isEmpty());
-        dialog->Button2->click();
+        PageUi(dialog).get<QPushButton>("Button2")->click();
     });
     w.choosePort();
     EXPECT_EQ(w.portName(), "/dev/ttyUSB9");
@@ -209,8 +210,10 @@ TEST(PortDialogOnPty, APortHeldByAnotherProgramCannotBeChosen) {
             mb->accept();
         }
     });
-    dialog.ComComboBox1->setCurrentText(pty.path()); // typed: ptys are not listed
-    dialog.Button1->click();
+    PageUi(&dialog)
+        .get<QComboBox>("ComComboBox1")
+        ->setCurrentText(pty.path()); // typed: ptys are not listed
+    PageUi(&dialog).get<QPushButton>("Button1")->click();
     // The designed text, then what the system said.
     EXPECT_EQ(boxText, QStringLiteral("Не возможно открыть указанный COM порт, возможно он занят "
                                       "другим приложением.\n\nПорт занят другой программой."));
@@ -219,7 +222,7 @@ TEST(PortDialogOnPty, APortHeldByAnotherProgramCannotBeChosen) {
 
     holder.close();
     dialog.show();
-    dialog.Button1->click();
+    PageUi(&dialog).get<QPushButton>("Button1")->click();
     ASSERT_GE(states.count(), 1);
     EXPECT_EQ(states.last().at(0).toString(), pty.path());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);

@@ -9,6 +9,7 @@
 #include "support/app_fixture.h"
 #include "support/connection_pages_support.h"
 #include "support/real_input.h"
+#include "support/window_ui.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -310,7 +311,7 @@ TEST(ScenarioGridInTheWindow, TabAndShiftTabLeaveTheGridAtItsEnds) {
     grid->setFocus(Qt::OtherFocusReason);
     realinput::key(grid, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_FALSE(inGrid()) << "left backwards";
-    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(w.pageTree))
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(window_ui::pageTree(w)))
         << "the control before the page";
     EXPECT_EQ(grid->currentGridColumn(), 2);
     EXPECT_EQ(grid->currentGridRow(), 1);

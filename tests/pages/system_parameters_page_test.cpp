@@ -13,6 +13,7 @@
 #include "support/page_ui.h"
 #include "support/qt_print.h"
 #include "support/sim_link_harness.h"
+#include "support/window_ui.h"
 #include "widgets/select_list.h"
 
 #include <QAction>
@@ -159,7 +160,7 @@ TEST_F(SystemParametersInWindow, ThePageTurnsTheDeviceActionsOffWhileShown) {
     ASSERT_NE(page, nullptr);
     for (QAction* a : w->deviceActions())
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-    EXPECT_TRUE(w->readImeiAction->isEnabled());
+    EXPECT_TRUE(window_ui::action(w, "ReadIMEICode")->isEnabled());
     w->selectPage(1);
     for (QAction* a : w->deviceActions())
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
@@ -182,7 +183,7 @@ TEST_F(SystemParametersInWindow, ReadShowsTheControllersValuesAndEnablesProgramm
     // The page stays on screen, its actions stay off, the window is free again.
     EXPECT_EQ(w->shownPage(), 55);
     EXPECT_FALSE(w->isBusy());
-    EXPECT_FALSE(w->programAction->isEnabled());
+    EXPECT_FALSE(window_ui::action(w, "Programm")->isEnabled());
 }
 
 TEST_F(SystemParametersInWindow, FailedReadKeepsTheBytesAndProgrammingOff) {

@@ -8,6 +8,7 @@
 #include "support/app_fixture.h"
 #include "support/qt_print.h"
 #include "support/window_system_input.h"
+#include "support/window_ui.h"
 
 #include <QFile>
 #include <QHelpEvent>
@@ -41,7 +42,7 @@ TEST(TreeTooltips, CutCaptionsShowWholeOthersShowNone) {
     MainWindow w;
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    QTreeWidget* tree = w.pageTree;
+    QTreeWidget* tree = window_ui::pageTree(w);
     const QString power = "Питание, температура, индикация, контроль вскрытия";
     ASSERT_EQ(navigation::itemAt(tree, 15)->text(0), power);
     // The caption is wider than the tree: it is cut at the right.
@@ -82,12 +83,12 @@ TEST(TreeTooltipsHovered, EnglishCaptionsCutByTheTreeShowWhole) {
     TempWorkDir dir;
     ASSERT_TRUE(QFile::copy(QStringLiteral(RZN_SOURCE_DIR "/lng/en/lng.txt"), dir.path("lng.txt")));
     MainWindow w;
-    w.monitoringStartTimer->stop();
+    window_ui::monitoringStartTimer(w)->stop();
     w.show();
     w.activateWindow();
     // Qt shows tooltips in the active window only.
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    QTreeWidget* tree = w.pageTree;
+    QTreeWidget* tree = window_ui::pageTree(w);
     const QString root = navigation::itemAt(tree, 0)->text(0);
     const QString power = navigation::itemAt(tree, 15)->text(0);
     ASSERT_TRUE(root.startsWith(QStringLiteral("GSM controller RZN460-KL+T407"))) << root;

@@ -10,6 +10,7 @@
 #include "support/modal_driver.h"
 #include "support/qt_print.h"
 #include "support/sim_process.h"
+#include "support/window_ui.h"
 
 #include <QAction>
 #include <QDir>
@@ -30,7 +31,7 @@ void openFile(MainWindow& w, const QString& path) {
             QMetaObject::invokeMethod(d, "accept");
         },
         &w);
-    w.openFileAction->trigger();
+    window_ui::action(w, "FileOpen1")->trigger();
 }
 
 class UndoReplacements : public ::testing::Test {
@@ -42,8 +43,9 @@ protected:
 
 TEST_F(UndoReplacements, OpenAndStandardConfigurationComeBackStepByStep) {
     MainWindow w;
-    EXPECT_EQ(w.undoReplacementAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
-    EXPECT_FALSE(w.undoReplacementAction->isEnabled()); // nothing replaced yet
+    EXPECT_EQ(window_ui::action(w, "FileUndo1")->shortcut(),
+              QKeySequence(QStringLiteral("Ctrl+Z")));
+    EXPECT_FALSE(window_ui::action(w, "FileUndo1")->isEnabled()); // nothing replaced yet
 
     // Step 0: the working configuration with an edit on the page on screen
     // that was not stored yet.
@@ -68,7 +70,7 @@ TEST_F(UndoReplacements, OpenAndStandardConfigurationComeBackStepByStep) {
     // As the user has it: the file through the page on screen (whose store
     // rules may settle a field the file left unsettled).
     const ConfigImage step1 = w.workingConfiguration();
-    EXPECT_TRUE(w.undoReplacementAction->isEnabled());
+    EXPECT_TRUE(window_ui::action(w, "FileUndo1")->isEnabled());
 
     // A file that cannot be opened replaces nothing and keeps nothing.
     const QString bad = dir.path("bad.cnt");
@@ -82,18 +84,18 @@ TEST_F(UndoReplacements, OpenAndStandardConfigurationComeBackStepByStep) {
     EXPECT_EQ(w.replacementHistory().size(), 1u);
 
     // Step 2: the standard configuration.
-    w.newFileAction->trigger();
+    window_ui::action(w, "FileNew1")->trigger();
     EXPECT_EQ(w.replacementHistory().size(), 2u);
 
-    w.undoReplacementAction->trigger();
+    window_ui::action(w, "FileUndo1")->trigger();
     EXPECT_TRUE(w.configImage() == step1);
     EXPECT_EQ(w.statusPanelText(0), QDir::toNativeSeparators(path));
 
-    w.undoReplacementAction->trigger();
+    window_ui::action(w, "FileUndo1")->trigger();
     EXPECT_TRUE(w.configImage() == step0);
     EXPECT_EQ(w.statusPanelText(0), QStringLiteral("/work/first.cnt"));
     EXPECT_EQ(apn->text(), QStringLiteral("edited.apn")); // the page shows it again
-    EXPECT_FALSE(w.undoReplacementAction->isEnabled());
+    EXPECT_FALSE(window_ui::action(w, "FileUndo1")->isEnabled());
 
     // With nothing left, it does nothing.
     w.undoReplacement();
@@ -108,17 +110,17 @@ TEST_F(UndoReplacements, KeepsTheLatestTwentyAndWaitsWhileBusy) {
     }
     EXPECT_EQ(w.replacementHistory().size(), 20u);
     w.setBusy(true);
-    EXPECT_FALSE(w.undoReplacementAction->isEnabled());
-    EXPECT_FALSE(w.compareWithFileAction->isEnabled());
+    EXPECT_FALSE(window_ui::action(w, "FileUndo1")->isEnabled());
+    EXPECT_FALSE(window_ui::action(w, "FileCompare1")->isEnabled());
     w.undoReplacement();
     EXPECT_EQ(w.replacementHistory().size(), 20u);
     w.setBusy(false);
-    EXPECT_TRUE(w.undoReplacementAction->isEnabled());
+    EXPECT_TRUE(window_ui::action(w, "FileUndo1")->isEnabled());
     for (int i = 24; i >= 5; --i) {
-        w.undoReplacementAction->trigger();
+        window_ui::action(w, "FileUndo1")->trigger();
         EXPECT_EQ(w.configImage().u8(400), i);
     }
-    EXPECT_FALSE(w.undoReplacementAction->isEnabled());
+    EXPECT_FALSE(window_ui::action(w, "FileUndo1")->isEnabled());
 }
 
 // A read from the simulator replaces the settings; undo brings back the
@@ -130,28 +132,28 @@ TEST_F(UndoReplacements, ReadFromTheControllerComesBack) {
     auto w = std::make_unique<MainWindow>(sim.path());
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    w->monitoringStartTimer->stop();
+    window_ui::monitoringStartTimer(w)->stop();
     w->stopMonitoring();
 
     w->configImage().setU8(700, 0xA5);
     w->configImage().setU8(3000, 0x5A);
     w->setStatusPanelText(0, QStringLiteral("mine.cnt"));
     const ConfigImage before = w->configImage();
-    w->readAction->trigger();
+    window_ui::action(w, "ReadConf")->trigger();
     ASSERT_NE(w->configImage().u8(700), 0xA5);
     EXPECT_EQ(w->replacementHistory().size(), 1u);
 
-    w->monitoringStartTimer->stop();
+    window_ui::monitoringStartTimer(w)->stop();
     w->stopMonitoring();
     sim.clearLog();
-    w->undoReplacementAction->trigger();
+    window_ui::action(w, "FileUndo1")->trigger();
     EXPECT_TRUE(w->configImage() == before);
     EXPECT_EQ(w->statusPanelText(0), QStringLiteral("mine.cnt"));
     EXPECT_TRUE(sim.receivedFrames().empty());
 
     // A read that fails replaces nothing and keeps nothing.
     ASSERT_TRUE(sim.command("silent on"));
-    w->readAction->trigger();
+    window_ui::action(w, "ReadConf")->trigger();
     EXPECT_TRUE(w->configImage() == before);
     EXPECT_EQ(w->replacementHistory().size(), 0u);
 }

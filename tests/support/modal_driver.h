@@ -66,6 +66,35 @@ QPointer<QTimer> onNextDialog(std::function<void(T*)> handle, const QWidget* own
     return timer;
 }
 
+// Runs `handle` on the next visible top-level window of type T, modal or not,
+// that no handler answered yet (the factory reset's countdown is a window
+// that blocks no other). Gives up after `timeoutMs` of real time.
+template <typename T>
+QPointer<QTimer> onNextWindow(std::function<void(T*)> handle, int timeoutMs = 5000) {
+    auto* timer = new QTimer;
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, handle, clock, timeoutMs] {
+        T* found = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* t = qobject_cast<T*>(w);
+                t && w->isVisible() &&
+                !w->property(modal_driver_detail::answeredProperty()).toBool())
+                found = t;
+        if (found) {
+            timer->stop();
+            timer->deleteLater();
+            modal_driver_detail::markAnswered(found);
+            handle(found);
+        } else if (clock->elapsed() > timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start(10);
+    return timer;
+}
+
 // Stops a pending handler that is no longer wanted.
 inline void cancelPending(const QPointer<QTimer>& pending) {
     if (pending) {

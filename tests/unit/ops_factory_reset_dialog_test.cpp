@@ -2,6 +2,7 @@
 // start, each second's tick, and the three ways it ends (countdown run out,
 // controller lost by the monitoring, cancelled).
 #include "ops/factory_reset_dialog.h"
+#include "support/page_ui.h"
 #include "support/qt_print.h"
 
 #include <QLabel>
@@ -14,39 +15,41 @@ namespace {
 
 TEST(ClearConfigDialog, StartsFullWithItsTexts) {
     FactoryResetDialog d;
+    const PageUi ui(&d);
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Сброс конфигурации"));
     EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(d.windowFlags() & Qt::WindowMinMaxButtonsHint);
-    EXPECT_EQ(d.Label1->text(),
+    EXPECT_EQ(ui.get<QLabel>("Label1")->text(),
               QStringLiteral("Через указанное время будет произведен сброс параметров конфигурации "
                              "к заводским, пароль защиты конфигурации будет сброшен. Не отключайте "
                              "контроллер от PC, связь не должна прерываться, иначе процедуру "
                              "сброса придется повторить сначала."));
-    EXPECT_EQ(d.ProgressBar1->maximum(), 1800);
-    EXPECT_EQ(d.ProgressBar1->value(), 1800);
-    EXPECT_EQ(d.LabelCountDoenSec->text(), QStringLiteral("1800 Сек."));
-    EXPECT_EQ(d.Button1->text(), QStringLiteral("Отмена"));
-    EXPECT_EQ(d.Timer1->interval(), 1000);
-    EXPECT_TRUE(d.Timer1->isActive());
+    EXPECT_EQ(ui.get<QProgressBar>("ProgressBar1")->maximum(), 1800);
+    EXPECT_EQ(ui.get<QProgressBar>("ProgressBar1")->value(), 1800);
+    EXPECT_EQ(ui.get<QLabel>("LabelCountDoenSec")->text(), QStringLiteral("1800 Сек."));
+    EXPECT_EQ(ui.get<QPushButton>("Button1")->text(), QStringLiteral("Отмена"));
+    EXPECT_EQ(ui.get<QTimer>("Timer1")->interval(), 1000);
+    EXPECT_TRUE(ui.get<QTimer>("Timer1")->isActive());
     EXPECT_FALSE(d.completed());
 }
 
 TEST(ClearConfigDialog, CountsDownWhileTheControllerIsIdentifiedAndCompletesAtZero) {
     FactoryResetDialog d;
+    const PageUi ui(&d);
     d.show();
     d.controllerIdentified(true);
-    d.Timer1Timer();
-    d.Timer1Timer();
-    EXPECT_EQ(d.ProgressBar1->value(), 1798);
-    EXPECT_EQ(d.LabelCountDoenSec->text(), QStringLiteral("1798 Сек."));
+    d.tick();
+    d.tick();
+    EXPECT_EQ(ui.get<QProgressBar>("ProgressBar1")->value(), 1798);
+    EXPECT_EQ(ui.get<QLabel>("LabelCountDoenSec")->text(), QStringLiteral("1798 Сек."));
     EXPECT_TRUE(d.isVisible());
 
-    d.ProgressBar1->setValue(1);
-    d.Timer1Timer(); // 1 -> 0: not yet done
-    EXPECT_EQ(d.LabelCountDoenSec->text(), QStringLiteral("0 Сек."));
+    ui.get<QProgressBar>("ProgressBar1")->setValue(1);
+    d.tick(); // 1 -> 0: not yet done
+    EXPECT_EQ(ui.get<QLabel>("LabelCountDoenSec")->text(), QStringLiteral("0 Сек."));
     EXPECT_TRUE(d.isVisible());
     EXPECT_FALSE(d.completed());
-    d.Timer1Timer(); // at 0: completed
+    d.tick(); // at 0: completed
     EXPECT_TRUE(d.completed());
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), QDialog::Accepted);
@@ -55,46 +58,51 @@ TEST(ClearConfigDialog, CountsDownWhileTheControllerIsIdentifiedAndCompletesAtZe
 TEST(ClearConfigDialog, ClosesUncompletedWhenMonitoringLosesOrHasNotYetFoundTheController) {
     {
         FactoryResetDialog d; // a new monitoring thread has identified nothing yet
+        const PageUi ui(&d);
         d.show();
-        d.Timer1Timer();
+        d.tick();
         EXPECT_FALSE(d.isVisible());
         EXPECT_FALSE(d.completed());
-        EXPECT_EQ(d.ProgressBar1->value(), 1800);
+        EXPECT_EQ(ui.get<QProgressBar>("ProgressBar1")->value(), 1800);
     }
     {
         FactoryResetDialog d;
+        const PageUi ui(&d);
         d.show();
         d.controllerIdentified(true);
-        d.Timer1Timer();
-        d.controllerIdentified(false); // the cable is pulled
-        d.ProgressBar1->setValue(0);   // even at the very end
-        d.Timer1Timer();
+        d.tick();
+        d.controllerIdentified(false);                     // the cable is pulled
+        ui.get<QProgressBar>("ProgressBar1")->setValue(0); // even at the very end
+        d.tick();
         EXPECT_FALSE(d.isVisible());
         EXPECT_FALSE(d.completed());
         EXPECT_EQ(d.result(), QDialog::Rejected);
     }
     {
         FactoryResetDialog d; // without a monitoring thread nothing is watched
+        const PageUi ui(&d);
         d.setMonitoringRunning(false);
         d.show();
-        d.Timer1Timer();
+        d.tick();
         EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(d.ProgressBar1->value(), 1799);
+        EXPECT_EQ(ui.get<QProgressBar>("ProgressBar1")->value(), 1799);
     }
 }
 
 TEST(ClearConfigDialog, CancelEndsUncompleted) {
     FactoryResetDialog d;
+    const PageUi ui(&d);
     d.controllerIdentified(true);
-    QTimer::singleShot(0, d.Button1, &QPushButton::click);
+    QTimer::singleShot(0, ui.get<QPushButton>("Button1"), &QPushButton::click);
     EXPECT_EQ(d.exec(), QDialog::Rejected);
     EXPECT_FALSE(d.completed());
 }
 
 TEST(ClearConfigDialog, ItsOwnTimerDrivesTheCountdown) {
     FactoryResetDialog d;
+    const PageUi ui(&d);
     d.controllerIdentified(true);
-    d.ProgressBar1->setValue(1);
+    ui.get<QProgressBar>("ProgressBar1")->setValue(1);
     // Two ticks of the real timer: 1 -> 0, then completed.
     EXPECT_EQ(d.exec(), QDialog::Accepted);
     EXPECT_TRUE(d.completed());
@@ -110,8 +118,9 @@ TEST(ClearConfigDialog, TestsMayShortenTheCountdownButNothingElseDoes) {
     for (const auto& c : cases) {
         qputenv("RZN460_COUNTDOWN_SECONDS", c.value);
         FactoryResetDialog d;
-        EXPECT_EQ(d.ProgressBar1->maximum(), c.seconds) << c.value;
-        EXPECT_EQ(d.ProgressBar1->value(), c.seconds) << c.value;
+        const PageUi ui(&d);
+        EXPECT_EQ(ui.get<QProgressBar>("ProgressBar1")->maximum(), c.seconds) << c.value;
+        EXPECT_EQ(ui.get<QProgressBar>("ProgressBar1")->value(), c.seconds) << c.value;
     }
     qunsetenv("RZN460_COUNTDOWN_SECONDS");
 }

@@ -8,6 +8,8 @@ packages=(cmake ninja-build lld g++ make pkg-config qt6-base-dev qt6-base-privat
           qt6-l10n-tools qt6-tools-dev
           libgl-dev libgtest-dev fonts-dejavu-core
           qt6-qpa-plugins xvfb
+          # keys through the X server in the lost-display tests (loaded at run time)
+          libx11-6 libxtst6
           # the icons rendered from their SVG, the Debian package and its checks
           librsvg2-bin dpkg-dev desktop-file-utils appstream shared-mime-info)
 missing=()

@@ -12,6 +12,7 @@
 #include "pages/scenario_page.h"
 #include "support/app_fixture.h"
 #include "support/modal_driver.h"
+#include "support/page_ui.h"
 #include "support/qt_print.h"
 #include "support/real_input.h"
 #include "support/sim_process.h"
@@ -45,7 +46,7 @@ protected:
         w->selectPage(45);
         page = qobject_cast<ScenarioPage*>(w->page(45));
         ASSERT_NE(page, nullptr);
-        grid = page->StringGrid2;
+        grid = PageUi(page).get<ScenarioGrid>("StringGrid2");
     }
     void TearDown() override {
         w.reset();

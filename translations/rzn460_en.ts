@@ -16,20 +16,12 @@
         <translation>Sync</translation>
     </message>
     <message>
-        <source>Автоматический переход на летнее время и обратно</source>
-        <translation>Switch to daylight saving time and back automatically</translation>
-    </message>
-    <message>
         <source>По часам контроллера</source>
         <translation>Controller clock</translation>
     </message>
     <message>
         <source>По часам компьютера</source>
         <translation>Computer clock</translation>
-    </message>
-    <message>
-        <source>Часовой пояс</source>
-        <translation>Time zone</translation>
     </message>
     <message>
         <source> Состав информационного сообщения </source>
@@ -58,14 +50,6 @@
     <message>
         <source>Время</source>
         <translation>Time</translation>
-    </message>
-    <message>
-        <source>Тест</source>
-        <translation>Test</translation>
-    </message>
-    <message>
-        <source>Инфо</source>
-        <translation>Info</translation>
     </message>
     <message>
         <source>                Действие</source>
@@ -502,10 +486,6 @@
         <translation>OPEN</translation>
     </message>
     <message>
-        <source>Инверсия выхода</source>
-        <translation>Invert output</translation>
-    </message>
-    <message>
         <source>РЕЛЕ</source>
         <translation>RELAY</translation>
     </message>
@@ -529,26 +509,6 @@
         <source>ДВИГАТЕЛЬ</source>
         <translation>MOTOR</translation>
     </message>
-    <message>
-        <source>Разрешено управлять дистанционно (DTMF, SMS, DATA)</source>
-        <translation>Remote control allowed (DTMF, SMS, DATA)</translation>
-    </message>
-    <message>
-        <source>Название</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Название активного состояния</source>
-        <translation>Active state name</translation>
-    </message>
-    <message>
-        <source>Название неактивного состояния</source>
-        <translation>Inactive state name</translation>
-    </message>
-    <message>
-        <source>Тип коммутации для дистанционного управления (DTMF, SMS, DATA)</source>
-        <translation>Switching type for remote control (DTMF, SMS, DATA)</translation>
-    </message>
 </context>
 <context>
     <name>OutputWiringPicture</name>
@@ -564,24 +524,12 @@
         <translation>Key profile: 1 to 8, empty for none</translation>
     </message>
     <message>
-        <source>Код ключа TOUCH</source>
-        <translation>TOUCH key code</translation>
-    </message>
-    <message>
-        <source>Имя пользователя</source>
-        <translation>User name</translation>
-    </message>
-    <message>
         <source> О</source>
         <translation> A</translation>
     </message>
     <message>
         <source> Н</source>
         <translation> D</translation>
-    </message>
-    <message>
-        <source>Проф.</source>
-        <translation>Prof.</translation>
     </message>
     <message>
         <source>ПЕРИМЕТР1</source>
@@ -671,14 +619,6 @@
         <translation> Main power </translation>
     </message>
     <message>
-        <source>Формировать сообщение при отключении</source>
-        <translation>Report power loss</translation>
-    </message>
-    <message>
-        <source>Формировать сообщение при восстановлении</source>
-        <translation>Report power recovery</translation>
-    </message>
-    <message>
         <source> Текущее значение </source>
         <translation> Current value </translation>
     </message>
@@ -687,72 +627,12 @@
         <translation>16.5 V</translation>
     </message>
     <message>
-        <source>Время усреднения сигнала</source>
-        <translation>Signal averaging time</translation>
-    </message>
-    <message>
-        <source>Формировать сообщения не чаще</source>
-        <translation>Report at most every</translation>
-    </message>
-    <message>
-        <source>При падении питания</source>
-        <translation>On power loss</translation>
-    </message>
-    <message>
-        <source>При восстановлении питания</source>
-        <translation>On power recovery</translation>
-    </message>
-    <message>
-        <source>Отправить GPS информацию при изменении питания</source>
-        <translation>Send GPS information when the power changes</translation>
-    </message>
-    <message>
         <source> Батарея </source>
         <translation> Battery </translation>
     </message>
     <message>
-        <source>Первая граница разряда</source>
-        <translation>First discharge limit</translation>
-    </message>
-    <message>
-        <source>Вторая граница разряда</source>
-        <translation>Second discharge limit</translation>
-    </message>
-    <message>
-        <source>Формировать сообщение при разряде до первой границы</source>
-        <translation>Report discharge to the first limit</translation>
-    </message>
-    <message>
-        <source>Формировать сообщение при разряде до второй границы</source>
-        <translation>Report discharge to the second limit</translation>
-    </message>
-    <message>
-        <source>При разряде до 1-й границы</source>
-        <translation>At the 1st limit</translation>
-    </message>
-    <message>
-        <source>При разряде до 2-й границы</source>
-        <translation>At the 2nd limit</translation>
-    </message>
-    <message>
-        <source>Отправить GPS информацию при разряде батареи</source>
-        <translation>Send GPS information on battery discharge</translation>
-    </message>
-    <message>
         <source> Индикация </source>
         <translation> Indication </translation>
-    </message>
-    <message>
-        <source>Показывать прошедшую активность входов вспышками</source>
-        <translation>Show past input activity by flashes</translation>
-    </message>
-    <message>
-        <source>Выключить индикаторы In1-In8 при закрытом корпусе</source>
-        <translation>Turn off indicators In1-In8 while the case is closed</translation>
-    </message>
-    <message>
-        <source>Показывать активность входов на ArmOut в реж. ОХРАНА</source>
-        <translation>Show input activity on ArmOut in ARMED mode</translation>
     </message>
     <message>
         <source> Температура системной платы </source>
@@ -763,40 +643,8 @@
         <translation>Current value</translation>
     </message>
     <message>
-        <source>Оповещать о выходе температуры за указанные пределы</source>
-        <translation>Report temperature outside the limits</translation>
-    </message>
-    <message>
-        <source>Верхняя граница оповещения</source>
-        <translation>Upper notification limit</translation>
-    </message>
-    <message>
-        <source>Нижняя граница оповещения</source>
-        <translation>Lower notification limit</translation>
-    </message>
-    <message>
-        <source>При превышении</source>
-        <translation>Above</translation>
-    </message>
-    <message>
-        <source>При падении ниже</source>
-        <translation>Below</translation>
-    </message>
-    <message>
         <source> Датчик вскрытия корпуса </source>
         <translation> Case tamper sensor </translation>
-    </message>
-    <message>
-        <source>Оповещать о вскрытии корпуса устройства</source>
-        <translation>Report opening of the device case</translation>
-    </message>
-    <message>
-        <source>При вскрытии устройства</source>
-        <translation>On opening</translation>
-    </message>
-    <message>
-        <source>Инверсия</source>
-        <translation>Invert</translation>
     </message>
 </context>
 <context>
@@ -811,10 +659,6 @@
     <message>
         <source> Воздействие на реле / выходы </source>
         <translation> Relays / outputs </translation>
-    </message>
-    <message>
-        <source>Название профиля</source>
-        <translation>Profile name</translation>
     </message>
     <message>
         <source> Границы тревожной зоны </source>

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 using form::make;
+using schema::shownCaption;
 
 namespace {
 
@@ -38,113 +39,112 @@ ClockPage::ClockPage(const UiTexts& texts, QWidget* parent)
     : Page(QStringLiteral("Panel2"), texts, parent),
       pcClock_([] { return QDateTime::currentDateTime(); }) {
     // The clocks, the time zone and summer time.
-    GroupBox8 = form::group("GroupBox8", tr(" Текущее время и дата "));
-    MaskEditContrCurTime = make<MaskEdit>("MaskEditContrCurTime", QString::fromLatin1(kClockMask));
-    MaskEditPCCurTime = make<MaskEdit>("MaskEditPCCurTime", QString::fromLatin1(kClockMask));
-    MaskEditPCCurTime->setReadOnly(true);
-    const int clockWidth = form::editWidth(MaskEditContrCurTime, 17, QLatin1Char('0'));
-    MaskEditContrCurTime->setFixedWidth(clockWidth);
-    MaskEditPCCurTime->setFixedWidth(clockWidth);
-    Button2 = make<QPushButton>("Button2", tr("Установить"));
-    Button3 = make<QPushButton>("Button3", tr("Синхро."));
+    QGroupBox* clockGroup = form::group("GroupBox8", tr(" Текущее время и дата "));
+    controllerTimeEdit_ = make<MaskEdit>("MaskEditContrCurTime", QString::fromLatin1(kClockMask));
+    pcTimeEdit_ = make<MaskEdit>("MaskEditPCCurTime", QString::fromLatin1(kClockMask));
+    pcTimeEdit_->setReadOnly(true);
+    const int clockWidth = form::editWidth(controllerTimeEdit_, 17, QLatin1Char('0'));
+    controllerTimeEdit_->setFixedWidth(clockWidth);
+    pcTimeEdit_->setFixedWidth(clockWidth);
+    setTimeButton_ = make<QPushButton>("Button2", tr("Установить"));
+    syncButton_ = make<QPushButton>("Button3", tr("Синхро."));
     // Room for a result of three lines is kept, so that a result coming or
     // going moves nothing below it.
-    LabelClockResult = form::label("LabelClockResult", "");
-    LabelClockResult->setWordWrap(true);
-    LabelClockResult->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    LabelClockResult->setFixedHeight(3 * LabelClockResult->fontMetrics().lineSpacing());
-    LabelClockResult->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ComboBoxTimeZone =
-        make<SelectList>("ComboBoxTimeZone", schema::shown(schema::lists::timeZones()));
-    form::fitToItems(ComboBoxTimeZone);
-    CheckBoxDSTEnable = make<QCheckBox>("CheckBoxDSTEnable",
-                                        tr("Автоматический переход на летнее время и обратно"));
-    auto* clocks = new QGridLayout(GroupBox8);
+    clockResultLabel_ = form::label("LabelClockResult", "");
+    clockResultLabel_->setWordWrap(true);
+    clockResultLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    clockResultLabel_->setFixedHeight(3 * clockResultLabel_->fontMetrics().lineSpacing());
+    clockResultLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    timeZoneList_ = make<SelectList>("ComboBoxTimeZone", schema::shown(schema::lists::timeZones()));
+    form::fitToItems(timeZoneList_);
+    summerTimeBox_ = make<QCheckBox>("CheckBoxDSTEnable", shownCaption(schema::clock::dstEnable));
+    auto* clocks = new QGridLayout(clockGroup);
     form::groupSpacing(clocks);
     clocks->addWidget(form::label("Label16", tr("По часам контроллера")), 0, 0);
-    clocks->addWidget(MaskEditContrCurTime, 0, 1);
-    clocks->addWidget(Button2, 0, 2);
+    clocks->addWidget(controllerTimeEdit_, 0, 1);
+    clocks->addWidget(setTimeButton_, 0, 2);
     clocks->addWidget(form::label("Label28", tr("По часам компьютера")), 1, 0);
-    clocks->addWidget(MaskEditPCCurTime, 1, 1);
-    clocks->addWidget(Button3, 1, 2);
+    clocks->addWidget(pcTimeEdit_, 1, 1);
+    clocks->addWidget(syncButton_, 1, 2);
     auto* zone = new QHBoxLayout;
-    zone->addWidget(form::label("Label130", tr("Часовой пояс")));
-    zone->addWidget(ComboBoxTimeZone);
+    QLabel* zoneCaption = form::label("Label130", shownCaption(schema::clock::timeZone));
+    zoneCaption->setBuddy(timeZoneList_);
+    zone->addWidget(zoneCaption);
+    zone->addWidget(timeZoneList_);
     zone->addStretch();
     clocks->addLayout(zone, 2, 0, 1, 3);
-    clocks->addWidget(CheckBoxDSTEnable, 3, 0, 1, 3);
-    clocks->addWidget(LabelClockResult, 4, 0, 1, 3);
+    clocks->addWidget(summerTimeBox_, 3, 0, 1, 3);
+    clocks->addWidget(clockResultLabel_, 4, 0, 1, 3);
     clocks->setColumnStretch(3, 1);
 
     // What the information message reports: the inputs and then the relays
     // and outputs, four to a row.
-    GroupBoxInfoMsgContent =
+    QGroupBox* infoGroup =
         form::group("GroupBoxInfoMsgContent", tr(" Состав информационного сообщения "));
-    auto* info = new QGridLayout(GroupBoxInfoMsgContent);
+    auto* info = new QGridLayout(infoGroup);
     form::groupSpacing(info);
     info->setHorizontalSpacing(8);
     for (int n = 0; n < 16; ++n) {
-        CheckBoxInfoIn[std::size_t(n)] =
+        infoInputBoxes_[std::size_t(n)] =
             denseBox(QStringLiteral("CheckBoxInfoIn%1").arg(n + 1), tr("Вх. %1").arg(n + 1));
-        info->addWidget(CheckBoxInfoIn[std::size_t(n)], n / 4, n % 4);
+        info->addWidget(infoInputBoxes_[std::size_t(n)], n / 4, n % 4);
     }
     const QStringList& outputs = schema::shown(schema::lists::infoOutputNames());
     for (int n = 0; n < 7; ++n) {
-        CheckBoxInfoR[std::size_t(n)] =
+        infoOutputBoxes_[std::size_t(n)] =
             denseBox(QStringLiteral("CheckBoxInfoR%1").arg(n + 1), outputs.at(n));
-        info->addWidget(CheckBoxInfoR[std::size_t(n)], 4 + n / 4, n % 4);
+        info->addWidget(infoOutputBoxes_[std::size_t(n)], 4 + n / 4, n % 4);
     }
     info->setRowStretch(6, 1);
 
     // The scheduler.
-    GroupBox3 = form::group("GroupBox3", tr(" Планировщик задач "));
+    QGroupBox* taskGroup = form::group("GroupBox3", tr(" Планировщик задач "));
     buildGrid();
-    auto* tasks = new QHBoxLayout(GroupBox3);
+    auto* tasks = new QHBoxLayout(taskGroup);
     form::groupSpacing(tasks);
-    tasks->addWidget(StringGrid3);
+    tasks->addWidget(taskGrid_);
     tasks->addStretch();
 
     auto* top = form::pageLayout(this);
     top->addWidget(makeTitle(QStringLiteral("Label5")));
     auto* upper = new QHBoxLayout;
     upper->setSpacing(6);
-    upper->addWidget(GroupBox8, 0);
-    upper->addWidget(GroupBoxInfoMsgContent, 0);
+    upper->addWidget(clockGroup, 0);
+    upper->addWidget(infoGroup, 0);
     upper->addStretch(1);
     top->addLayout(upper);
-    top->addWidget(GroupBox3);
+    top->addWidget(taskGroup);
     top->addStretch(1);
 
-    std::vector<QWidget*> chain = {MaskEditContrCurTime, Button2,
-                                   MaskEditPCCurTime,    Button3,
-                                   ComboBoxTimeZone,     CheckBoxDSTEnable};
-    chain.insert(chain.end(), CheckBoxInfoIn.begin(), CheckBoxInfoIn.end());
-    chain.insert(chain.end(), CheckBoxInfoR.begin(), CheckBoxInfoR.end());
+    std::vector<QWidget*> chain = {controllerTimeEdit_, setTimeButton_, pcTimeEdit_,
+                                   syncButton_,         timeZoneList_,  summerTimeBox_};
+    chain.insert(chain.end(), infoInputBoxes_.begin(), infoInputBoxes_.end());
+    chain.insert(chain.end(), infoOutputBoxes_.begin(), infoOutputBoxes_.end());
     // The grid is one stop of the window's chain: Tab runs through its
     // cells itself and leaves it at either end.
-    chain.push_back(StringGrid3);
+    chain.push_back(taskGrid_);
     form::setTabChain(chain);
 
-    MaskEditContrCurTime->installEventFilter(this);
-    connect(MaskEditContrCurTime, &LineEdit::exited, this, &ClockPage::MaskEditContrCurTimeExit);
-    connect(MaskEditContrCurTime, &QLineEdit::textEdited, this, [this] { timeTyped_ = true; });
+    controllerTimeEdit_->installEventFilter(this);
+    connect(controllerTimeEdit_, &LineEdit::exited, this, &ClockPage::controllerTimeLeft);
+    connect(controllerTimeEdit_, &QLineEdit::textEdited, this, [this] { timeTyped_ = true; });
     // "Установить" acts when pressed: by then the time field has been left
     // and has handed over its text.
-    connect(Button2, &QPushButton::pressed, this, &ClockPage::Button2MouseDown);
-    connect(Button3, &QPushButton::clicked, this, &ClockPage::Button3Click);
+    connect(setTimeButton_, &QPushButton::pressed, this, &ClockPage::sendTypedTime);
+    connect(syncButton_, &QPushButton::clicked, this, &ClockPage::sendPcTime);
 
     namespace c = schema::clock;
-    fields_.bind(ComboBoxTimeZone, c::timeZone); // stored as index - 12 by its map
-    fields_.bind(CheckBoxDSTEnable, c::dstEnable);
-    fields_.bindEach(CheckBoxInfoIn, c::infoInputs);
-    fields_.bindEach(CheckBoxInfoR, c::infoOutputs);
+    fields_.bind(timeZoneList_, c::timeZone); // stored as index - 12 by its map
+    fields_.bind(summerTimeBox_, c::dstEnable);
+    fields_.bindEach(infoInputBoxes_, c::infoInputs);
+    fields_.bindEach(infoOutputBoxes_, c::infoOutputs);
     fields_.custom(c::infoCleared);
     for (int row = 0; row < kTasks; ++row) {
-        fields_.bindTick(StringGrid3, row, kEnabledColumn, c::enabled, 0, row);
+        fields_.bindTick(taskGrid_, row, kEnabledColumn, c::enabled, 0, row);
         for (int day = 0; day < 7; ++day)
-            fields_.bindTick(StringGrid3, row, kMondayColumn + day, c::weekdays, day, row);
-        fields_.bindTick(StringGrid3, row, kTestColumn, c::test, 0, row);
-        fields_.bindTick(StringGrid3, row, kInfoColumn, c::info, 0, row);
+            fields_.bindTick(taskGrid_, row, kMondayColumn + day, c::weekdays, day, row);
+        fields_.bindTick(taskGrid_, row, kTestColumn, c::test, 0, row);
+        fields_.bindTick(taskGrid_, row, kInfoColumn, c::info, 0, row);
     }
     // The page's own rules (clock_tasks.cpp): the time cell, the action and
     // its parameters, and the bits a store clears.
@@ -164,9 +164,9 @@ void ClockPage::prepare(int pageIndex) {
     // controller, which this tool always offers; the group's layout sizes it
     // to show them.
     for (int n = 4; n < 16; ++n)
-        CheckBoxInfoIn[std::size_t(n)]->show();
+        infoInputBoxes_[std::size_t(n)]->show();
     for (int n = 4; n < 7; ++n)
-        CheckBoxInfoR[std::size_t(n)]->show();
+        infoOutputBoxes_[std::size_t(n)]->show();
 }
 
 void ClockPage::storePage(ConfigImage& image, int pageIndex) {
@@ -186,66 +186,66 @@ void ClockPage::loadPage(ConfigImage& image, int pageIndex) {
 }
 
 void ClockPage::showPcTime(const QDateTime& now) {
-    MaskEditPCCurTime->setMaskedText(PcTimeText(now));
+    pcTimeEdit_->setMaskedText(PcTimeText(now));
 }
 
 void ClockPage::showControllerTime(const std::array<std::uint8_t, 6>& clock) {
-    if (!EditingControllerTime)
-        MaskEditContrCurTime->setMaskedText(ControllerTimeText(clock));
+    if (!editingControllerTime_)
+        controllerTimeEdit_->setMaskedText(ControllerTimeText(clock));
 }
 
 bool ClockPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == MaskEditContrCurTime && event->type() == QEvent::FocusIn)
-        MaskEditContrCurTimeEnter();
+    if (watched == controllerTimeEdit_ && event->type() == QEvent::FocusIn)
+        controllerTimeEntered();
     return Page::eventFilter(watched, event);
 }
 
-void ClockPage::MaskEditContrCurTimeEnter() {
-    EditingControllerTime = true;
+void ClockPage::controllerTimeEntered() {
+    editingControllerTime_ = true;
     // A time to set is what the user types now; the text the monitoring
     // put into the field is none.
     timeTyped_ = false;
-    TimeToSet.clear();
+    timeToSet_.clear();
 }
 
-void ClockPage::MaskEditContrCurTimeExit() {
+void ClockPage::controllerTimeLeft() {
     if (timeTyped_) {
-        TimeToSet = MaskEditContrCurTime->maskedText();
+        timeToSet_ = controllerTimeEdit_->maskedText();
         // A day, month or hour typed without its leading zero shows as meant.
-        const clocktime::ControllerTime typed = clocktime::CheckControllerTime(TimeToSet);
+        const clocktime::ControllerTime typed = clocktime::CheckControllerTime(timeToSet_);
         if (typed.fault == clocktime::TimeFault::None) {
-            TimeToSet = ControllerTimeText(typed.clock);
-            MaskEditContrCurTime->setMaskedText(TimeToSet);
+            timeToSet_ = ControllerTimeText(typed.clock);
+            controllerTimeEdit_->setMaskedText(timeToSet_);
         }
     }
     timeTyped_ = false;
-    EditingControllerTime = false;
+    editingControllerTime_ = false;
 }
 
-void ClockPage::Button2MouseDown() {
+void ClockPage::sendTypedTime() {
     // The button acts on the press; what follows (a message box, the wait
     // for the controller) swallows the release, so it is let up here.
-    Button2->setDown(false);
-    if (TimeToSet.isEmpty()) {
+    setTimeButton_->setDown(false);
+    if (timeToSet_.isEmpty()) {
         QMessageBox::warning(this, clocktime::SetTimeCaption(), clocktime::NothingTypedMessage(),
                              QMessageBox::Ok);
         return;
     }
     // The whole date and time is checked (days of the month, leap years,
     // seconds); an incomplete or impossible time is refused and not sent.
-    const clocktime::ControllerTime typed = clocktime::CheckControllerTime(TimeToSet);
+    const clocktime::ControllerTime typed = clocktime::CheckControllerTime(timeToSet_);
     if (typed.fault != clocktime::TimeFault::None) {
-        TimeToSet.clear();
+        timeToSet_.clear();
         QMessageBox::warning(this, clocktime::SetTimeCaption(),
                              clocktime::TimeFaultMessage(typed.fault), QMessageBox::Ok);
         return;
     }
     const clocktime::ClockBytes clock = typed.clock;
     if (sendClock([clock] { return clock; }).reached)
-        TimeToSet.clear();
+        timeToSet_.clear();
 }
 
-void ClockPage::Button3Click() {
+void ClockPage::sendPcTime() {
     // The PC clock at the moment of sending, not the field's text, which is
     // as old as the last polling cycle (or empty).
     sendClock([this] { return clocktime::ClockBytesOf(pcClock_()); });
@@ -262,8 +262,8 @@ ClockPage::sendClock(const std::function<clocktime::ClockBytes()>& clockAtSendin
 
 void ClockPage::showClockResult(const ClockResult& result) {
     if (result.done)
-        showStatusText(LabelClockResult, tr("Время установлено"), StatusColour::Success);
+        showStatusText(clockResultLabel_, tr("Время установлено"), StatusColour::Success);
     else
-        showStatusText(LabelClockResult, tr("Время не установлено: ") + result.text,
+        showStatusText(clockResultLabel_, tr("Время не установлено: ") + result.text,
                        StatusColour::Error);
 }

@@ -2,7 +2,7 @@
 // Page 14, "Часы, планировщик задач": the controller clock shown live next to
 // the PC clock, set by hand ("Установить") or from the PC ("Синхро."); the
 // time zone and summer time; what the information message reports; and the
-// eight scheduler tasks in the grid StringGrid3.
+// eight scheduler tasks in the grid taskGrid_.
 #include "pages/clock_time_check.h"
 #include "pages/field_bindings.h"
 #include "pages/page.h"
@@ -35,7 +35,7 @@ public:
     // ClockLiveView.
     void showPcTime(const QDateTime& now) override;
     void showControllerTime(const std::array<std::uint8_t, 6>& clock) override;
-    bool editingControllerTime() const override { return EditingControllerTime; }
+    bool editingControllerTime() const override { return editingControllerTime_; }
 
     // What a clock command came to: whether it reached the controller (the
     // command was sent), whether the controller took it, and the text that
@@ -66,44 +66,16 @@ public:
     };
     static constexpr int kTasks = 8;
     // Why a typed task time is refused: its allowed range.
-    static QString TaskTimeRangeText();
+    static QString taskTimeRangeText();
 
-    QGroupBox* GroupBox8;
-    MaskEdit* MaskEditContrCurTime;
-    MaskEdit* MaskEditPCCurTime;
-    QPushButton* Button2;
-    QPushButton* Button3;
-    // The outcome of the last clock command, kept until the next one: a
-    // failure must not vanish with the next status text of the monitoring.
-    QLabel* LabelClockResult;
-    SelectList* ComboBoxTimeZone;
-    QCheckBox* CheckBoxDSTEnable;
-
-    QGroupBox* GroupBoxInfoMsgContent;
-    std::array<QCheckBox*, 16> CheckBoxInfoIn{}; // CheckBoxInfoIn1 .. CheckBoxInfoIn16
-    std::array<QCheckBox*, 7> CheckBoxInfoR{};   // CheckBoxInfoR1 .. CheckBoxInfoR7
-
-    QGroupBox* GroupBox3;
-    ControlGrid* StringGrid3;
-
-    // The controller time the user typed, taken when the field is left after
-    // typing; empty when nothing was typed since the field was entered.
-    QString TimeToSet;
-    // True while the user edits MaskEditContrCurTime: the monitoring leaves
-    // the field alone. Read on the UI thread only (the monitoring asks).
-    bool EditingControllerTime = false;
-
-public slots:
-    // A task's action list changed (chosen by the user, or run by the load
-    // after it set the list): refill, show or hide the row's parameter list
-    // and select its first item.
-    void ComboBoxActionGrChange(int row);
-    void MaskEditContrCurTimeEnter();
-    void MaskEditContrCurTimeExit();
-    // "Установить": check the typed time and send it.
-    void Button2MouseDown();
-    // "Синхро.": send the PC clock.
-    void Button3Click();
+    // The controller time the "Установить" button sends: typed by
+    // the user and taken when the field was left; empty when nothing was
+    // typed since the field was entered.
+    const QString& timeToSet() const { return timeToSet_; }
+    void setTimeToSet(const QString& time) { timeToSet_ = time; }
+    // "Установить": check the time to set and send it. The button runs it
+    // when pressed.
+    void sendTypedTime();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -112,10 +84,35 @@ private:
     void buildGrid();
     void storeTask(ConfigImage& image, int row) const;
     void loadTask(const ConfigImage& image, int row);
+    // A task's action list changed (chosen by the user, or run by the load
+    // after it set the list): refill, show or hide the row's parameter list
+    // and select its first item.
+    void taskActionChosen(int row);
+    void controllerTimeEntered();
+    void controllerTimeLeft();
+    // "Синхро.": send the PC clock.
+    void sendPcTime();
     // Sends through the window and shows what came of it.
     ClockResult sendClock(const std::function<clocktime::ClockBytes()>& clockAtSending);
     void showClockResult(const ClockResult& result);
 
+    MaskEdit* controllerTimeEdit_;
+    MaskEdit* pcTimeEdit_;
+    QPushButton* setTimeButton_;
+    QPushButton* syncButton_;
+    // The outcome of the last clock command, kept until the next one: a
+    // failure must not vanish with the next status text of the monitoring.
+    QLabel* clockResultLabel_;
+    SelectList* timeZoneList_;
+    QCheckBox* summerTimeBox_;
+    std::array<QCheckBox*, 16> infoInputBoxes_{}; // "CheckBoxInfoIn1" .. "CheckBoxInfoIn16"
+    std::array<QCheckBox*, 7> infoOutputBoxes_{}; // "CheckBoxInfoR1" .. "CheckBoxInfoR7"
+    ControlGrid* taskGrid_;
+
+    QString timeToSet_;
+    // True while the user edits the controller time: the monitoring leaves
+    // the field alone. Read on the UI thread only (the monitoring asks).
+    bool editingControllerTime_ = false;
     FieldBindings fields_;
     ClockSender sender_;
     bool timeTyped_ = false; // the user typed into the controller time

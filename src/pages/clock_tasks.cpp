@@ -36,7 +36,7 @@ schema::FieldAt taskField(const schema::Field& field, int row) {
 
 } // namespace
 
-QString ClockPage::TaskTimeRangeText() {
+QString ClockPage::taskTimeRangeText() {
     return tr("Время задачи: часы от 00 до 23, минуты от 00 до 59");
 }
 
@@ -49,35 +49,35 @@ void ClockPage::buildGrid() {
     };
     for (const QString& day : schema::shown(schema::lists::weekdays()))
         columns.push_back({day, 20, Cell::Check});
-    columns.push_back({tr("Тест"), 40, Cell::Check});
-    columns.push_back({tr("Инфо"), 40, Cell::Check});
+    columns.push_back({schema::shownCaption(c::test), 40, Cell::Check});
+    columns.push_back({schema::shownCaption(c::info), 40, Cell::Check});
     columns.push_back({tr("                Действие"), 180, Cell::List,
                        schema::shown(schema::lists::taskActions())});
     columns.push_back(
         {tr("  Доп. параметр"), 120, Cell::List, schema::shown(schema::lists::outputActions())});
 
-    StringGrid3 = new ControlGrid(std::move(columns), kTasks, kRowHeight);
-    StringGrid3->setObjectName(QStringLiteral("StringGrid3"));
+    taskGrid_ = new ControlGrid(std::move(columns), kTasks, kRowHeight);
+    taskGrid_->setObjectName(QStringLiteral("StringGrid3"));
     // The parameter list shows the perimeters or the output actions.
-    StringGrid3->fitListColumn(kParameterColumn, {schema::shown(schema::lists::taskPerimeters()),
-                                                  schema::shown(schema::lists::outputActions())});
-    StringGrid3->showAllRows();
+    taskGrid_->fitListColumn(kParameterColumn, {schema::shown(schema::lists::taskPerimeters()),
+                                                schema::shown(schema::lists::outputActions())});
+    taskGrid_->showAllRows();
     // An edited task time is taken only when complete and within 00:00..23:59.
-    StringGrid3->setTextCheck(kTimeColumn, [](const QString& text) {
-        return clocktime::ParseTaskTime(text) ? QString() : TaskTimeRangeText();
+    taskGrid_->setTextCheck(kTimeColumn, [](const QString& text) {
+        return clocktime::ParseTaskTime(text) ? QString() : taskTimeRangeText();
     });
     for (int row = 0; row < kTasks; ++row)
-        StringGrid3->setListShown(row, kParameterColumn, false);
-    connect(StringGrid3, &ControlGrid::listActivated, this, [this](int row, int column, int) {
+        taskGrid_->setListShown(row, kParameterColumn, false);
+    connect(taskGrid_, &ControlGrid::listActivated, this, [this](int row, int column, int) {
         if (column == kActionColumn)
-            ComboBoxActionGrChange(row);
+            taskActionChosen(row);
     });
 }
 
-void ClockPage::ComboBoxActionGrChange(int row) {
+void ClockPage::taskActionChosen(int row) {
     hiddenParameter_[std::size_t(row)].reset();
-    const int a = StringGrid3->listIndex(row, kActionColumn);
-    ControlGrid* grid = StringGrid3;
+    const int a = taskGrid_->listIndex(row, kActionColumn);
+    ControlGrid* grid = taskGrid_;
     if (a == 1 || a == 2) {
         grid->setListItems(row, kParameterColumn, schema::shown(schema::lists::taskPerimeters()));
         grid->setListShown(row, kParameterColumn, true);
@@ -95,14 +95,14 @@ void ClockPage::storeTask(ConfigImage& image, int row) const {
     schema::setRaw(image, taskField(c::enabledCleared, row), 0);
 
     // The time cell holds a kept text: typed and valid, or as loaded.
-    const QString time = StringGrid3->cellText(row, kTimeColumn);
+    const QString time = taskGrid_->cellText(row, kTimeColumn);
     schema::setRaw(image, taskField(c::hour, row), twoDigitsOr0(time, 0));
     schema::setRaw(image, taskField(c::minute, row), twoDigitsOr0(time, 3));
 
     // The action: a kind, and parameters by kind. A parameter list without a
     // selection stores 0xFF.
-    const int a = std::max(0, StringGrid3->listIndex(row, kActionColumn));
-    const int p = StringGrid3->listIndex(row, kParameterColumn);
+    const int a = std::max(0, taskGrid_->listIndex(row, kActionColumn));
+    const int p = taskGrid_->listIndex(row, kParameterColumn);
     const unsigned pByte = p < 0 ? 0xFFu : unsigned(p);
     const schema::FieldAt kind = taskField(c::action, row);
     const schema::FieldAt param = taskField(c::parameter, row);
@@ -124,10 +124,10 @@ void ClockPage::storeTask(ConfigImage& image, int row) const {
 void ClockPage::loadTask(const ConfigImage& image, int row) {
     const unsigned hour = schema::raw(image, taskField(c::hour, row));
     const unsigned minute = schema::raw(image, taskField(c::minute, row));
-    StringGrid3->setCellText(row, kTimeColumn,
-                             QStringLiteral("%1:%2")
-                                 .arg(hour, 2, 10, QLatin1Char('0'))
-                                 .arg(minute, 2, 10, QLatin1Char('0')));
+    taskGrid_->setCellText(row, kTimeColumn,
+                           QStringLiteral("%1:%2")
+                               .arg(hour, 2, 10, QLatin1Char('0'))
+                               .arg(minute, 2, 10, QLatin1Char('0')));
 
     // The action list first, then its refill, then the parameter list.
     const unsigned b = image.u8(taskField(c::action, row).byte());
@@ -147,13 +147,13 @@ void ClockPage::loadTask(const ConfigImage& image, int row) {
     }
     // Kinds above 4, and parameters that name no item of the action list,
     // load as "Нет действия".
-    if (a >= StringGrid3->listItems(row, kActionColumn).size()) {
+    if (a >= taskGrid_->listItems(row, kActionColumn).size()) {
         a = 0;
         p = 0;
     }
-    StringGrid3->setListIndex(row, kActionColumn, a);
-    ComboBoxActionGrChange(row);
-    StringGrid3->setListIndex(row, kParameterColumn, int(p));
+    taskGrid_->setListIndex(row, kActionColumn, a);
+    taskActionChosen(row);
+    taskGrid_->setListIndex(row, kParameterColumn, int(p));
     // Without an action the parameter list is hidden, and what it would
     // select depends on the items an earlier action left in it: the byte
     // stays as it is.

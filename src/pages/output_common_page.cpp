@@ -8,14 +8,14 @@ OutputCommonPage::OutputCommonPage(const UiTexts& texts, QWidget* parent)
     auto* top = form::pageLayout(this);
     top->addWidget(makeTitle(QStringLiteral("Label1")));
     // Hidden in the window design; the page entry shows it.
-    ImageRZN460OutsTB407 = form::make<OutputWiringPicture>("ImageRZN460OutsTB407");
-    ImageRZN460OutsTB407->hide();
+    wiringPicture_ = form::make<OutputWiringPicture>("ImageRZN460OutsTB407");
+    wiringPicture_->hide();
     top->addSpacing(8);
-    top->addWidget(ImageRZN460OutsTB407);
+    top->addWidget(wiringPicture_);
     top->addStretch(1);
 }
 
 void OutputCommonPage::prepare(int pageIndex) {
     (void)pageIndex;
-    ImageRZN460OutsTB407->show();
+    wiringPicture_->show();
 }

@@ -12,5 +12,6 @@ public:
 
     void prepare(int pageIndex) override;
 
-    OutputWiringPicture* ImageRZN460OutsTB407;
+private:
+    OutputWiringPicture* wiringPicture_;
 };

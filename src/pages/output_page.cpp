@@ -20,6 +20,7 @@
 #include <array>
 
 using form::make;
+using schema::shownCaption;
 
 namespace {
 
@@ -57,10 +58,14 @@ void showColumns(QPlainTextEdit* memo, const QStringList& lines) {
     memo->setPlainText(rows.join(QLatin1Char('\n')));
 }
 
-void addCaptionRow(QGridLayout* grid, const char* name, const QString& caption, QWidget* control) {
+// "caption  list" as the next row of `grid`: the caption of `field`, the
+// field's edit in the list its buddy.
+void addNameRow(QGridLayout* grid, const char* name, const schema::Field& field, NameList* list) {
     const int row = grid->rowCount();
-    grid->addWidget(form::label(name, caption), row, 0);
-    grid->addWidget(control, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel* caption = form::label(name, shownCaption(field));
+    caption->setBuddy(list->edit());
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(list, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 } // namespace
@@ -70,65 +75,64 @@ OutputPage::OutputPage(const UiTexts& texts, QWidget* parent)
     // Suggestions in the window's language; one its translation repeats is offered once.
     QStringList states{tr("ВКЛ"), tr("ВЫКЛ"), tr("ЗАКРЫТ"), tr("ОТКРЫТ"), "ON", "OFF"};
     states.removeDuplicates();
-    CheckBoxReleEn = make<QCheckBox>("CheckBoxReleEn", texts.EnabledWords.value(0));
-    CheckBoxReleInversion = make<QCheckBox>("CheckBoxReleInversion", tr("Инверсия выхода"));
-    ComboBoxReleName = make<NameList>("ComboBoxReleName",
-                                      QStringList{tr("РЕЛЕ"), tr("ОБОГРЕВАТЕЛЬ"), tr("ЛАМПА"),
-                                                  tr("ЗАМОК"), tr("НАСОС"), tr("ДВИГАТЕЛЬ")},
-                                      kNameLength);
-    ComboBoxReleNameAct = make<NameList>("ComboBoxReleNameAct", states, kNameLength);
-    ComboBoxReleNameDeact = make<NameList>("ComboBoxReleNameDeact", states, kNameLength);
-    for (NameList* list : {ComboBoxReleName, ComboBoxReleNameAct, ComboBoxReleNameDeact})
+    // Not the field's caption: the window's own words, "Разрешено" for a relay
+    // and "Разрешен" for an output (set on each load).
+    enabledBox_ = make<QCheckBox>("CheckBoxReleEn", texts.EnabledWords.value(0));
+    invertedBox_ = make<QCheckBox>("CheckBoxReleInversion", shownCaption(out::inverted));
+    nameList_ = make<NameList>("ComboBoxReleName",
+                               QStringList{tr("РЕЛЕ"), tr("ОБОГРЕВАТЕЛЬ"), tr("ЛАМПА"), tr("ЗАМОК"),
+                                           tr("НАСОС"), tr("ДВИГАТЕЛЬ")},
+                               kNameLength);
+    activeNameList_ = make<NameList>("ComboBoxReleNameAct", states, kNameLength);
+    inactiveNameList_ = make<NameList>("ComboBoxReleNameDeact", states, kNameLength);
+    for (NameList* list : {nameList_, activeNameList_, inactiveNameList_})
         list->setFixedWidth(form::editWidth(list->edit(), kNameLength, QChar(u'Н')) + 24);
-    CheckBoxRemoteControlEn = make<QCheckBox>(
-        "CheckBoxRemoteControlEn", tr("Разрешено управлять дистанционно (DTMF, SMS, DATA)"));
-    ComboBoxCommType =
+    remoteControlBox_ =
+        make<QCheckBox>("CheckBoxRemoteControlEn", shownCaption(out::remoteControl));
+    switchingTypeList_ =
         make<SelectList>("ComboBoxCommType", schema::shown(schema::lists::outputSwitchingTypes()));
-    form::fitToItems(ComboBoxCommType);
+    form::fitToItems(switchingTypeList_);
 
-    GroupBoxRsOutsStimulus =
-        form::group("GroupBoxRsOutsStimulus", texts.OutputEventsCaptions.value(0));
-    MemoRsOutsStimulus = make<QPlainTextEdit>("MemoRsOutsStimulus");
-    MemoRsOutsStimulus->setReadOnly(true);
-    MemoRsOutsStimulus->setLineWrapMode(QPlainTextEdit::NoWrap);
-    auto* memoLayout = new QVBoxLayout(GroupBoxRsOutsStimulus);
+    eventsGroup_ = form::group("GroupBoxRsOutsStimulus", texts.OutputEventsCaptions.value(0));
+    eventsText_ = make<QPlainTextEdit>("MemoRsOutsStimulus");
+    eventsText_->setReadOnly(true);
+    eventsText_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto* memoLayout = new QVBoxLayout(eventsGroup_);
     form::groupSpacing(memoLayout);
-    memoLayout->addWidget(MemoRsOutsStimulus);
+    memoLayout->addWidget(eventsText_);
 
     auto* names = new QGridLayout;
     names->setHorizontalSpacing(6);
     names->setVerticalSpacing(3);
-    addCaptionRow(names, "Label7", tr("Название"), ComboBoxReleName);
-    addCaptionRow(names, "Label92", tr("Название активного состояния"), ComboBoxReleNameAct);
-    addCaptionRow(names, "Label104", tr("Название неактивного состояния"), ComboBoxReleNameDeact);
+    addNameRow(names, "Label7", out::name, nameList_);
+    addNameRow(names, "Label92", out::activeName, activeNameList_);
+    addNameRow(names, "Label104", out::inactiveName, inactiveNameList_);
     names->setColumnStretch(2, 1);
 
     auto* top = form::pageLayout(this);
     top->addWidget(makeTitle(QStringLiteral("Label6")));
-    top->addWidget(CheckBoxReleEn);
-    top->addWidget(CheckBoxReleInversion);
+    top->addWidget(enabledBox_);
+    top->addWidget(invertedBox_);
     top->addLayout(names);
-    top->addWidget(CheckBoxRemoteControlEn);
-    top->addLayout(form::captionRow(
-        form::label("Label90",
-                    tr("Тип коммутации для дистанционного управления (DTMF, SMS, DATA)")),
-        ComboBoxCommType));
+    top->addWidget(remoteControlBox_);
+    QLabel* switchingCaption = form::label("Label90", shownCaption(out::switchingType));
+    switchingCaption->setBuddy(switchingTypeList_);
+    top->addLayout(form::captionRow(switchingCaption, switchingTypeList_));
     // The list takes the page's spare height. A language file hides it: the
     // spare height then stays below the controls, which keep their places.
-    top->addWidget(GroupBoxRsOutsStimulus, 1);
+    top->addWidget(eventsGroup_, 1);
     top->addStretch(0);
 
-    form::setTabChain({CheckBoxReleEn, CheckBoxReleInversion, ComboBoxReleName, ComboBoxReleNameAct,
-                       ComboBoxReleNameDeact, CheckBoxRemoteControlEn, ComboBoxCommType,
-                       MemoRsOutsStimulus});
+    form::setTabChain({enabledBox_, invertedBox_, nameList_, activeNameList_, inactiveNameList_,
+                       remoteControlBox_, switchingTypeList_, eventsText_});
 
-    fields_.bind(CheckBoxReleEn, out::enabled);
-    fields_.bind(ComboBoxReleName->edit(), out::name);
-    fields_.bind(ComboBoxReleNameAct->edit(), out::activeName);
-    fields_.bind(ComboBoxReleNameDeact->edit(), out::inactiveName);
-    fields_.bind(CheckBoxReleInversion, out::inverted);
-    fields_.bind(ComboBoxCommType, out::switchingType);
-    fields_.bind(CheckBoxRemoteControlEn, out::remoteControl);
+    fields_.bind(enabledBox_, out::enabled);
+    fields_.bind(nameList_->edit(), out::name);
+    fields_.bind(activeNameList_->edit(), out::activeName);
+    fields_.bind(inactiveNameList_->edit(), out::inactiveName);
+    fields_.bind(invertedBox_, out::inverted);
+    fields_.bind(switchingTypeList_, out::switchingType);
+    fields_.bind(remoteControlBox_, out::remoteControl);
 }
 
 int OutputPage::recordIndex(int pageIndex) {
@@ -148,15 +152,15 @@ void OutputPage::loadPage(ConfigImage& image, int pageIndex) {
     if (record < 0 || record >= out::output.count)
         return;
     const int kind = record < kRelays ? 0 : 1;
-    CheckBoxReleEn->setText(texts_.EnabledWords.value(kind));
-    GroupBoxRsOutsStimulus->setTitle(texts_.OutputEventsCaptions.value(kind));
+    enabledBox_->setText(texts_.EnabledWords.value(kind));
+    eventsGroup_->setTitle(texts_.OutputEventsCaptions.value(kind));
     // The scenario items follow the window's action table: "сценарий 1" ..
     // "сценарий 14" are its entries 3..16. Item 0 keeps its own text, which
     // the language file may have replaced.
-    QStringList types{ComboBoxCommType->itemText(0)};
+    QStringList types{switchingTypeList_->itemText(0)};
     types << texts_.OutputActionNames.mid(3, 14);
-    ComboBoxCommType->setItems(types);
-    showColumns(MemoRsOutsStimulus, stimulusLines(image, record, StimulusTexts::from(texts_)));
+    switchingTypeList_->setItems(types);
+    showColumns(eventsText_, stimulusLines(image, record, StimulusTexts::from(texts_)));
     clearTerminators(image, record);
     fields_.load(image, record);
 }

@@ -24,16 +24,17 @@ public:
     // The output record (0..6) that page `pageIndex` edits.
     static int recordIndex(int pageIndex);
 
-    QCheckBox* CheckBoxReleEn;
-    QCheckBox* CheckBoxReleInversion;
-    NameList* ComboBoxReleName;
-    NameList* ComboBoxReleNameAct;
-    NameList* ComboBoxReleNameDeact;
-    QCheckBox* CheckBoxRemoteControlEn;
-    SelectList* ComboBoxCommType;
-    QGroupBox* GroupBoxRsOutsStimulus;
-    QPlainTextEdit* MemoRsOutsStimulus;
-
 private:
+    QCheckBox* enabledBox_;
+    QCheckBox* invertedBox_;
+    NameList* nameList_;
+    NameList* activeNameList_;
+    NameList* inactiveNameList_;
+    QCheckBox* remoteControlBox_;
+    SelectList* switchingTypeList_;
+    // Every configured event that acts on the output, read-only.
+    QGroupBox* eventsGroup_;
+    QPlainTextEdit* eventsText_;
+
     FieldBindings fields_;
 };

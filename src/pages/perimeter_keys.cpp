@@ -2,6 +2,7 @@
 // table is stored and loaded for the perimeter on screen, row moves, and the
 // capture of a key presented to the reader.
 #include "config/schema/fields_perimeters.h"
+#include "config/schema/shown_text.h"
 #include "config/schema/values.h"
 #include "pages/perimeter_key_code.h"
 #include "pages/perimeter_page.h"
@@ -52,7 +53,7 @@ constexpr std::size_t kNameSize = pm::userName.size;
 
 } // namespace
 
-QString PerimeterPage::ProfileRangeText() {
+QString PerimeterPage::profileRangeText() {
     return tr("Профиль ключа: от 1 до 8, пусто - без профиля");
 }
 
@@ -64,18 +65,26 @@ void PerimeterPage::buildKeyGrid() {
     using Cell = ControlGrid::Cell;
     std::vector<ControlGrid::Column> columns = {
         {QStringLiteral("№"), 20, Cell::Number},
-        {tr("Код ключа TOUCH"), kTextColumnWidth, Cell::Masked, {}, QString::fromLatin1(kCodeMask)},
-        {tr("Имя пользователя"),
+        {schema::shownCaption(pm::code),
+         kTextColumnWidth,
+         Cell::Masked,
+         {},
+         QString::fromLatin1(kCodeMask)},
+        {schema::shownCaption(pm::userName),
          kTextColumnWidth,
          Cell::Masked,
          {},
          QString::fromLatin1(kNameMask)},
         {tr(" О"), 20, Cell::Check},
         {tr(" Н"), 20, Cell::Check},
-        {tr("Проф."), 35, Cell::Masked, {}, QString::fromLatin1(kProfileMask)},
+        {schema::shownCaption(pm::profile),
+         35,
+         Cell::Masked,
+         {},
+         QString::fromLatin1(kProfileMask)},
     };
-    StringGridPerimTouch = new ControlGrid(std::move(columns), kKeys, kRowHeight);
-    ControlGrid* grid = StringGridPerimTouch;
+    keyGrid_ = new ControlGrid(std::move(columns), kKeys, kRowHeight);
+    ControlGrid* grid = keyGrid_;
     grid->setObjectName(QStringLiteral("StringGridPerimTouch"));
     // A key code is hexadecimal: the code editor takes the digits 0..9 and
     // the letters A..F only (the mask alone would take any letter, and a
@@ -92,7 +101,7 @@ void PerimeterPage::buildKeyGrid() {
     grid->setTextCheck(kProfileColumn, [](const QString& text) {
         const QString digit = text.trimmed();
         return digit.isEmpty() || keycode::ParseProfile(digit) != 0 ? QString()
-                                                                    : ProfileRangeText();
+                                                                    : profileRangeText();
     });
     // A typed name keeps no blanks around it (the mask fills its empty places
     // with blanks); a profile typed away shows "-" again.
@@ -129,27 +138,27 @@ void PerimeterPage::buildKeyGrid() {
     grid->setMinimumHeight(2 * grid->frameWidth() + grid->horizontalHeader()->height() +
                            kVisibleKeyRows * grid->rowHeight(0));
     grid->setRowsMovable(true);
-    connect(grid, &ControlGrid::rowMoved, this, &PerimeterPage::StringGridPerimTouchRowMoved);
+    connect(grid, &ControlGrid::rowMoved, this, &PerimeterPage::keyRowMoved);
     rowSlot_ = {};
     for (int r = 0; r < kKeys; ++r)
         rowSlot_[std::size_t(r)] = r;
 }
 
 QString PerimeterPage::profileText(int row) const {
-    const QString text = StringGridPerimTouch->cellText(row, kProfileColumn).trimmed();
+    const QString text = keyGrid_->cellText(row, kProfileColumn).trimmed();
     return text.isEmpty() ? QStringLiteral("-") : text;
 }
 
 void PerimeterPage::clearKeyRow(int row) {
-    StringGridPerimTouch->setCellText(row, kCodeColumn, emptyCode());
-    StringGridPerimTouch->setCellText(row, kNameColumn, QString());
-    StringGridPerimTouch->setChecked(row, kArmColumn, false);
-    StringGridPerimTouch->setChecked(row, kDisarmColumn, false);
-    StringGridPerimTouch->setCellText(row, kProfileColumn, QStringLiteral("-"));
+    keyGrid_->setCellText(row, kCodeColumn, emptyCode());
+    keyGrid_->setCellText(row, kNameColumn, QString());
+    keyGrid_->setChecked(row, kArmColumn, false);
+    keyGrid_->setChecked(row, kDisarmColumn, false);
+    keyGrid_->setCellText(row, kProfileColumn, QStringLiteral("-"));
 }
 
 void PerimeterPage::storeKeys(ConfigImage& image, int perimeter) {
-    ControlGrid* grid = StringGridPerimTouch;
+    ControlGrid* grid = keyGrid_;
     // Each row's record as it was, taken before any slot is written: a
     // moved row carries its whole record to its new slot.
     std::array<std::array<std::uint8_t, kKeyRecordSize>, kKeys> before{};
@@ -201,7 +210,7 @@ void PerimeterPage::storeKeys(ConfigImage& image, int perimeter) {
 }
 
 void PerimeterPage::loadKeys(ConfigImage& image, int perimeter) {
-    ControlGrid* grid = StringGridPerimTouch;
+    ControlGrid* grid = keyGrid_;
     const int armBit = 2 * (perimeter - 1);
     for (int row = 0; row < kKeys; ++row) {
         rowSlot_[std::size_t(row)] = row;
@@ -221,14 +230,13 @@ void PerimeterPage::loadKeys(ConfigImage& image, int perimeter) {
     }
 }
 
-void PerimeterPage::AddCapturedKey(const QString& code) {
-    ControlGrid* grid = StringGridPerimTouch;
+void PerimeterPage::addCapturedKey(const QString& code) {
+    ControlGrid* grid = keyGrid_;
     // A code typed without its leading zeros is the same key.
     const std::uint64_t value = keycode::Parse(code);
     for (int row = 0; row < kKeys; ++row) {
         if (value != 0 && keycode::Parse(grid->cellText(row, kCodeColumn)) == value) {
-            LabelPerimetersActionDiscription->setText(texts_.KeyCodeText + code +
-                                                      texts_.KeyExistsText);
+            actionDescription_->setText(texts_.KeyCodeText + code + texts_.KeyExistsText);
             return;
         }
     }
@@ -242,13 +250,13 @@ void PerimeterPage::AddCapturedKey(const QString& code) {
         grid->setChecked(row, kDisarmColumn, true);
         grid->setCellText(row, kProfileColumn, QStringLiteral("-"));
         grid->scrollToCell(row, kCodeColumn);
-        LabelPerimetersActionDiscription->clear();
+        actionDescription_->clear();
         return;
     }
-    LabelPerimetersActionDiscription->setText(texts_.MemoryFullText);
+    actionDescription_->setText(texts_.MemoryFullText);
 }
 
-void PerimeterPage::StringGridPerimTouchRowMoved(int from, int to) {
+void PerimeterPage::keyRowMoved(int from, int to) {
     // The row's record goes with it, as its cells did.
     const int moving = rowSlot_[std::size_t(from)];
     const int step = to > from ? 1 : -1;
@@ -257,5 +265,5 @@ void PerimeterPage::StringGridPerimTouchRowMoved(int from, int to) {
     rowSlot_[std::size_t(to)] = moving;
     // The row numbers stay in order, written bare after a move.
     for (int r = 0; r < kKeys; ++r)
-        StringGridPerimTouch->setCellText(r, kNumberColumn, QString::number(r + 1));
+        keyGrid_->setCellText(r, kNumberColumn, QString::number(r + 1));
 }

@@ -29,9 +29,9 @@ namespace {
 namespace pm = schema::perimeters;
 
 // Arm In mode byte of each radio button, in button order.
-constexpr unsigned kModePulsAD = 0;
-constexpr unsigned kModePulsARM = 3;
-constexpr unsigned kModeTouchAD = 2;
+constexpr unsigned kModePulseArmsAndDisarms = 0;
+constexpr unsigned kModePulseArms = 3;
+constexpr unsigned kModeTouchKeyToggles = 2;
 
 int perimeterOf(int pageIndex) {
     return pageIndex - pages::kPerimeterFirst + 1; // 1..4
@@ -66,7 +66,10 @@ QGroupBox* reactionGroup(const char* name, const QString& title, const char* lis
     for (int n = 0; n < 7; ++n) {
         lists[std::size_t(n)] =
             actionList(QStringLiteral("%1%2").arg(QLatin1String(listPrefix)).arg(n + 1));
-        grid->addWidget(form::label(captions[std::size_t(n)], texts.OutputNames.value(n)), n, 0);
+        // The row names its output; the group's title is the field's caption.
+        QLabel* output = form::label(captions[std::size_t(n)], texts.OutputNames.value(n));
+        output->setBuddy(lists[std::size_t(n)]);
+        grid->addWidget(output, n, 0);
         grid->addWidget(lists[std::size_t(n)], n, 1, Qt::AlignRight);
     }
     profile =
@@ -84,15 +87,15 @@ PerimeterPage::PerimeterPage(const UiTexts& texts, QWidget* parent)
     buildControls();
 
     // The record's plain fields; the page's own rules handle the rest.
-    fields_.bind(ComboBoxPerimetrName->lineEdit(), pm::name);
+    fields_.bind(nameList_->lineEdit(), pm::name);
     for (std::size_t n = 0; n < 7; ++n) {
-        fields_.bind(ComboBoxPArmToRele[n], pm::armActions, int(n));
-        fields_.bind(ComboBoxPDisarmToRele[n], pm::disarmActions, int(n));
-        fields_.bind(ComboBoxPCDtoRele[n], pm::countdownActions, int(n));
+        fields_.bind(armActionLists_[n], pm::armActions, int(n));
+        fields_.bind(disarmActionLists_[n], pm::disarmActions, int(n));
+        fields_.bind(countdownActionLists_[n], pm::countdownActions, int(n));
     }
-    fields_.bind(ComboBoxPArmToProfile, pm::armProfile);
-    fields_.bind(ComboBoxPDisarmToProfile, pm::disarmProfile);
-    fields_.bind(ComboBoxPCDtoProfile, pm::countdownProfile);
+    fields_.bind(armProfileList_, pm::armProfile);
+    fields_.bind(disarmProfileList_, pm::disarmProfile);
+    fields_.bind(countdownProfileList_, pm::countdownProfile);
     fields_.custom(pm::armDelay);
     fields_.custom(pm::armInMode);
     fields_.custom(pm::cleared50);
@@ -110,35 +113,42 @@ PerimeterPage::~PerimeterPage() = default;
 void PerimeterPage::buildControls() {
     // Name and arming delay.
     // An editable list with the four standard names, wheel-safe.
-    ComboBoxPerimetrName = make<NameList>(
+    nameList_ = make<NameList>(
         "ComboBoxPerimetrName",
         QStringList{tr("ПЕРИМЕТР1"), tr("ПЕРИМЕТР2"), tr("ПЕРИМЕТР3"), tr("ПЕРИМЕТР4")}, 16);
-    ComboBoxPerimetrName->setFixedWidth(
-        form::editWidth(ComboBoxPerimetrName->lineEdit(), 16, QLatin1Char('0')) + 24);
-    UpDownPerimDelayARM = make<SpinBox>("UpDownPerimDelayARM", 0, 240);
-    UpDownPerimDelayARM->limitTypedValues(tr("Задержка ОХРАНЫ: от 0 до 240 сек."));
+    nameList_->setFixedWidth(form::editWidth(nameList_->lineEdit(), 16, QLatin1Char('0')) + 24);
+    armDelaySpin_ = make<SpinBox>("UpDownPerimDelayARM", 0, 240);
+    armDelaySpin_->limitTypedValues(tr("Задержка ОХРАНЫ: от 0 до 240 сек."));
     // Each caption above its control: the block stands beside the reaction
     // groups, where only a narrow column is left.
     auto* nameRow = new QVBoxLayout;
     nameRow->setSpacing(2);
-    nameRow->addWidget(form::label("Label164", tr("Название")));
-    nameRow->addWidget(ComboBoxPerimetrName, 0, Qt::AlignLeft);
+    // The window's caption is shorter than the field's "Название периметра":
+    // the page's title names the perimeter already.
+    QLabel* nameCaption = form::label("Label164", tr("Название"));
+    nameCaption->setBuddy(nameList_->lineEdit());
+    nameRow->addWidget(nameCaption);
+    nameRow->addWidget(nameList_, 0, Qt::AlignLeft);
     // The unit is part of the caption, so a language file's caption carries it.
-    nameRow->addWidget(form::label("Label165", tr("Задержка ОХРАНЫ, Сек."), true));
-    nameRow->addWidget(UpDownPerimDelayARM, 0, Qt::AlignLeft);
+    // Shorter than the field's caption "Задержка перехода в режим ОХРАНА",
+    // with the unit, for the narrow column.
+    QLabel* delayCaption = form::label("Label165", tr("Задержка ОХРАНЫ, Сек."), true);
+    delayCaption->setBuddy(armDelaySpin_);
+    nameRow->addWidget(delayCaption);
+    nameRow->addWidget(armDelaySpin_, 0, Qt::AlignLeft);
 
     // Arm In mode: the radio caption and, for the pulse options, what the
     // other pulse length does.
-    GroupBox46 = form::group("GroupBox46", tr(" Режим входа [Arm In] "));
+    QGroupBox* armInGroup = form::group("GroupBox46", tr(" Режим входа [Arm In] "));
     // The captions wrap: the key grid beside the group takes the width.
-    RadioButtonPerimPulsAD = make<WrapRadioButton>("RadioButtonPerimPulsAD",
-                                                   tr("Переход в режим ОХРАНА - импульс > 3 Сек."));
-    RadioButtonPerimPulsARM = make<WrapRadioButton>(
-        "RadioButtonPerimPulsARM", tr("Переход в режим ОХРАНА - импульс > 3 Сек."));
-    RadioButtonPerimTouchAD = make<WrapRadioButton>(
+    pulseArmsAndDisarmsButton_ = make<WrapRadioButton>(
+        "RadioButtonPerimPulsAD", tr("Переход в режим ОХРАНА - импульс > 3 Сек."));
+    pulseArmsButton_ = make<WrapRadioButton>("RadioButtonPerimPulsARM",
+                                             tr("Переход в режим ОХРАНА - импульс > 3 Сек."));
+    touchKeyTogglesButton_ = make<WrapRadioButton>(
         "RadioButtonPerimTouchAD", tr("Смена режима ОХРАНА/НАБЛЮДЕНИЕ - TouchMemory"));
-    auto* modes = new QButtonGroup(GroupBox46);
-    auto* modeLayout = new QVBoxLayout(GroupBox46);
+    auto* modes = new QButtonGroup(armInGroup);
+    auto* modeLayout = new QVBoxLayout(armInGroup);
     form::groupSpacing(modeLayout);
     modeLayout->setSpacing(0);
     const auto underCaption = [](const char* name, const QString& text) {
@@ -146,29 +156,28 @@ void PerimeterPage::buildControls() {
         l->setIndent(20);
         return l;
     };
-    modeLayout->addWidget(RadioButtonPerimPulsAD);
+    modeLayout->addWidget(pulseArmsAndDisarmsButton_);
     modeLayout->addWidget(
         underCaption("Label192", tr("Переход в режим НАБЛЮДЕНИЕ - импульс < 3 Сек.")));
-    modeLayout->addWidget(RadioButtonPerimPulsARM);
+    modeLayout->addWidget(pulseArmsButton_);
     modeLayout->addWidget(
         underCaption("Label166", tr("Смена режима ОХРАНА/НАБЛЮДЕНИЕ - TouchMemory")));
-    modeLayout->addWidget(RadioButtonPerimTouchAD);
-    for (QRadioButton* b :
-         {RadioButtonPerimPulsAD, RadioButtonPerimPulsARM, RadioButtonPerimTouchAD})
+    modeLayout->addWidget(touchKeyTogglesButton_);
+    for (QRadioButton* b : {pulseArmsAndDisarmsButton_, pulseArmsButton_, touchKeyTogglesButton_})
         modes->addButton(b);
 
     // Mode indication: a fixed caption on perimeter 1, a check box on 2..4.
     // Both wrap their lines: the key grid beside them takes the width.
-    LabelRedirectToOut = form::label(
+    modeOnArmOutLabel_ = form::label(
         "LabelRedirectToOut", tr("Режим (ОХРАНА/НАБЛЮДЕНИЕ) отображается на выходе ARMOut"), true);
-    CheckBoxRedirectToOut = new form::WrapCheckBox(QString());
-    CheckBoxRedirectToOut->setObjectName(QStringLiteral("CheckBoxRedirectToOut"));
+    modeOnOutputBox_ = new form::WrapCheckBox(QString());
+    modeOnOutputBox_->setObjectName(QStringLiteral("CheckBoxRedirectToOut"));
 
     // The inputs linked to this perimeter, four to a row under the Arm In
     // group; the tag selects the input.
-    GroupBoxLinkedInsToPers =
+    QGroupBox* linksGroup =
         form::group("GroupBoxLinkedInsToPers", tr(" Связанные с периметром входы "));
-    auto* links = new QGridLayout(GroupBoxLinkedInsToPers);
+    auto* links = new QGridLayout(linksGroup);
     form::groupSpacing(links);
     links->setVerticalSpacing(0);
     links->setHorizontalSpacing(6);
@@ -177,43 +186,43 @@ void PerimeterPage::buildControls() {
             make<TriStateBox>(qPrintable(QStringLiteral("CheckBoxInput%1LinkType").arg(n + 1)),
                               tr("Вх. %1").arg(n + 1));
         box->setProperty("tag", n);
-        CheckBoxInputLinkType[std::size_t(n)] = box;
+        inputLinkBoxes_[std::size_t(n)] = box;
         form::denseRow(box);
         links->addWidget(box, n / 4, n % 4);
     }
 
     // The reactions of the relays and outputs.
-    GroupBox49 = reactionGroup("GroupBox49", tr(" Переход в режим ОХРАНА "), "ComboBoxPArmToRele",
-                               ComboBoxPArmToRele, ComboBoxPArmToProfile, "ComboBoxPArmToProfile",
-                               texts_, kArmCaptions);
-    GroupBox47 = reactionGroup("GroupBox47", tr(" Переход в НАБЛЮДЕНИЕ "), "ComboBoxPDisarmToRele",
-                               ComboBoxPDisarmToRele, ComboBoxPDisarmToProfile,
-                               "ComboBoxPDisarmToProfile", texts_, kDisarmCaptions);
-    GroupBox48 = reactionGroup("GroupBox48", tr(" Начат обратный отсчет "), "ComboBoxPCDtoRele",
-                               ComboBoxPCDtoRele, ComboBoxPCDtoProfile, "ComboBoxPCDtoProfile",
-                               texts_, kCountdownCaptions);
+    QGroupBox* armGroup = reactionGroup("GroupBox49", tr(" Переход в режим ОХРАНА "),
+                                        "ComboBoxPArmToRele", armActionLists_, armProfileList_,
+                                        "ComboBoxPArmToProfile", texts_, kArmCaptions);
+    QGroupBox* disarmGroup = reactionGroup(
+        "GroupBox47", tr(" Переход в НАБЛЮДЕНИЕ "), "ComboBoxPDisarmToRele", disarmActionLists_,
+        disarmProfileList_, "ComboBoxPDisarmToProfile", texts_, kDisarmCaptions);
+    QGroupBox* countdownGroup = reactionGroup(
+        "GroupBox48", tr(" Начат обратный отсчет "), "ComboBoxPCDtoRele", countdownActionLists_,
+        countdownProfileList_, "ComboBoxPCDtoProfile", texts_, kCountdownCaptions);
 
     // The touch keys.
-    GroupBoxTouchKeys = form::group("GroupBoxTouchKeys", tr(" Ключи TOUCH MEMORY "));
+    QGroupBox* keysGroup = form::group("GroupBoxTouchKeys", tr(" Ключи TOUCH MEMORY "));
     buildKeyGrid();
-    auto* keys = new QVBoxLayout(GroupBoxTouchKeys);
+    auto* keys = new QVBoxLayout(keysGroup);
     form::groupSpacing(keys);
-    keys->addWidget(StringGridPerimTouch, 1);
+    keys->addWidget(keyGrid_, 1);
     // The key grid scrolls: it takes the height the other controls leave
     // rather than asking for rows of its own.
-    GroupBoxTouchKeys->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    keysGroup->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
 
     // One line beside the title: a word-wrapped label would ask the page for
     // the height of every line it might wrap into.
-    LabelPerimetersActionDiscription = form::label("LabelPerimetersActionDiscription", "");
-    LabelPerimetersActionDiscription->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    actionDescription_ = form::label("LabelPerimetersActionDiscription", "");
+    actionDescription_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     {
-        QFont f = LabelPerimetersActionDiscription->font();
+        QFont f = actionDescription_->font();
         f.setBold(true);
-        LabelPerimetersActionDiscription->setFont(f);
-        QPalette pal = LabelPerimetersActionDiscription->palette();
+        actionDescription_->setFont(f);
+        QPalette pal = actionDescription_->palette();
         pal.setColor(QPalette::WindowText, Qt::red);
-        LabelPerimetersActionDiscription->setPalette(pal);
+        actionDescription_->setPalette(pal);
     }
 
     // Above: how Arm In works and the linked inputs at the left, the keys
@@ -222,24 +231,24 @@ void PerimeterPage::buildControls() {
     // the name, the arming delay and the mode indication.
     auto* left = new QVBoxLayout;
     left->setSpacing(2);
-    left->addWidget(GroupBox46);
-    left->addWidget(GroupBoxLinkedInsToPers, 0, Qt::AlignLeft);
+    left->addWidget(armInGroup);
+    left->addWidget(linksGroup, 0, Qt::AlignLeft);
     left->addStretch(1);
     auto* upper = new QHBoxLayout;
     upper->setSpacing(6);
     upper->addLayout(left, 1);
-    upper->addWidget(GroupBoxTouchKeys, 0);
+    upper->addWidget(keysGroup, 0);
     auto* settings = new QVBoxLayout;
     settings->setSpacing(4);
     settings->addLayout(nameRow);
-    settings->addWidget(LabelRedirectToOut);
-    settings->addWidget(CheckBoxRedirectToOut);
+    settings->addWidget(modeOnArmOutLabel_);
+    settings->addWidget(modeOnOutputBox_);
     settings->addStretch(1);
     auto* lower = new QHBoxLayout;
     lower->setSpacing(2);
-    lower->addWidget(GroupBox49);
-    lower->addWidget(GroupBox47);
-    lower->addWidget(GroupBox48);
+    lower->addWidget(armGroup);
+    lower->addWidget(disarmGroup);
+    lower->addWidget(countdownGroup);
     lower->addLayout(settings, 1);
     auto* columns = new QVBoxLayout;
     columns->setSpacing(2);
@@ -251,7 +260,7 @@ void PerimeterPage::buildControls() {
     auto* titleRow = new QHBoxLayout;
     titleRow->setSpacing(12);
     titleRow->addWidget(makeTitle(QStringLiteral("Label163")), 0);
-    titleRow->addWidget(LabelPerimetersActionDiscription, 1);
+    titleRow->addWidget(actionDescription_, 1);
     title_->setAutoFillBackground(true);
 
     auto* top = form::pageLayout(this);
@@ -264,22 +273,15 @@ void PerimeterPage::buildControls() {
 
     // The grid is one stop of the window's chain: Tab runs through its
     // cells itself and leaves it at either end.
-    std::vector<QWidget*> chain = {RadioButtonPerimPulsAD, RadioButtonPerimPulsARM,
-                                   RadioButtonPerimTouchAD};
-    chain.insert(chain.end(), CheckBoxInputLinkType.begin(), CheckBoxInputLinkType.end());
-    chain.push_back(StringGridPerimTouch);
-    chain.insert(chain.end(), ComboBoxPArmToRele.begin(), ComboBoxPArmToRele.end());
-    chain.insert(chain.end(), ComboBoxPDisarmToRele.begin(), ComboBoxPDisarmToRele.end());
-    chain.insert(chain.end(), ComboBoxPCDtoRele.begin(), ComboBoxPCDtoRele.end());
-    chain.insert(chain.end(), {ComboBoxPerimetrName, UpDownPerimDelayARM, CheckBoxRedirectToOut});
+    std::vector<QWidget*> chain = {pulseArmsAndDisarmsButton_, pulseArmsButton_,
+                                   touchKeyTogglesButton_};
+    chain.insert(chain.end(), inputLinkBoxes_.begin(), inputLinkBoxes_.end());
+    chain.push_back(keyGrid_);
+    chain.insert(chain.end(), armActionLists_.begin(), armActionLists_.end());
+    chain.insert(chain.end(), disarmActionLists_.begin(), disarmActionLists_.end());
+    chain.insert(chain.end(), countdownActionLists_.begin(), countdownActionLists_.end());
+    chain.insert(chain.end(), {nameList_, armDelaySpin_, modeOnOutputBox_});
     form::setTabChain(chain);
-}
-
-SelectList* PerimeterPage::outputActionList(int group, int output) const {
-    const auto& lists = group == 0   ? ComboBoxPArmToRele
-                        : group == 1 ? ComboBoxPDisarmToRele
-                                     : ComboBoxPCDtoRele;
-    return lists.at(std::size_t(output));
 }
 
 void PerimeterPage::prepare(int pageIndex) {
@@ -287,20 +289,20 @@ void PerimeterPage::prepare(int pageIndex) {
     // Inputs 9..16 belong to the full controller, which this tool always
     // offers; the group's layout sizes it to show them.
     for (int n = 8; n < 16; ++n)
-        CheckBoxInputLinkType[std::size_t(n)]->show();
-    LabelPerimetersActionDiscription->clear();
+        inputLinkBoxes_[std::size_t(n)]->show();
+    actionDescription_->clear();
     if (p == 1) {
-        LabelRedirectToOut->show();
-        CheckBoxRedirectToOut->hide();
+        modeOnArmOutLabel_->show();
+        modeOnOutputBox_->hide();
     } else {
-        LabelRedirectToOut->hide();
-        CheckBoxRedirectToOut->setText(texts_.ModeOnOutputText + QLatin1Char(' ') +
-                                       QString::number(p - 1));
-        CheckBoxRedirectToOut->show();
+        modeOnArmOutLabel_->hide();
+        modeOnOutputBox_->setText(texts_.ModeOnOutputText + QLatin1Char(' ') +
+                                  QString::number(p - 1));
+        modeOnOutputBox_->show();
     }
-    ComboBoxPCDtoProfile->hide();
-    ComboBoxPArmToProfile->hide();
-    ComboBoxPDisarmToProfile->hide();
+    countdownProfileList_->hide();
+    armProfileList_->hide();
+    disarmProfileList_->hide();
     showKeyPresented(false);
 }
 
@@ -310,17 +312,17 @@ void PerimeterPage::storePage(ConfigImage& image, int pageIndex) {
     fields_.store(image, record);
 
     const schema::FieldAt mode{&pm::armInMode, record};
-    if (RadioButtonPerimPulsAD->isChecked())
-        schema::setRaw(image, mode, kModePulsAD);
-    else if (RadioButtonPerimPulsARM->isChecked())
-        schema::setRaw(image, mode, kModePulsARM);
-    else if (RadioButtonPerimTouchAD->isChecked())
-        schema::setRaw(image, mode, kModeTouchAD);
-    schema::setRaw(image, {&pm::armDelay, record}, unsigned(UpDownPerimDelayARM->value()));
+    if (pulseArmsAndDisarmsButton_->isChecked())
+        schema::setRaw(image, mode, kModePulseArmsAndDisarms);
+    else if (pulseArmsButton_->isChecked())
+        schema::setRaw(image, mode, kModePulseArms);
+    else if (touchKeyTogglesButton_->isChecked())
+        schema::setRaw(image, mode, kModeTouchKeyToggles);
+    schema::setRaw(image, {&pm::armDelay, record}, unsigned(armDelaySpin_->value()));
     if (p > 1)
-        schema::setRaw(image, {&pm::showMode, 0, p - 2}, CheckBoxRedirectToOut->isChecked());
+        schema::setRaw(image, {&pm::showMode, 0, p - 2}, modeOnOutputBox_->isChecked());
 
-    for (TriStateBox* box : CheckBoxInputLinkType) {
+    for (TriStateBox* box : inputLinkBoxes_) {
         const int tag = box->property("tag").toInt();
         if (tag < 0 || tag >= 16)
             continue;
@@ -343,17 +345,17 @@ void PerimeterPage::loadPage(ConfigImage& image, int pageIndex) {
     // byte: the option shown for the previous perimeter is no choice of the
     // user for this one.
     switch (schema::raw(image, {&pm::armInMode, record})) {
-    case kModePulsAD:
-        RadioButtonPerimPulsAD->setChecked(true);
+    case kModePulseArmsAndDisarms:
+        pulseArmsAndDisarmsButton_->setChecked(true);
         break;
-    case kModeTouchAD:
-        RadioButtonPerimTouchAD->setChecked(true);
+    case kModeTouchKeyToggles:
+        touchKeyTogglesButton_->setChecked(true);
         break;
-    case kModePulsARM:
-        RadioButtonPerimPulsARM->setChecked(true);
+    case kModePulseArms:
+        pulseArmsButton_->setChecked(true);
         break;
     default:
-        if (QButtonGroup* group = RadioButtonPerimPulsAD->group()) {
+        if (QButtonGroup* group = pulseArmsAndDisarmsButton_->group()) {
             group->setExclusive(false);
             for (QAbstractButton* b : group->buttons())
                 b->setChecked(false);
@@ -361,11 +363,11 @@ void PerimeterPage::loadPage(ConfigImage& image, int pageIndex) {
         }
         break;
     }
-    UpDownPerimDelayARM->setValue(int(schema::raw(image, {&pm::armDelay, record})));
+    armDelaySpin_->setValue(int(schema::raw(image, {&pm::armDelay, record})));
     if (p > 1)
-        CheckBoxRedirectToOut->setChecked(schema::raw(image, {&pm::showMode, 0, p - 2}) != 0);
+        modeOnOutputBox_->setChecked(schema::raw(image, {&pm::showMode, 0, p - 2}) != 0);
 
-    for (TriStateBox* box : CheckBoxInputLinkType) {
+    for (TriStateBox* box : inputLinkBoxes_) {
         const int tag = box->property("tag").toInt();
         if (tag < 0 || tag >= 16)
             continue;
@@ -387,5 +389,5 @@ void PerimeterPage::showKeyPresented(bool presented) {
 }
 
 void PerimeterPage::showActionDescription(const QString& text) {
-    LabelPerimetersActionDiscription->setText(text);
+    actionDescription_->setText(text);
 }

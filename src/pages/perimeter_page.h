@@ -38,11 +38,9 @@ public:
     // PerimeterLiveView.
     void showKeyPresented(bool presented) override;
     void showActionDescription(const QString& text) override;
-    void addCapturedKey(const QString& code) override { AddCapturedKey(code); }
-
     // Enters a key read from the reader (16 upper-case hexadecimal digits)
-    // into the grid: see PerimeterLiveView::addCapturedKey.
-    void AddCapturedKey(const QString& code);
+    // into the grid.
+    void addCapturedKey(const QString& code) override;
 
     // The key grid's columns and rows (row r shows key slot r).
     enum KeyColumn {
@@ -57,42 +55,9 @@ public:
     // The code cell of an empty slot: 16 blanks.
     static QString emptyCode();
     // Why a typed profile is refused: its allowed values.
-    static QString ProfileRangeText();
+    static QString profileRangeText();
     // What a key row shows in its profile cell: the digit, or "-" for none.
     QString profileText(int row) const;
-
-    SelectList* outputActionList(int group, int output) const;
-
-    QComboBox* ComboBoxPerimetrName;
-    SpinBox* UpDownPerimDelayARM;
-    QGroupBox* GroupBox46;
-    QRadioButton* RadioButtonPerimPulsAD;
-    QRadioButton* RadioButtonPerimPulsARM;
-    QRadioButton* RadioButtonPerimTouchAD;
-    QCheckBox* CheckBoxRedirectToOut;
-    QLabel* LabelRedirectToOut;
-
-    QGroupBox* GroupBoxLinkedInsToPers;
-    std::array<TriStateBox*, 16> CheckBoxInputLinkType{}; // CheckBoxInput1LinkType ..
-
-    QGroupBox* GroupBox49; // arming
-    QGroupBox* GroupBox47; // disarming
-    QGroupBox* GroupBox48; // countdown
-    std::array<SelectList*, 7> ComboBoxPArmToRele{};
-    std::array<SelectList*, 7> ComboBoxPDisarmToRele{};
-    std::array<SelectList*, 7> ComboBoxPCDtoRele{};
-    SelectList* ComboBoxPArmToProfile;    // hidden, still stored and loaded
-    SelectList* ComboBoxPDisarmToProfile; // hidden, still stored and loaded
-    SelectList* ComboBoxPCDtoProfile;     // hidden, still stored and loaded
-
-    QGroupBox* GroupBoxTouchKeys;
-    ControlGrid* StringGridPerimTouch;
-    QLabel* LabelPerimetersActionDiscription;
-
-public slots:
-    // The rows keep their numbers after a move; each row's key record goes
-    // with it (see the store).
-    void StringGridPerimTouchRowMoved(int from, int to);
 
 private:
     void buildControls();
@@ -100,6 +65,31 @@ private:
     void storeKeys(ConfigImage& image, int perimeter);
     void loadKeys(ConfigImage& image, int perimeter);
     void clearKeyRow(int row);
+    // The rows keep their numbers after a move; each row's key record goes
+    // with it (see the store).
+    void keyRowMoved(int from, int to);
+
+    QComboBox* nameList_;
+    SpinBox* armDelaySpin_;
+    // The Arm In modes.
+    QRadioButton* pulseArmsAndDisarmsButton_;
+    QRadioButton* pulseArmsButton_;
+    QRadioButton* touchKeyTogglesButton_;
+    QCheckBox* modeOnOutputBox_;                    // perimeters 2..4: the mode shown on an output
+    QLabel* modeOnArmOutLabel_;                     // perimeter 1: the mode always shown on ARMOut
+    std::array<TriStateBox*, 16> inputLinkBoxes_{}; // "CheckBoxInput1LinkType" ..
+
+    // The relays' and outputs' reactions to arming, disarming and the
+    // countdown, by OutputIndex.
+    std::array<SelectList*, 7> armActionLists_{};
+    std::array<SelectList*, 7> disarmActionLists_{};
+    std::array<SelectList*, 7> countdownActionLists_{};
+    SelectList* armProfileList_;       // hidden, still stored and loaded
+    SelectList* disarmProfileList_;    // hidden, still stored and loaded
+    SelectList* countdownProfileList_; // hidden, still stored and loaded
+
+    ControlGrid* keyGrid_;
+    QLabel* actionDescription_;
 
     FieldBindings fields_;
     // The key slot whose record each grid row holds: the identity after a

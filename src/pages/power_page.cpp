@@ -41,11 +41,11 @@ void setGauge(QProgressBar* bar, int value) {
 
 PowerPage::PowerPage(const UiTexts& texts, QWidget* parent)
     : Page(QStringLiteral("Panel3"), texts, parent) {
-    buildMainPower();
-    buildBattery();
-    buildIndication();
-    buildTemperature();
-    buildTamper();
+    QGroupBox* mainSupply = buildMainSupply();
+    QGroupBox* battery = buildBattery();
+    QGroupBox* indication = buildIndication();
+    QGroupBox* temperature = buildTemperature();
+    QGroupBox* tamper = buildTamper();
 
     // The supplies side by side at the top: main supply at the left, battery
     // at the right. Below the main supply the indication, whose list shows its
@@ -56,113 +56,86 @@ PowerPage::PowerPage(const UiTexts& texts, QWidget* parent)
     columns->setSpacing(6);
     auto* left = new QVBoxLayout;
     left->setSpacing(6);
-    left->addWidget(GroupBox9);
-    left->addWidget(GroupBox23);
-    left->addWidget(GroupBox42);
+    left->addWidget(mainSupply);
+    left->addWidget(indication);
+    left->addWidget(tamper);
     left->addStretch(1);
     auto* right = new QVBoxLayout;
     right->setSpacing(6);
-    right->addWidget(GroupBox1);
-    right->addWidget(GroupBox29);
+    right->addWidget(battery);
+    right->addWidget(temperature);
     right->addStretch(1);
     columns->addLayout(left, 1);
     columns->addLayout(right, 1);
     top->addLayout(columns, 1);
 
     // Down the left column, then down the right one.
-    form::setTabChain({ComboBoxPowerSignAverTime,
-                       ComboBoxRecoveryTime,
-                       CheckBoxExtPowerFault,
-                       CheckBoxExtPowerRec,
-                       ComboBoxFltBrdArriveOut,
-                       ComboBoxFltBrdArriveScn,
-                       ComboBoxFltBrdRecoveryOut,
-                       ComboBoxFltBrdRecoveryScn,
-                       ComboBoxIndFunction,
-                       CheckBoxAlarmBlinking,
-                       CheckBoxDisableLedsAtCoverClose,
-                       CheckBoxShowActiveInsToArmOut,
-                       CheckBoxTamperEnable,
-                       ComboBoxTamperActOutN,
-                       ComboBoxTamperActScnN,
-                       TrackBarDischargeWarn,
-                       TrackBarDischargeAlarm,
-                       CheckBoxBatteryDischargeWarnEventEn,
-                       CheckBoxBatteryDischargeAlarmEventEn,
-                       ComboBoxDischWarnBrdArrOut,
-                       ComboBoxDischWarnBrdArrScn,
-                       ComboBoxDischAlarmBrdArrOut,
-                       ComboBoxDischAlarmBrdArrScn,
-                       TrackBarTemperatHiBorder,
-                       TrackBarTemperatLowBorder,
-                       CheckBoxTemperatureEvent,
-                       ComboBoxHiBorderLevel,
-                       ComboBoxHiBorderOut,
-                       ComboBoxHiBorderScn,
-                       ComboBoxLoBorderLevel,
-                       ComboBoxLoBorderOut,
-                       ComboBoxLoBorderScn});
+    form::setTabChain({averagingTimeList_,      messageIntervalList_,    lossMessageBox_,
+                       returnMessageBox_,       lossOutputList_,         lossActionList_,
+                       returnOutputList_,       returnActionList_,       indicatorFunctionList_,
+                       alarmBlinkingBox_,       ledsOffWhenClosedBox_,   inputsOnArmOutBox_,
+                       tamperMessageBox_,       tamperOutputList_,       tamperActionList_,
+                       firstBorderBar_,         secondBorderBar_,        firstBorderMessageBox_,
+                       secondBorderMessageBox_, firstBorderOutputList_,  firstBorderActionList_,
+                       secondBorderOutputList_, secondBorderActionList_, highBorderBar_,
+                       lowBorderBar_,           temperatureMessageBox_,  highLevelList_,
+                       highLevelOutputList_,    highLevelActionList_,    lowLevelList_,
+                       lowLevelOutputList_,     lowLevelActionList_});
 
     // Track bars run their rules on every change of position; the level lists
     // only on the user's choice (a load sets them without the rule).
-    connect(TrackBarDischargeWarn, &QSlider::valueChanged, this,
-            &PowerPage::TrackBarDischargeWarnChange);
-    connect(TrackBarDischargeAlarm, &QSlider::valueChanged, this,
-            &PowerPage::TrackBarDischargeAlarmChange);
-    connect(TrackBarTemperatHiBorder, &QSlider::valueChanged, this,
-            &PowerPage::TrackBarTemperatHiBorderChange);
-    connect(TrackBarTemperatLowBorder, &QSlider::valueChanged, this,
-            &PowerPage::TrackBarTemperatLowBorderChange);
-    connect(ComboBoxHiBorderLevel, &QComboBox::activated, this,
-            &PowerPage::ComboBoxHiBorderLevelChange);
-    connect(ComboBoxLoBorderLevel, &QComboBox::activated, this,
-            &PowerPage::ComboBoxLoBorderLevelChange);
+    connect(firstBorderBar_, &QSlider::valueChanged, this, &PowerPage::firstBorderMoved);
+    connect(secondBorderBar_, &QSlider::valueChanged, this, &PowerPage::secondBorderMoved);
+    connect(highBorderBar_, &QSlider::valueChanged, this, &PowerPage::highBorderMoved);
+    connect(lowBorderBar_, &QSlider::valueChanged, this, &PowerPage::lowBorderMoved);
+    connect(highLevelList_, &QComboBox::activated, this, &PowerPage::highLevelChosen);
+    connect(lowLevelList_, &QComboBox::activated, this, &PowerPage::lowLevelChosen);
 
-    fields_.bind(ComboBoxPowerSignAverTime, pw::averagingTime);
-    fields_.bind(CheckBoxExtPowerFault, pw::lossMessage);
-    fields_.bind(ComboBoxRecoveryTime, pw::messageInterval);
-    fields_.bind(CheckBoxExtPowerRec, pw::returnMessage);
-    fields_.bind(CheckBoxAsFaultSendGPSPos, pw::changeGpsPosition);
-    fields_.bind(ComboBoxFltBrdArriveOut, pw::lossOutput);
-    fields_.bind(ComboBoxFltBrdArriveScn, pw::lossAction);
-    fields_.bind(ComboBoxFltBrdRecoveryOut, pw::returnOutput);
-    fields_.bind(ComboBoxFltBrdRecoveryScn, pw::returnAction);
+    fields_.bind(averagingTimeList_, pw::averagingTime);
+    fields_.bind(lossMessageBox_, pw::lossMessage);
+    fields_.bind(messageIntervalList_, pw::messageInterval);
+    fields_.bind(returnMessageBox_, pw::returnMessage);
+    fields_.bind(supplyGpsBox_, pw::changeGpsPosition);
+    fields_.bind(lossOutputList_, pw::lossOutput);
+    fields_.bind(lossActionList_, pw::lossAction);
+    fields_.bind(returnOutputList_, pw::returnOutput);
+    fields_.bind(returnActionList_, pw::returnAction);
     fields_.custom(pw::secondBorder);
-    fields_.bind(CheckBoxBatteryDischargeAlarmEventEn, pw::secondBorderMessage);
+    fields_.bind(secondBorderMessageBox_, pw::secondBorderMessage);
     fields_.custom(pw::firstBorder);
-    fields_.bind(CheckBoxBatteryDischargeWarnEventEn, pw::firstBorderMessage);
-    fields_.bind(CheckBoxAsDischargeSendGPSPos, pw::dischargeGpsPosition);
-    fields_.bind(ComboBoxDischAlarmBrdArrOut, pw::secondBorderOutput);
-    fields_.bind(ComboBoxDischAlarmBrdArrScn, pw::secondBorderAction);
-    fields_.bind(ComboBoxDischWarnBrdArrOut, pw::firstBorderOutput);
-    fields_.bind(ComboBoxDischWarnBrdArrScn, pw::firstBorderAction);
+    fields_.bind(firstBorderMessageBox_, pw::firstBorderMessage);
+    fields_.bind(dischargeGpsBox_, pw::dischargeGpsPosition);
+    fields_.bind(secondBorderOutputList_, pw::secondBorderOutput);
+    fields_.bind(secondBorderActionList_, pw::secondBorderAction);
+    fields_.bind(firstBorderOutputList_, pw::firstBorderOutput);
+    fields_.bind(firstBorderActionList_, pw::firstBorderAction);
     // Byte 2817: bits 0-3 and 7 here; bits 4-6 belong to the perimeter pages
     // and are not touched.
-    fields_.bind(ComboBoxIndFunction, pw::function);
-    fields_.bind(CheckBoxAlarmBlinking, pw::alarmBlinking);
-    fields_.bind(CheckBoxDisableLedsAtCoverClose, pw::ledsOffWhenClosed);
-    fields_.bind(CheckBoxShowActiveInsToArmOut, pw::inputsOnArmOut);
-    fields_.bind(CheckBoxTemperatureEvent, pw::event);
+    fields_.bind(indicatorFunctionList_, pw::function);
+    fields_.bind(alarmBlinkingBox_, pw::alarmBlinking);
+    fields_.bind(ledsOffWhenClosedBox_, pw::ledsOffWhenClosed);
+    fields_.bind(inputsOnArmOutBox_, pw::inputsOnArmOut);
+    fields_.bind(temperatureMessageBox_, pw::event);
     fields_.custom(pw::lowBorder);
     fields_.custom(pw::highBorder);
-    fields_.bind(ComboBoxLoBorderLevel, pw::lowLevel);
-    fields_.bind(ComboBoxLoBorderOut, pw::lowLevelOutput);
-    fields_.bind(ComboBoxLoBorderScn, pw::lowLevelAction);
-    fields_.bind(ComboBoxHiBorderLevel, pw::highLevel);
-    fields_.bind(ComboBoxHiBorderOut, pw::highLevelOutput);
-    fields_.bind(ComboBoxHiBorderScn, pw::highLevelAction);
-    fields_.bind(CheckBoxTamperEnable, pw::enable);
-    fields_.bind(CheckBoxTamperInversion, pw::inversion);
-    fields_.bind(ComboBoxTamperActOutN, pw::output);
-    fields_.bind(ComboBoxTamperActScnN, pw::action);
+    fields_.bind(lowLevelList_, pw::lowLevel);
+    fields_.bind(lowLevelOutputList_, pw::lowLevelOutput);
+    fields_.bind(lowLevelActionList_, pw::lowLevelAction);
+    fields_.bind(highLevelList_, pw::highLevel);
+    fields_.bind(highLevelOutputList_, pw::highLevelOutput);
+    fields_.bind(highLevelActionList_, pw::highLevelAction);
+    fields_.bind(tamperMessageBox_, pw::enable);
+    fields_.bind(tamperInversionBox_, pw::inversion);
+    fields_.bind(tamperOutputList_, pw::output);
+    fields_.bind(tamperActionList_, pw::action);
 }
 
 PowerPage::~PowerPage() = default;
 
 void PowerPage::prepare(int pageIndex) {
     (void)pageIndex;
-    ComboBoxHiBorderLevel->setItems(schema::shown(schema::lists::temperatureLevels()));
-    ComboBoxLoBorderLevel->setItems(schema::shown(schema::lists::temperatureLevels()));
+    highLevelList_->setItems(schema::shown(schema::lists::temperatureLevels()));
+    lowLevelList_->setItems(schema::shown(schema::lists::temperatureLevels()));
     fillIndicatorFunctions();
 }
 
@@ -171,16 +144,16 @@ void PowerPage::fillIndicatorFunctions() {
     QStringList functions;
     for (int entry : kIndicatorEntries)
         functions << texts_.IndicatorFunctionNames.value(entry);
-    ComboBoxIndFunction->setItems(functions);
+    indicatorFunctionList_->setItems(functions);
 }
 
 void PowerPage::storePage(ConfigImage& image, int pageIndex) {
     (void)pageIndex;
     fields_.store(image, 0);
-    schema::setValue(image, {&pw::firstBorder}, TrackBarDischargeWarn->value());
-    schema::setValue(image, {&pw::secondBorder}, TrackBarDischargeAlarm->value());
-    schema::setValue(image, {&pw::lowBorder}, TrackBarTemperatLowBorder->value());
-    schema::setValue(image, {&pw::highBorder}, TrackBarTemperatHiBorder->value());
+    schema::setValue(image, {&pw::firstBorder}, firstBorderBar_->value());
+    schema::setValue(image, {&pw::secondBorder}, secondBorderBar_->value());
+    schema::setValue(image, {&pw::lowBorder}, lowBorderBar_->value());
+    schema::setValue(image, {&pw::highBorder}, highBorderBar_->value());
 }
 
 void PowerPage::loadPage(ConfigImage& image, int pageIndex) {
@@ -189,68 +162,67 @@ void PowerPage::loadPage(ConfigImage& image, int pageIndex) {
     // Each position, then its rule: the first border before the second, the
     // lower temperature border before the upper one. A position the bar cannot
     // take is clamped to its range first.
-    TrackBarDischargeWarn->setValue(schema::value(image, {&pw::firstBorder}));
-    TrackBarDischargeWarnChange();
-    TrackBarDischargeAlarm->setValue(schema::value(image, {&pw::secondBorder}));
-    TrackBarDischargeAlarmChange();
-    TrackBarTemperatLowBorder->setValue(schema::value(image, {&pw::lowBorder}));
-    TrackBarTemperatLowBorderChange();
-    TrackBarTemperatHiBorder->setValue(schema::value(image, {&pw::highBorder}));
-    TrackBarTemperatHiBorderChange();
+    firstBorderBar_->setValue(schema::value(image, {&pw::firstBorder}));
+    firstBorderMoved();
+    secondBorderBar_->setValue(schema::value(image, {&pw::secondBorder}));
+    secondBorderMoved();
+    lowBorderBar_->setValue(schema::value(image, {&pw::lowBorder}));
+    lowBorderMoved();
+    highBorderBar_->setValue(schema::value(image, {&pw::highBorder}));
+    highBorderMoved();
 }
 
-void PowerPage::TrackBarDischargeWarnChange() {
-    Label4->setText(QString::number(100 - TrackBarDischargeWarn->value()) + QLatin1Char('%'));
-    if (TrackBarDischargeWarn->value() < kFirstBorderMinPosition)
-        TrackBarDischargeWarn->setValue(kFirstBorderMinPosition);
-    if (TrackBarDischargeAlarm->value() < TrackBarDischargeWarn->value())
-        TrackBarDischargeAlarm->setValue(TrackBarDischargeWarn->value());
+void PowerPage::firstBorderMoved() {
+    firstBorderValue_->setText(QString::number(100 - firstBorderBar_->value()) + QLatin1Char('%'));
+    if (firstBorderBar_->value() < kFirstBorderMinPosition)
+        firstBorderBar_->setValue(kFirstBorderMinPosition);
+    if (secondBorderBar_->value() < firstBorderBar_->value())
+        secondBorderBar_->setValue(firstBorderBar_->value());
 }
 
-void PowerPage::TrackBarDischargeAlarmChange() {
-    Label14->setText(QString::number(100 - TrackBarDischargeAlarm->value()) + QLatin1Char('%'));
-    if (TrackBarDischargeAlarm->value() < TrackBarDischargeWarn->value())
-        TrackBarDischargeWarn->setValue(TrackBarDischargeAlarm->value());
+void PowerPage::secondBorderMoved() {
+    secondBorderValue_->setText(QString::number(100 - secondBorderBar_->value()) +
+                                QLatin1Char('%'));
+    if (secondBorderBar_->value() < firstBorderBar_->value())
+        firstBorderBar_->setValue(secondBorderBar_->value());
 }
 
-void PowerPage::TrackBarTemperatHiBorderChange() {
-    TrackBarTemperatHiBorder->setValue(
-        std::clamp(TrackBarTemperatHiBorder->value(), kHighBorderMin, kHighBorderMax));
-    const int high = TrackBarTemperatHiBorder->value();
-    if (TrackBarTemperatLowBorder->value() >= high - kBorderGap)
-        TrackBarTemperatLowBorder->setValue(high - kBorderGap);
-    LabelHiBorder->setText(QString::number(TrackBarTemperatHiBorder->value()) + kDegrees);
+void PowerPage::highBorderMoved() {
+    highBorderBar_->setValue(std::clamp(highBorderBar_->value(), kHighBorderMin, kHighBorderMax));
+    const int high = highBorderBar_->value();
+    if (lowBorderBar_->value() >= high - kBorderGap)
+        lowBorderBar_->setValue(high - kBorderGap);
+    highBorderValue_->setText(QString::number(highBorderBar_->value()) + kDegrees);
 }
 
-void PowerPage::TrackBarTemperatLowBorderChange() {
-    TrackBarTemperatLowBorder->setValue(
-        std::clamp(TrackBarTemperatLowBorder->value(), kLowBorderMin, kLowBorderMax));
-    const int low = TrackBarTemperatLowBorder->value();
-    if (low + kBorderGap >= TrackBarTemperatHiBorder->value())
-        TrackBarTemperatHiBorder->setValue(low + kBorderGap);
-    LabelLowBorder->setText(QString::number(TrackBarTemperatLowBorder->value()) + kDegrees);
+void PowerPage::lowBorderMoved() {
+    lowBorderBar_->setValue(std::clamp(lowBorderBar_->value(), kLowBorderMin, kLowBorderMax));
+    const int low = lowBorderBar_->value();
+    if (low + kBorderGap >= highBorderBar_->value())
+        highBorderBar_->setValue(low + kBorderGap);
+    lowBorderValue_->setText(QString::number(lowBorderBar_->value()) + kDegrees);
 }
 
-void PowerPage::ComboBoxHiBorderLevelChange() {
+void PowerPage::highLevelChosen() {
     // Index i is 89 - i degrees: a lower index is a warmer level.
-    if (ComboBoxLoBorderLevel->currentIndex() < ComboBoxHiBorderLevel->currentIndex())
-        ComboBoxLoBorderLevel->setCurrentIndex(ComboBoxHiBorderLevel->currentIndex());
+    if (lowLevelList_->currentIndex() < highLevelList_->currentIndex())
+        lowLevelList_->setCurrentIndex(highLevelList_->currentIndex());
 }
 
-void PowerPage::ComboBoxLoBorderLevelChange() {
-    if (ComboBoxLoBorderLevel->currentIndex() < ComboBoxHiBorderLevel->currentIndex())
-        ComboBoxHiBorderLevel->setCurrentIndex(ComboBoxLoBorderLevel->currentIndex());
+void PowerPage::lowLevelChosen() {
+    if (lowLevelList_->currentIndex() < highLevelList_->currentIndex())
+        highLevelList_->setCurrentIndex(lowLevelList_->currentIndex());
 }
 
 void PowerPage::showBattery(int charge, const QString& chargeText, const QString& message) {
-    setGauge(ProgressBarBatCharge, charge);
-    Label17->setText(chargeText);
-    LabelBatMsg->setText(message);
+    setGauge(chargeGauge_, charge);
+    chargeValue_->setText(chargeText);
+    batteryMessage_->setText(message);
 }
 
 void PowerPage::showMainSupply(int deciVolts, const QString& voltsText) {
-    setGauge(ProgressBarMainPower, deciVolts);
-    LabelMainPower->setText(voltsText);
+    setGauge(supplyGauge_, deciVolts);
+    supplyValue_->setText(voltsText);
 }
 
 void PowerPage::showTemperature(std::optional<int> degrees, const QString& caption,
@@ -259,15 +231,15 @@ void PowerPage::showTemperature(std::optional<int> degrees, const QString& capti
     // or the language file gave it, which it keeps while no reading is shown.
     if (!degrees) {
         if (!temperatureUnavailable_)
-            temperatureCaption_ = LabelTemperature->text();
+            temperatureCaption_ = temperatureLabel_->text();
         temperatureUnavailable_ = true;
-        LabelTemperature->setText(caption);
+        temperatureLabel_->setText(caption);
     } else if (temperatureUnavailable_) {
         temperatureUnavailable_ = false;
-        LabelTemperature->setText(temperatureCaption_);
+        temperatureLabel_->setText(temperatureCaption_);
     }
-    ProgressBarModemTemperature->setVisible(degrees.has_value());
+    temperatureGauge_->setVisible(degrees.has_value());
     if (degrees)
-        setGauge(ProgressBarModemTemperature, *degrees);
-    LabelTempCurVal->setText(valueText);
+        setGauge(temperatureGauge_, *degrees);
+    temperatureValue_->setText(valueText);
 }

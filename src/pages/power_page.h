@@ -36,91 +36,86 @@ public:
     void showTemperature(std::optional<int> degrees, const QString& caption,
                          const QString& valueText) override;
 
-    // Main supply.
-    QGroupBox* GroupBox9;
-    SelectList* ComboBoxPowerSignAverTime;
-    SelectList* ComboBoxRecoveryTime;
-    QCheckBox* CheckBoxExtPowerFault;
-    QCheckBox* CheckBoxExtPowerRec;
-    QCheckBox* CheckBoxAsFaultSendGPSPos; // hidden, still stored and loaded
-    SelectList* ComboBoxFltBrdArriveOut;
-    SelectList* ComboBoxFltBrdArriveScn;
-    SelectList* ComboBoxFltBrdRecoveryOut;
-    SelectList* ComboBoxFltBrdRecoveryScn;
-    QGroupBox* GroupBox21;
-    QProgressBar* ProgressBarMainPower;
-    QLabel* LabelMainPower;
+private:
+    // The controls of a group, created under their names and laid out; each
+    // returns the framed group (power_page_controls.cpp).
+    QGroupBox* buildMainSupply();
+    QGroupBox* buildBattery();
+    QGroupBox* buildIndication();
+    QGroupBox* buildTemperature();
+    QGroupBox* buildTamper();
+    void fillIndicatorFunctions();
 
-    // Battery.
-    QGroupBox* GroupBox1;
-    QProgressBar* ProgressBarBatCharge;
-    QLabel* Label17;
-    QLabel* LabelBatMsg;
-    TrackBar* TrackBarDischargeWarn;
-    TrackBar* TrackBarDischargeAlarm;
-    QLabel* Label4;
-    QLabel* Label14;
-    QCheckBox* CheckBoxBatteryDischargeWarnEventEn;
-    QCheckBox* CheckBoxBatteryDischargeAlarmEventEn;
-    QCheckBox* CheckBoxAsDischargeSendGPSPos; // hidden, still stored and loaded
-    SelectList* ComboBoxDischWarnBrdArrOut;
-    SelectList* ComboBoxDischWarnBrdArrScn;
-    SelectList* ComboBoxDischAlarmBrdArrOut;
-    SelectList* ComboBoxDischAlarmBrdArrScn;
-
-    // Indication.
-    QGroupBox* GroupBox23;
-    SelectList* ComboBoxIndFunction;
-    QCheckBox* CheckBoxAlarmBlinking;
-    QCheckBox* CheckBoxDisableLedsAtCoverClose;
-    QCheckBox* CheckBoxShowActiveInsToArmOut;
-
-    // Board temperature.
-    QGroupBox* GroupBox29;
-    TrackBar* TrackBarTemperatHiBorder;
-    TrackBar* TrackBarTemperatLowBorder;
-    QLabel* LabelHiBorder;
-    QLabel* LabelLowBorder;
-    QLabel* LabelTemperature;
-    // LabelTemperature's caption while it shows that no value is available.
-    QString temperatureCaption_;
-    bool temperatureUnavailable_ = false;
-    QProgressBar* ProgressBarModemTemperature;
-    QLabel* LabelTempCurVal;
-    QCheckBox* CheckBoxTemperatureEvent;
-    SelectList* ComboBoxHiBorderLevel;
-    SelectList* ComboBoxHiBorderOut;
-    SelectList* ComboBoxHiBorderScn;
-    SelectList* ComboBoxLoBorderLevel;
-    SelectList* ComboBoxLoBorderOut;
-    SelectList* ComboBoxLoBorderScn;
-
-    // Tamper.
-    QGroupBox* GroupBox42;
-    QCheckBox* CheckBoxTamperEnable;
-    QCheckBox* CheckBoxTamperInversion; // hidden, still stored and loaded
-    SelectList* ComboBoxTamperActOutN;
-    SelectList* ComboBoxTamperActScnN;
-
-public slots:
     // The first discharge border is at most 90 %; the second never exceeds it.
-    void TrackBarDischargeWarnChange();
-    void TrackBarDischargeAlarmChange();
+    void firstBorderMoved();
+    void secondBorderMoved();
     // The notification borders: lower within -32..80, upper within -30..82,
     // the lower at least 2 degrees below the upper.
-    void TrackBarTemperatHiBorderChange();
-    void TrackBarTemperatLowBorderChange();
+    void highBorderMoved();
+    void lowBorderMoved();
     // User choices of the action levels: the lower level never above the upper.
-    void ComboBoxHiBorderLevelChange();
-    void ComboBoxLoBorderLevelChange();
+    void highLevelChosen();
+    void lowLevelChosen();
 
-private:
-    void buildMainPower();
-    void buildBattery();
-    void buildIndication();
-    void buildTemperature();
-    void buildTamper();
-    void fillIndicatorFunctions();
+    // Main supply.
+    SelectList* averagingTimeList_;
+    SelectList* messageIntervalList_;
+    QCheckBox* lossMessageBox_;
+    QCheckBox* returnMessageBox_;
+    QCheckBox* supplyGpsBox_; // hidden, still stored and loaded
+    SelectList* lossOutputList_;
+    SelectList* lossActionList_;
+    SelectList* returnOutputList_;
+    SelectList* returnActionList_;
+    QProgressBar* supplyGauge_;
+    QLabel* supplyValue_;
+
+    // Battery.
+    QProgressBar* chargeGauge_;
+    QLabel* chargeValue_;
+    QLabel* batteryMessage_;
+    TrackBar* firstBorderBar_;
+    TrackBar* secondBorderBar_;
+    QLabel* firstBorderValue_; // the border's percentage
+    QLabel* secondBorderValue_;
+    QCheckBox* firstBorderMessageBox_;
+    QCheckBox* secondBorderMessageBox_;
+    QCheckBox* dischargeGpsBox_; // hidden, still stored and loaded
+    SelectList* firstBorderOutputList_;
+    SelectList* firstBorderActionList_;
+    SelectList* secondBorderOutputList_;
+    SelectList* secondBorderActionList_;
+
+    // Indication.
+    SelectList* indicatorFunctionList_;
+    QCheckBox* alarmBlinkingBox_;
+    QCheckBox* ledsOffWhenClosedBox_;
+    QCheckBox* inputsOnArmOutBox_;
+
+    // Board temperature.
+    TrackBar* highBorderBar_;
+    TrackBar* lowBorderBar_;
+    QLabel* highBorderValue_; // the border in degrees
+    QLabel* lowBorderValue_;
+    QLabel* temperatureLabel_; // the reading's caption
+    // The label's caption while it shows that no value is available.
+    QString temperatureCaption_;
+    bool temperatureUnavailable_ = false;
+    QProgressBar* temperatureGauge_;
+    QLabel* temperatureValue_;
+    QCheckBox* temperatureMessageBox_;
+    SelectList* highLevelList_;
+    SelectList* highLevelOutputList_;
+    SelectList* highLevelActionList_;
+    SelectList* lowLevelList_;
+    SelectList* lowLevelOutputList_;
+    SelectList* lowLevelActionList_;
+
+    // Tamper.
+    QCheckBox* tamperMessageBox_;
+    QCheckBox* tamperInversionBox_; // hidden, still stored and loaded
+    SelectList* tamperOutputList_;
+    SelectList* tamperActionList_;
 
     FieldBindings fields_;
 };

@@ -1,5 +1,6 @@
 // The controls of the power page, built group by group with their layouts;
 // the page's rules, store and load are in power_page.cpp.
+#include "config/schema/fields_power.h"
 #include "config/schema/item_lists.h"
 #include "config/schema/shown_text.h"
 #include "pages/form_builder.h"
@@ -16,6 +17,8 @@
 #include <QVBoxLayout>
 
 using form::make;
+using schema::shownCaption;
+namespace pw = schema::power;
 
 namespace {
 SelectList* outputList(const char* name, const UiTexts& texts) {
@@ -31,12 +34,15 @@ SelectList* actionList(const char* name) {
 }
 
 // "caption  [output] [action]" as the next row of `grid`, the lists at the
-// right in columns of their own so that the rows line up.
-void addReaction(QGridLayout* grid, const char* captionName, const QString& caption,
+// right in columns of their own so that the rows line up. The caption is the
+// fields' own (output and action share it) and names the first list.
+void addReaction(QGridLayout* grid, const char* captionName, const schema::Field& field,
                  std::initializer_list<QWidget*> lists) {
     const int row = grid->rowCount();
     // The caption wraps rather than widen its column.
-    grid->addWidget(form::label(captionName, caption, true), row, 0);
+    QLabel* caption = form::label(captionName, shownCaption(field), true);
+    caption->setBuddy(*lists.begin());
+    grid->addWidget(caption, row, 0);
     int column = 1;
     for (QWidget* w : lists)
         grid->addWidget(w, row, column++, Qt::AlignLeft | Qt::AlignVCenter);
@@ -88,6 +94,13 @@ TrackBar* temperatureBar(const char* name) {
     return bar;
 }
 
+// The caption of `field` in front of `control`, named `name`.
+QLabel* captionOf(const char* name, const schema::Field& field, QWidget* control) {
+    QLabel* caption = form::label(name, shownCaption(field));
+    caption->setBuddy(control);
+    return caption;
+}
+
 // A label as wide as `widest`, so that a changing value does not move its
 // neighbours.
 QLabel* valueLabel(const char* name, const QString& widest) {
@@ -98,82 +111,80 @@ QLabel* valueLabel(const char* name, const QString& widest) {
 
 } // namespace
 
-void PowerPage::buildMainPower() {
-    GroupBox9 = form::group("GroupBox9", tr(" Основное питание "));
-    ComboBoxPowerSignAverTime = make<SelectList>(
-        "ComboBoxPowerSignAverTime", schema::shown(schema::lists::powerAveragingTimes()));
-    ComboBoxRecoveryTime = make<SelectList>("ComboBoxRecoveryTime",
+QGroupBox* PowerPage::buildMainSupply() {
+    QGroupBox* group = form::group("GroupBox9", tr(" Основное питание "));
+    averagingTimeList_ = make<SelectList>("ComboBoxPowerSignAverTime",
+                                          schema::shown(schema::lists::powerAveragingTimes()));
+    messageIntervalList_ = make<SelectList>("ComboBoxRecoveryTime",
                                             schema::shown(schema::lists::powerMessageIntervals()));
-    form::fitToItems(ComboBoxPowerSignAverTime);
-    form::fitToItems(ComboBoxRecoveryTime);
-    CheckBoxExtPowerFault = make<form::WrapCheckBox>("CheckBoxExtPowerFault",
-                                                     tr("Формировать сообщение при отключении"));
-    CheckBoxExtPowerRec = make<form::WrapCheckBox>("CheckBoxExtPowerRec",
-                                                   tr("Формировать сообщение при восстановлении"));
-    ComboBoxFltBrdArriveOut = outputList("ComboBoxFltBrdArriveOut", texts_);
-    ComboBoxFltBrdArriveScn = actionList("ComboBoxFltBrdArriveScn");
-    ComboBoxFltBrdRecoveryOut = outputList("ComboBoxFltBrdRecoveryOut", texts_);
-    ComboBoxFltBrdRecoveryScn = actionList("ComboBoxFltBrdRecoveryScn");
+    form::fitToItems(averagingTimeList_);
+    form::fitToItems(messageIntervalList_);
+    lossMessageBox_ =
+        make<form::WrapCheckBox>("CheckBoxExtPowerFault", shownCaption(pw::lossMessage));
+    returnMessageBox_ =
+        make<form::WrapCheckBox>("CheckBoxExtPowerRec", shownCaption(pw::returnMessage));
+    lossOutputList_ = outputList("ComboBoxFltBrdArriveOut", texts_);
+    lossActionList_ = actionList("ComboBoxFltBrdArriveScn");
+    returnOutputList_ = outputList("ComboBoxFltBrdRecoveryOut", texts_);
+    returnActionList_ = actionList("ComboBoxFltBrdRecoveryScn");
 
-    GroupBox21 = form::group("GroupBox21", tr(" Текущее значение "));
-    ProgressBarMainPower = gauge("ProgressBarMainPower", 0, 165, Qt::Horizontal);
-    LabelMainPower = valueLabel("LabelMainPower", tr("16,5 В"));
-    auto* value = groupLayout<QHBoxLayout>(GroupBox21);
-    value->addWidget(ProgressBarMainPower, 1);
-    value->addWidget(LabelMainPower);
+    QGroupBox* valueGroup = form::group("GroupBox21", tr(" Текущее значение "));
+    supplyGauge_ = gauge("ProgressBarMainPower", 0, 165, Qt::Horizontal);
+    supplyValue_ = valueLabel("LabelMainPower", tr("16,5 В"));
+    auto* value = groupLayout<QHBoxLayout>(valueGroup);
+    value->addWidget(supplyGauge_, 1);
+    value->addWidget(supplyValue_);
 
     auto* times = new QGridLayout;
     times->setVerticalSpacing(3);
-    form::addRow(times, form::label("Label2", tr("Время усреднения сигнала")),
-                 ComboBoxPowerSignAverTime);
-    form::addRow(times, form::label("Label3", tr("Формировать сообщения не чаще")),
-                 ComboBoxRecoveryTime);
+    form::addRow(times, captionOf("Label2", pw::averagingTime, averagingTimeList_),
+                 averagingTimeList_);
+    form::addRow(times, captionOf("Label3", pw::messageInterval, messageIntervalList_),
+                 messageIntervalList_);
     auto* reactions = reactionGrid();
-    addReaction(reactions, "LabelFltBrdArrive", tr("При падении питания"),
-                {ComboBoxFltBrdArriveOut, ComboBoxFltBrdArriveScn});
-    addReaction(reactions, "LabelFltBrdRecovery", tr("При восстановлении питания"),
-                {ComboBoxFltBrdRecoveryOut, ComboBoxFltBrdRecoveryScn});
+    addReaction(reactions, "LabelFltBrdArrive", pw::lossOutput, {lossOutputList_, lossActionList_});
+    addReaction(reactions, "LabelFltBrdRecovery", pw::returnOutput,
+                {returnOutputList_, returnActionList_});
 
-    auto* layout = groupLayout<QVBoxLayout>(GroupBox9);
+    auto* layout = groupLayout<QVBoxLayout>(group);
     layout->addLayout(times);
-    layout->addWidget(CheckBoxExtPowerFault);
-    layout->addWidget(CheckBoxExtPowerRec);
+    layout->addWidget(lossMessageBox_);
+    layout->addWidget(returnMessageBox_);
     layout->addLayout(reactions);
-    layout->addWidget(GroupBox21);
+    layout->addWidget(valueGroup);
 
     // Never shown; its bit is still stored and loaded.
-    CheckBoxAsFaultSendGPSPos = make<QCheckBox>(
-        "CheckBoxAsFaultSendGPSPos", tr("Отправить GPS информацию при изменении питания"));
-    CheckBoxAsFaultSendGPSPos->setParent(GroupBox9);
-    CheckBoxAsFaultSendGPSPos->hide();
+    supplyGpsBox_ =
+        make<QCheckBox>("CheckBoxAsFaultSendGPSPos", shownCaption(pw::changeGpsPosition));
+    supplyGpsBox_->setParent(group);
+    supplyGpsBox_->hide();
+    return group;
 }
 
-void PowerPage::buildBattery() {
-    GroupBox1 = form::group("GroupBox1", tr(" Батарея "));
-    ProgressBarBatCharge = gauge("ProgressBarBatCharge", 0, 100, Qt::Vertical);
-    Label17 = valueLabel("Label17", QStringLiteral("100%"));
+QGroupBox* PowerPage::buildBattery() {
+    QGroupBox* group = form::group("GroupBox1", tr(" Батарея "));
+    chargeGauge_ = gauge("ProgressBarBatCharge", 0, 100, Qt::Vertical);
+    chargeValue_ = valueLabel("Label17", QStringLiteral("100%"));
     // The messages are two lines (they start with a line feed or hold one)
     // in the room beside the bars: that room is kept for them, so that a
     // message coming or going moves nothing, and a longer line wraps rather
     // than widen the column.
-    LabelBatMsg = form::label("LabelBatMsg", QString(), true);
-    LabelBatMsg->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    LabelBatMsg->setFixedHeight(2 * LabelBatMsg->fontMetrics().lineSpacing());
-    LabelBatMsg->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    TrackBarDischargeWarn = borderBar("TrackBarDischargeWarn", tr("Первая граница разряда"));
-    TrackBarDischargeAlarm = borderBar("TrackBarDischargeAlarm", tr("Вторая граница разряда"));
-    Label4 = valueLabel("Label4", QStringLiteral("100%"));
-    Label14 = valueLabel("Label14", QStringLiteral("100%"));
-    CheckBoxBatteryDischargeWarnEventEn = make<form::WrapCheckBox>(
-        "CheckBoxBatteryDischargeWarnEventEn", tr("Формировать сообщение при разряде до первой "
-                                                  "границы"));
-    CheckBoxBatteryDischargeAlarmEventEn = make<form::WrapCheckBox>(
-        "CheckBoxBatteryDischargeAlarmEventEn", tr("Формировать сообщение при разряде до второй "
-                                                   "границы"));
-    ComboBoxDischWarnBrdArrOut = outputList("ComboBoxDischWarnBrdArrOut", texts_);
-    ComboBoxDischWarnBrdArrScn = actionList("ComboBoxDischWarnBrdArrScn");
-    ComboBoxDischAlarmBrdArrOut = outputList("ComboBoxDischAlarmBrdArrOut", texts_);
-    ComboBoxDischAlarmBrdArrScn = actionList("ComboBoxDischAlarmBrdArrScn");
+    batteryMessage_ = form::label("LabelBatMsg", QString(), true);
+    batteryMessage_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    batteryMessage_->setFixedHeight(2 * batteryMessage_->fontMetrics().lineSpacing());
+    batteryMessage_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    firstBorderBar_ = borderBar("TrackBarDischargeWarn", shownCaption(pw::firstBorder));
+    secondBorderBar_ = borderBar("TrackBarDischargeAlarm", shownCaption(pw::secondBorder));
+    firstBorderValue_ = valueLabel("Label4", QStringLiteral("100%"));
+    secondBorderValue_ = valueLabel("Label14", QStringLiteral("100%"));
+    firstBorderMessageBox_ = make<form::WrapCheckBox>("CheckBoxBatteryDischargeWarnEventEn",
+                                                      shownCaption(pw::firstBorderMessage));
+    secondBorderMessageBox_ = make<form::WrapCheckBox>("CheckBoxBatteryDischargeAlarmEventEn",
+                                                       shownCaption(pw::secondBorderMessage));
+    firstBorderOutputList_ = outputList("ComboBoxDischWarnBrdArrOut", texts_);
+    firstBorderActionList_ = actionList("ComboBoxDischWarnBrdArrScn");
+    secondBorderOutputList_ = outputList("ComboBoxDischAlarmBrdArrOut", texts_);
+    secondBorderActionList_ = actionList("ComboBoxDischAlarmBrdArrScn");
 
     // The charge gauge and the two borders side by side, each with its
     // percentage under it; the battery message beside them.
@@ -181,93 +192,94 @@ void PowerPage::buildBattery() {
     auto* bars = new QGridLayout;
     bars->setHorizontalSpacing(6);
     bars->setVerticalSpacing(2);
-    ProgressBarBatCharge->setFixedHeight(kBarHeight);
-    TrackBarDischargeWarn->setFixedHeight(kBarHeight);
-    TrackBarDischargeAlarm->setFixedHeight(kBarHeight);
-    bars->addWidget(ProgressBarBatCharge, 0, 0, Qt::AlignHCenter);
-    bars->addWidget(TrackBarDischargeWarn, 0, 1, Qt::AlignHCenter);
-    bars->addWidget(TrackBarDischargeAlarm, 0, 2, Qt::AlignHCenter);
-    for (QLabel* l : {Label17, Label4, Label14})
+    chargeGauge_->setFixedHeight(kBarHeight);
+    firstBorderBar_->setFixedHeight(kBarHeight);
+    secondBorderBar_->setFixedHeight(kBarHeight);
+    bars->addWidget(chargeGauge_, 0, 0, Qt::AlignHCenter);
+    bars->addWidget(firstBorderBar_, 0, 1, Qt::AlignHCenter);
+    bars->addWidget(secondBorderBar_, 0, 2, Qt::AlignHCenter);
+    for (QLabel* l : {chargeValue_, firstBorderValue_, secondBorderValue_})
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    bars->addWidget(Label17, 1, 0);
-    bars->addWidget(Label4, 1, 1);
-    bars->addWidget(Label14, 1, 2);
+    bars->addWidget(chargeValue_, 1, 0);
+    bars->addWidget(firstBorderValue_, 1, 1);
+    bars->addWidget(secondBorderValue_, 1, 2);
     auto* upper = new QHBoxLayout;
     upper->addLayout(bars);
     upper->addSpacing(4);
     auto* side = new QVBoxLayout;
-    side->addWidget(LabelBatMsg);
-    side->addWidget(CheckBoxBatteryDischargeWarnEventEn);
-    side->addWidget(CheckBoxBatteryDischargeAlarmEventEn);
+    side->addWidget(batteryMessage_);
+    side->addWidget(firstBorderMessageBox_);
+    side->addWidget(secondBorderMessageBox_);
     side->addStretch(1);
     upper->addLayout(side, 1);
 
     auto* reactions = reactionGrid();
-    addReaction(reactions, "LabelDischWarnBrdArr", tr("При разряде до 1-й границы"),
-                {ComboBoxDischWarnBrdArrOut, ComboBoxDischWarnBrdArrScn});
-    addReaction(reactions, "LabelDischAlarmBrdArr", tr("При разряде до 2-й границы"),
-                {ComboBoxDischAlarmBrdArrOut, ComboBoxDischAlarmBrdArrScn});
+    addReaction(reactions, "LabelDischWarnBrdArr", pw::firstBorderOutput,
+                {firstBorderOutputList_, firstBorderActionList_});
+    addReaction(reactions, "LabelDischAlarmBrdArr", pw::secondBorderOutput,
+                {secondBorderOutputList_, secondBorderActionList_});
 
-    auto* layout = groupLayout<QVBoxLayout>(GroupBox1);
+    auto* layout = groupLayout<QVBoxLayout>(group);
     layout->addLayout(upper);
     layout->addLayout(reactions);
 
-    CheckBoxAsDischargeSendGPSPos = make<QCheckBox>(
-        "CheckBoxAsDischargeSendGPSPos", tr("Отправить GPS информацию при разряде батареи"));
-    CheckBoxAsDischargeSendGPSPos->setParent(GroupBox1);
-    CheckBoxAsDischargeSendGPSPos->hide();
+    dischargeGpsBox_ =
+        make<QCheckBox>("CheckBoxAsDischargeSendGPSPos", shownCaption(pw::dischargeGpsPosition));
+    dischargeGpsBox_->setParent(group);
+    dischargeGpsBox_->hide();
+    return group;
 }
 
-void PowerPage::buildIndication() {
-    GroupBox23 = form::group("GroupBox23", tr(" Индикация "));
+QGroupBox* PowerPage::buildIndication() {
+    QGroupBox* group = form::group("GroupBox23", tr(" Индикация "));
     // Filled already now, so that a store before the first entry finds its
     // items; refilled on every entry.
-    ComboBoxIndFunction = make<SelectList>("ComboBoxIndFunction");
+    indicatorFunctionList_ = make<SelectList>("ComboBoxIndFunction");
     fillIndicatorFunctions();
     // Each function reads whole; the column makes room for the list.
-    form::fitToItems(ComboBoxIndFunction);
-    CheckBoxAlarmBlinking = make<form::WrapCheckBox>(
-        "CheckBoxAlarmBlinking", tr("Показывать прошедшую активность входов вспышками"));
-    CheckBoxDisableLedsAtCoverClose = make<form::WrapCheckBox>(
-        "CheckBoxDisableLedsAtCoverClose", tr("Выключить индикаторы In1-In8 при закрытом корпусе"));
-    CheckBoxShowActiveInsToArmOut =
-        make<form::WrapCheckBox>("CheckBoxShowActiveInsToArmOut",
-                                 tr("Показывать активность входов на ArmOut в реж. ОХРАНА"));
-    auto* layout = groupLayout<QVBoxLayout>(GroupBox23);
-    layout->addWidget(ComboBoxIndFunction);
-    layout->addWidget(CheckBoxAlarmBlinking);
-    layout->addWidget(CheckBoxDisableLedsAtCoverClose);
-    layout->addWidget(CheckBoxShowActiveInsToArmOut);
+    form::fitToItems(indicatorFunctionList_);
+    alarmBlinkingBox_ =
+        make<form::WrapCheckBox>("CheckBoxAlarmBlinking", shownCaption(pw::alarmBlinking));
+    ledsOffWhenClosedBox_ = make<form::WrapCheckBox>("CheckBoxDisableLedsAtCoverClose",
+                                                     shownCaption(pw::ledsOffWhenClosed));
+    inputsOnArmOutBox_ =
+        make<form::WrapCheckBox>("CheckBoxShowActiveInsToArmOut", shownCaption(pw::inputsOnArmOut));
+    auto* layout = groupLayout<QVBoxLayout>(group);
+    layout->addWidget(indicatorFunctionList_);
+    layout->addWidget(alarmBlinkingBox_);
+    layout->addWidget(ledsOffWhenClosedBox_);
+    layout->addWidget(inputsOnArmOutBox_);
+    return group;
 }
 
-void PowerPage::buildTemperature() {
-    GroupBox29 = form::group("GroupBox29", tr(" Температура системной платы "));
-    TrackBarTemperatHiBorder = temperatureBar("TrackBarTemperatHiBorder");
-    TrackBarTemperatLowBorder = temperatureBar("TrackBarTemperatLowBorder");
-    LabelHiBorder = valueLabel("LabelHiBorder", QStringLiteral("-40° C"));
-    LabelLowBorder = valueLabel("LabelLowBorder", QStringLiteral("-40° C"));
+QGroupBox* PowerPage::buildTemperature() {
+    QGroupBox* group = form::group("GroupBox29", tr(" Температура системной платы "));
+    highBorderBar_ = temperatureBar("TrackBarTemperatHiBorder");
+    lowBorderBar_ = temperatureBar("TrackBarTemperatLowBorder");
+    highBorderValue_ = valueLabel("LabelHiBorder", QStringLiteral("-40° C"));
+    lowBorderValue_ = valueLabel("LabelLowBorder", QStringLiteral("-40° C"));
     // The caption is longer while no temperature is known. It has a line of
     // the group's width to itself, over the gauge (which keeps its place when
     // hidden), so that neither moves anything when the reading comes or goes.
-    LabelTemperature = form::label("LabelTemperature", tr("Текущее значение"), true);
-    LabelTemperature->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    LabelTemperature->setFixedHeight(LabelTemperature->fontMetrics().lineSpacing());
-    ProgressBarModemTemperature = gauge("ProgressBarModemTemperature", -40, 90, Qt::Horizontal);
-    QSizePolicy keepPlace = ProgressBarModemTemperature->sizePolicy();
+    temperatureLabel_ = form::label("LabelTemperature", tr("Текущее значение"), true);
+    temperatureLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    temperatureLabel_->setFixedHeight(temperatureLabel_->fontMetrics().lineSpacing());
+    temperatureGauge_ = gauge("ProgressBarModemTemperature", -40, 90, Qt::Horizontal);
+    QSizePolicy keepPlace = temperatureGauge_->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
-    ProgressBarModemTemperature->setSizePolicy(keepPlace);
-    LabelTempCurVal = valueLabel("LabelTempCurVal", QStringLiteral("-128° C"));
-    CheckBoxTemperatureEvent = make<form::WrapCheckBox>(
-        "CheckBoxTemperatureEvent", tr("Оповещать о выходе температуры за указанные пределы"));
-    ComboBoxHiBorderLevel = make<SelectList>("ComboBoxHiBorderLevel");
-    ComboBoxLoBorderLevel = make<SelectList>("ComboBoxLoBorderLevel");
-    ComboBoxHiBorderOut = outputList("ComboBoxHiBorderOut", texts_);
-    ComboBoxHiBorderScn = actionList("ComboBoxHiBorderScn");
-    ComboBoxLoBorderOut = outputList("ComboBoxLoBorderOut", texts_);
-    ComboBoxLoBorderScn = actionList("ComboBoxLoBorderScn");
+    temperatureGauge_->setSizePolicy(keepPlace);
+    temperatureValue_ = valueLabel("LabelTempCurVal", QStringLiteral("-128° C"));
+    temperatureMessageBox_ =
+        make<form::WrapCheckBox>("CheckBoxTemperatureEvent", shownCaption(pw::event));
+    highLevelList_ = make<SelectList>("ComboBoxHiBorderLevel");
+    lowLevelList_ = make<SelectList>("ComboBoxLoBorderLevel");
+    highLevelOutputList_ = outputList("ComboBoxHiBorderOut", texts_);
+    highLevelActionList_ = actionList("ComboBoxHiBorderScn");
+    lowLevelOutputList_ = outputList("ComboBoxLoBorderOut", texts_);
+    lowLevelActionList_ = actionList("ComboBoxLoBorderScn");
     // The level lists are refilled on entry; their width is that of the
     // longest level from the start.
-    for (SelectList* l : {ComboBoxHiBorderLevel, ComboBoxLoBorderLevel}) {
+    for (SelectList* l : {highLevelList_, lowLevelList_}) {
         l->setItems(schema::shown(schema::lists::temperatureLevels()));
         form::fitToItems(l);
     }
@@ -275,61 +287,61 @@ void PowerPage::buildTemperature() {
     auto* borders = new QGridLayout;
     borders->setHorizontalSpacing(4);
     borders->setVerticalSpacing(2);
-    const auto addBorder = [&](const char* name, const QString& caption, TrackBar* bar,
+    const auto addBorder = [&](const char* name, const schema::Field& field, TrackBar* bar,
                                QLabel* value) {
         const int row = borders->rowCount();
-        borders->addWidget(form::label(name, caption, true), row, 0);
+        QLabel* caption = form::label(name, shownCaption(field), true);
+        caption->setBuddy(bar);
+        borders->addWidget(caption, row, 0);
         borders->addWidget(bar, row, 1);
         borders->addWidget(value, row, 2);
     };
-    addBorder("Label133", tr("Верхняя граница оповещения"), TrackBarTemperatHiBorder,
-              LabelHiBorder);
-    addBorder("Label132", tr("Нижняя граница оповещения"), TrackBarTemperatLowBorder,
-              LabelLowBorder);
+    addBorder("Label133", pw::highBorder, highBorderBar_, highBorderValue_);
+    addBorder("Label132", pw::lowBorder, lowBorderBar_, lowBorderValue_);
     const int row = borders->rowCount();
-    borders->addWidget(LabelTemperature, row, 0, 1, 3);
-    borders->addWidget(ProgressBarModemTemperature, row + 1, 0, 1, 2);
-    borders->addWidget(LabelTempCurVal, row + 1, 2);
+    borders->addWidget(temperatureLabel_, row, 0, 1, 3);
+    borders->addWidget(temperatureGauge_, row + 1, 0, 1, 2);
+    borders->addWidget(temperatureValue_, row + 1, 2);
     // In a narrow column the captions wrap and the bars keep half the width.
     borders->setColumnStretch(0, 1);
     borders->setColumnStretch(1, 1);
 
     // Each action row: its caption over its level, output and action lists.
     auto* reactions = reactionGrid();
-    const auto addLevelRow = [&](const char* name, const QString& caption,
+    const auto addLevelRow = [&](const char* name, const schema::Field& level,
                                  std::initializer_list<QWidget*> lists) {
         int row = reactions->rowCount();
-        reactions->addWidget(form::label(name, caption), row++, 0, 1, 4);
+        reactions->addWidget(captionOf(name, level, *lists.begin()), row++, 0, 1, 4);
         int column = 0;
         for (QWidget* w : lists)
             reactions->addWidget(w, row, column++, Qt::AlignLeft | Qt::AlignVCenter);
     };
-    addLevelRow("Label134", tr("При превышении"),
-                {ComboBoxHiBorderLevel, ComboBoxHiBorderOut, ComboBoxHiBorderScn});
-    addLevelRow("Label135", tr("При падении ниже"),
-                {ComboBoxLoBorderLevel, ComboBoxLoBorderOut, ComboBoxLoBorderScn});
+    addLevelRow("Label134", pw::highLevel,
+                {highLevelList_, highLevelOutputList_, highLevelActionList_});
+    addLevelRow("Label135", pw::lowLevel,
+                {lowLevelList_, lowLevelOutputList_, lowLevelActionList_});
     reactions->setColumnStretch(3, 1);
 
-    auto* layout = groupLayout<QVBoxLayout>(GroupBox29);
+    auto* layout = groupLayout<QVBoxLayout>(group);
     layout->addLayout(borders);
-    layout->addWidget(CheckBoxTemperatureEvent);
+    layout->addWidget(temperatureMessageBox_);
     layout->addLayout(reactions);
+    return group;
 }
 
-void PowerPage::buildTamper() {
-    GroupBox42 = form::group("GroupBox42", tr(" Датчик вскрытия корпуса "));
-    CheckBoxTamperEnable =
-        make<QCheckBox>("CheckBoxTamperEnable", tr("Оповещать о вскрытии корпуса устройства"));
-    ComboBoxTamperActOutN = outputList("ComboBoxTamperActOutN", texts_);
-    ComboBoxTamperActScnN = actionList("ComboBoxTamperActScnN");
+QGroupBox* PowerPage::buildTamper() {
+    QGroupBox* group = form::group("GroupBox42", tr(" Датчик вскрытия корпуса "));
+    tamperMessageBox_ = make<QCheckBox>("CheckBoxTamperEnable", shownCaption(pw::enable));
+    tamperOutputList_ = outputList("ComboBoxTamperActOutN", texts_);
+    tamperActionList_ = actionList("ComboBoxTamperActScnN");
     auto* reactions = reactionGrid();
-    addReaction(reactions, "Label157", tr("При вскрытии устройства"),
-                {ComboBoxTamperActOutN, ComboBoxTamperActScnN});
-    auto* layout = groupLayout<QVBoxLayout>(GroupBox42);
-    layout->addWidget(CheckBoxTamperEnable);
+    addReaction(reactions, "Label157", pw::output, {tamperOutputList_, tamperActionList_});
+    auto* layout = groupLayout<QVBoxLayout>(group);
+    layout->addWidget(tamperMessageBox_);
     layout->addLayout(reactions);
 
-    CheckBoxTamperInversion = make<QCheckBox>("CheckBoxTamperInversion", tr("Инверсия"));
-    CheckBoxTamperInversion->setParent(GroupBox42);
-    CheckBoxTamperInversion->hide();
+    tamperInversionBox_ = make<QCheckBox>("CheckBoxTamperInversion", shownCaption(pw::inversion));
+    tamperInversionBox_->setParent(group);
+    tamperInversionBox_->hide();
+    return group;
 }

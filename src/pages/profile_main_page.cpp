@@ -22,11 +22,11 @@ const char* const kText = QT_TRANSLATE_NOOP(
 ProfileMainPage::ProfileMainPage(const UiTexts& texts, QWidget* parent)
     : Page(QStringLiteral("PanelProfileMain"), texts, parent) {
     const QString text = tr(kText);
-    LabelProfilesInfo = form::label("LabelProfilesInfo", text, true);
-    LabelProfilesInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LabelProfilesInfo->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QLabel* info = form::label("LabelProfilesInfo", text, true);
+    info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    info->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* top = form::pageLayout(this);
     top->addWidget(makeTitle(QStringLiteral("Label66")));
-    top->addWidget(LabelProfilesInfo);
+    top->addWidget(info);
     top->addStretch(1);
 }

@@ -3,12 +3,8 @@
 // profile is and edits no field.
 #include "pages/page.h"
 
-class QLabel;
-
 class ProfileMainPage : public Page {
     Q_OBJECT
 public:
     explicit ProfileMainPage(const UiTexts& texts, QWidget* parent = nullptr);
-
-    QLabel* LabelProfilesInfo;
 };

@@ -89,72 +89,73 @@ ProfilePage::ProfilePage(const UiTexts& texts, QWidget* parent)
     : Page(QStringLiteral("PanelProfile"), texts, parent) {
     auto* nameList = new NameList;
     nameList->setObjectName(QStringLiteral("ComboBoxProfileName"));
-    ComboBoxProfileName = nameList;
-    ComboBoxProfileName->setFixedWidth(
-        form::editWidth(ComboBoxProfileName->lineEdit(), kNameLength) +
-        ComboBoxProfileName->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
+    nameList_ = nameList;
+    nameList_->setFixedWidth(form::editWidth(nameList_->lineEdit(), kNameLength) +
+                             nameList_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
 
-    GroupBoxProfileActions =
+    QGroupBox* actionsGroup =
         form::group("GroupBoxProfileActions", tr(" Воздействие на реле / выходы "));
-    auto* actions = new QGridLayout(GroupBoxProfileActions);
+    auto* actions = new QGridLayout(actionsGroup);
     form::groupSpacing(actions);
     for (int k = 0; k < kOutputs; ++k) {
         const QByteArray n = QByteArray::number(k + 1);
         auto* list = make<SelectList>(QByteArray("ComboBoxProfileToR" + n).constData(),
                                       schema::shown(schema::lists::outputActions()));
         form::fitToItems(list);
-        ComboBoxProfileToR[std::size_t(k)] = list;
-        form::addRow(
-            actions,
-            form::label(QByteArray("LabelProfileToR" + n).constData(), texts.OutputNames.value(k)),
-            list);
+        actionLists_[std::size_t(k)] = list;
+        // The row names its output; the group's title is the field's caption.
+        QLabel* output =
+            form::label(QByteArray("LabelProfileToR" + n).constData(), texts.OutputNames.value(k));
+        output->setBuddy(list);
+        form::addRow(actions, output, list);
     }
 
-    buildBlocks();
+    QGroupBox* boundaries = buildBlocks();
 
     // Left: title, name and actions; right: the boundaries.
     auto* left = new QVBoxLayout;
     left->setSpacing(6);
     left->addWidget(makeTitle(QStringLiteral("Label221")));
-    left->addWidget(form::label("LabelProfileName", tr("Название профиля")));
-    left->addWidget(ComboBoxProfileName);
-    left->addWidget(GroupBoxProfileActions);
+    QLabel* nameCaption = form::label("LabelProfileName", schema::shownCaption(pr::name));
+    nameCaption->setBuddy(nameList_->lineEdit());
+    left->addWidget(nameCaption);
+    left->addWidget(nameList_);
+    left->addWidget(actionsGroup);
     left->addStretch(1);
     auto* columns = new QHBoxLayout;
     columns->setSpacing(6);
     columns->addLayout(left, 0);
-    columns->addWidget(ProfInputsGroupBox, 1, Qt::AlignTop);
+    columns->addWidget(boundaries, 1, Qt::AlignTop);
     form::pageLayout(this)->addLayout(columns, 1);
 
-    std::vector<QWidget*> chain{ComboBoxProfileName};
-    chain.insert(chain.end(), ComboBoxProfileToR.begin(), ComboBoxProfileToR.end());
+    std::vector<QWidget*> chain{nameList_};
+    chain.insert(chain.end(), actionLists_.begin(), actionLists_.end());
     for (int i = 0; i < kInputs; ++i)
-        chain.insert(chain.end(),
-                     {ProfInputCheckBoxes[std::size_t(i)], ProfHiTrackBars[std::size_t(i)],
-                      ProfLoTrackBars[std::size_t(i)]});
+        chain.insert(chain.end(), {inputBoxes_[std::size_t(i)], upperBars_[std::size_t(i)],
+                                   lowerBars_[std::size_t(i)]});
     form::setTabChain(chain);
 
-    fields_.bind(ComboBoxProfileName->lineEdit(), pr::name);
+    fields_.bind(nameList_->lineEdit(), pr::name);
     for (int k = 0; k < kOutputs; ++k)
-        fields_.bind(ComboBoxProfileToR[std::size_t(k)], pr::actions, k);
+        fields_.bind(actionLists_[std::size_t(k)], pr::actions, k);
     for (int i = 0; i < kInputs; ++i)
-        fields_.bind(ProfInputCheckBoxes[std::size_t(i)], pr::inputEnabled, i);
+        fields_.bind(inputBoxes_[std::size_t(i)], pr::inputEnabled, i);
     fields_.custom(pr::lowerThreshold);
     fields_.custom(pr::upperThreshold);
 }
 
 ProfilePage::~ProfilePage() = default;
 
-void ProfilePage::buildBlocks() {
-    ProfInputsGroupBox = form::group("ProfInputsGroupBox", tr(" Границы тревожной зоны "));
-    auto* grid = new QGridLayout(ProfInputsGroupBox);
+QGroupBox* ProfilePage::buildBlocks() {
+    QGroupBox* group = form::group("ProfInputsGroupBox", tr(" Границы тревожной зоны "));
+    auto* grid = new QGridLayout(group);
     form::groupSpacing(grid);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(4);
 
     // The value labels are as wide as the longest value, so that the bars
     // keep their length as the values change.
-    const QFontMetrics fm(ProfInputsGroupBox->font());
+    const QFontMetrics fm(group->font());
     const int valueWidth = fm.horizontalAdvance(readout::widestReading()) + 4;
 
     // Block i: column i % 2, row i / 2; each block is a check box beside its
@@ -170,37 +171,42 @@ void ProfilePage::buildBlocks() {
 
         auto* box = new QCheckBox(n);
         box->setObjectName(QStringLiteral("CheckBoxProfInput") + n);
-        ProfInputCheckBoxes[at] = box;
-        ProfHiTrackBars[at] = boundaryBar(QStringLiteral("TrackBarProfHi") + n);
-        ProfLoTrackBars[at] = boundaryBar(QStringLiteral("TrackBarProfLo") + n);
-        ProfHiLabels[at] = new QLabel(QStringLiteral(" "));
-        ProfHiLabels[at]->setObjectName(QStringLiteral("LabelProfHi") + n);
-        ProfLoLabels[at] = new QLabel(QStringLiteral(" "));
-        ProfLoLabels[at]->setObjectName(QStringLiteral("LabelProfLo") + n);
-        for (QLabel* l : {ProfHiLabels[at], ProfLoLabels[at]})
+        inputBoxes_[at] = box;
+        upperBars_[at] = boundaryBar(QStringLiteral("TrackBarProfHi") + n);
+        lowerBars_[at] = boundaryBar(QStringLiteral("TrackBarProfLo") + n);
+        upperValues_[at] = new QLabel(QStringLiteral(" "));
+        upperValues_[at]->setObjectName(QStringLiteral("LabelProfHi") + n);
+        lowerValues_[at] = new QLabel(QStringLiteral(" "));
+        lowerValues_[at]->setObjectName(QStringLiteral("LabelProfLo") + n);
+        for (QLabel* l : {upperValues_[at], lowerValues_[at]})
             l->setFixedWidth(valueWidth);
 
         grid->addWidget(box, row, column, 2, 1, Qt::AlignVCenter);
-        grid->addWidget(new QLabel(tr("В")), row, column + 1);
-        grid->addWidget(ProfHiTrackBars[at], row, column + 2);
-        grid->addWidget(ProfHiLabels[at], row, column + 3);
-        grid->addWidget(new QLabel(tr("Н")), row + 1, column + 1);
-        grid->addWidget(ProfLoTrackBars[at], row + 1, column + 2);
-        grid->addWidget(ProfLoLabels[at], row + 1, column + 3);
+        // The letters are the fields' captions, but the window's English has
+        // them shorter ("U", "L") than the schema's ("Upper", "Lower").
+        auto* upper = new QLabel(tr("В"));
+        upper->setBuddy(upperBars_[at]);
+        grid->addWidget(upper, row, column + 1);
+        grid->addWidget(upperBars_[at], row, column + 2);
+        grid->addWidget(upperValues_[at], row, column + 3);
+        auto* lower = new QLabel(tr("Н"));
+        lower->setBuddy(lowerBars_[at]);
+        grid->addWidget(lower, row + 1, column + 1);
+        grid->addWidget(lowerBars_[at], row + 1, column + 2);
+        grid->addWidget(lowerValues_[at], row + 1, column + 3);
         if (i / 2 < kInputs / 2 - 1)
             grid->addWidget(line(QStringLiteral("LineProfRow%1_%2").arg(i / 2 + 1).arg(i % 2 + 1),
                                  QFrame::HLine),
                             row + 2, column, 1, kColumnsPerBlock);
 
-        connect(ProfHiTrackBars[at], &QSlider::valueChanged, this,
-                [this, i] { ProfHiTrackBarChange(i); });
-        connect(ProfLoTrackBars[at], &QSlider::valueChanged, this,
-                [this, i] { ProfLoTrackBarChange(i); });
+        connect(upperBars_[at], &QSlider::valueChanged, this, [this, i] { upperMoved(i); });
+        connect(lowerBars_[at], &QSlider::valueChanged, this, [this, i] { lowerMoved(i); });
     }
     grid->addWidget(line(QStringLiteral("LineProfColumns"), QFrame::VLine), 0, kColumnsPerBlock,
                     kInputs / 2 * kRowsPerBlock - 1, 1);
     grid->setColumnStretch(2, 1);
     grid->setColumnStretch(kColumnsPerBlock + 1 + 2, 1);
+    return group;
 }
 
 int ProfilePage::recordIndex(int pageIndex) {
@@ -214,9 +220,9 @@ void ProfilePage::storePage(ConfigImage& image, int pageIndex) {
     for (int i = 0; i < kInputs; ++i) {
         const auto at = std::size_t(i);
         schema::setRaw(image, {&pr::upperThreshold, record, i},
-                       std::uint32_t(ProfHiTrackBars[at]->value()));
+                       std::uint32_t(upperBars_[at]->value()));
         schema::setRaw(image, {&pr::lowerThreshold, record, i},
-                       std::uint32_t(ProfLoTrackBars[at]->value()));
+                       std::uint32_t(lowerBars_[at]->value()));
     }
 }
 
@@ -230,31 +236,31 @@ void ProfilePage::loadPage(ConfigImage& image, int pageIndex) {
     // A value above the range shows at 4095.
     for (int i = 0; i < kInputs; ++i) {
         const auto at = std::size_t(i);
-        ProfHiTrackBars[at]->setValue(int(schema::raw(image, {&pr::upperThreshold, record, i})));
-        ProfLoTrackBars[at]->setValue(int(schema::raw(image, {&pr::lowerThreshold, record, i})));
+        upperBars_[at]->setValue(int(schema::raw(image, {&pr::upperThreshold, record, i})));
+        lowerBars_[at]->setValue(int(schema::raw(image, {&pr::lowerThreshold, record, i})));
     }
     for (int i = 0; i < kInputs; ++i)
-        UpdateProfileThresholdLabels(i);
+        showThresholds(i);
 }
 
-void ProfilePage::UpdateProfileThresholdLabels(int input) {
+void ProfilePage::showThresholds(int input) {
     if (!image_)
         return; // nothing loaded yet: the labels keep their blank
     const auto at = std::size_t(input);
-    ProfHiLabels[at]->setText(profile::thresholdText(*image_, input, ProfHiTrackBars[at]->value()));
-    ProfLoLabels[at]->setText(profile::thresholdText(*image_, input, ProfLoTrackBars[at]->value()));
+    upperValues_[at]->setText(profile::thresholdText(*image_, input, upperBars_[at]->value()));
+    lowerValues_[at]->setText(profile::thresholdText(*image_, input, lowerBars_[at]->value()));
 }
 
-void ProfilePage::ProfHiTrackBarChange(int input) {
+void ProfilePage::upperMoved(int input) {
     const auto at = std::size_t(input);
-    if (ProfHiTrackBars[at]->value() < ProfLoTrackBars[at]->value())
-        ProfLoTrackBars[at]->setValue(ProfHiTrackBars[at]->value());
-    UpdateProfileThresholdLabels(input);
+    if (upperBars_[at]->value() < lowerBars_[at]->value())
+        lowerBars_[at]->setValue(upperBars_[at]->value());
+    showThresholds(input);
 }
 
-void ProfilePage::ProfLoTrackBarChange(int input) {
+void ProfilePage::lowerMoved(int input) {
     const auto at = std::size_t(input);
-    if (ProfLoTrackBars[at]->value() > ProfHiTrackBars[at]->value())
-        ProfHiTrackBars[at]->setValue(ProfLoTrackBars[at]->value());
-    UpdateProfileThresholdLabels(input);
+    if (lowerBars_[at]->value() > upperBars_[at]->value())
+        upperBars_[at]->setValue(lowerBars_[at]->value());
+    showThresholds(input);
 }

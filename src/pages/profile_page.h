@@ -5,7 +5,7 @@
 // applies when its input's box is ticked.
 //
 // The 16 boundary blocks are built in code; the page reaches their five
-// controls through the arrays below, indexed by input. The value labels read
+// controls through arrays indexed by input. The value labels read
 // the input's sensor type and scale from the image whenever they are written,
 // so they follow what the input pages stored.
 #include "pages/field_bindings.h"
@@ -36,27 +36,25 @@ public:
     // The profile record (0..7) that page `pageIndex` edits.
     static int recordIndex(int pageIndex);
 
-    QComboBox* ComboBoxProfileName;
-    QGroupBox* GroupBoxProfileActions;
-    std::array<SelectList*, kOutputs> ComboBoxProfileToR{}; // ComboBoxProfileToR1 .. R7
-    QGroupBox* ProfInputsGroupBox;
-    // The five controls of each boundary block, by input.
-    std::array<QCheckBox*, kInputs> ProfInputCheckBoxes{};
-    std::array<TrackBar*, kInputs> ProfHiTrackBars{};
-    std::array<TrackBar*, kInputs> ProfLoTrackBars{};
-    std::array<QLabel*, kInputs> ProfHiLabels{};
-    std::array<QLabel*, kInputs> ProfLoLabels{};
-
-public slots:
+private:
+    // The boundary blocks of the 16 inputs, in their framed group.
+    QGroupBox* buildBlocks();
     // The value labels of block `input` as its input's sensor type reads them.
-    void UpdateProfileThresholdLabels(int input);
+    void showThresholds(int input);
     // The upper boundary never below the lower one: moving either past the
     // other takes the other along.
-    void ProfHiTrackBarChange(int input);
-    void ProfLoTrackBarChange(int input);
+    void upperMoved(int input);
+    void lowerMoved(int input);
 
-private:
-    void buildBlocks();
+    QComboBox* nameList_;
+    std::array<SelectList*, kOutputs>
+        actionLists_{}; // "ComboBoxProfileToR1" .. "ComboBoxProfileToR7"
+    // The five controls of each boundary block, by input.
+    std::array<QCheckBox*, kInputs> inputBoxes_{};
+    std::array<TrackBar*, kInputs> upperBars_{};
+    std::array<TrackBar*, kInputs> lowerBars_{};
+    std::array<QLabel*, kInputs> upperValues_{};
+    std::array<QLabel*, kInputs> lowerValues_{};
 
     FieldBindings fields_;
     // The image the page was last loaded from: the labels read the inputs'

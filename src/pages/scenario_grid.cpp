@@ -85,15 +85,13 @@ ScenarioGrid::ScenarioGrid(const UiTexts& texts, QWidget* parent)
     corner_->setFont(bold);
     corner_->setAlignment(Qt::AlignCenter);
 
-    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-        StringGrid2DblClick(index.row() + 1, index.column() + 1);
-    });
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
-            &ScenarioGrid::StringGrid2TopLeftChanged);
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { toggleCell(index.row() + 1, index.column() + 1); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &ScenarioGrid::followScroll);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &ScenarioGrid::StringGrid2DrawDiagram);
+            &ScenarioGrid::redrawWaveform);
     // Once the editor closes the waveform reads the cell again.
-    connect(this, &EditingTable::editClosed, this, &ScenarioGrid::StringGrid2DrawDiagram);
+    connect(this, &EditingTable::editClosed, this, &ScenarioGrid::redrawWaveform);
     // The grid is as wide as the page lets it be; its height is its rows.
     setMinimumWidth(kFirstColumnWidth + 6 * kColumnWidth);
     const int height = kHeaderHeight + rowCount() * verticalHeader()->defaultSectionSize() +
@@ -113,7 +111,7 @@ void ScenarioGrid::setRowCells(int row, const QStringList& cells) {
     model_->setHeaderData(row - 1, Qt::Vertical, cells.value(0));
     for (int c = 0; c < model_->columnCount(); ++c)
         model_->setText(row - 1, c, cells.value(c + 1));
-    StringGrid2DrawDiagram();
+    redrawWaveform();
 }
 
 void ScenarioGrid::setCurrentGridCell(int column, int row) {
@@ -158,7 +156,7 @@ QWidget* ScenarioGrid::createCellEditor(QWidget* parent, const QModelIndex& inde
     // to say, so a number out of range stays visible with its reason.
     edit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), edit));
-    connect(edit, &QLineEdit::textChanged, this, &ScenarioGrid::StringGrid2DrawDiagram);
+    connect(edit, &QLineEdit::textChanged, this, &ScenarioGrid::redrawWaveform);
     return edit;
 }
 
@@ -183,7 +181,7 @@ void ScenarioGrid::setCornerText(const QString& text) {
     corner_->setText(text);
 }
 
-void ScenarioGrid::StringGrid2DrawDiagram() {
+void ScenarioGrid::redrawWaveform() {
     horizontalHeader()->viewport()->update();
 }
 
@@ -207,27 +205,27 @@ void ScenarioGrid::updateGeometries() {
     corner_->setGeometry(f, f, verticalHeader()->width(), horizontalHeader()->height());
 }
 
-void ScenarioGrid::StringGrid2DblClick(int row, int column) {
+void ScenarioGrid::toggleCell(int row, int column) {
     QStringList cells = rowCells(row);
     if (scenario::toggle(cells, column, texts_))
         setRowCells(row, cells);
 }
 
-void ScenarioGrid::StringGrid2TopLeftChanged() {
+void ScenarioGrid::followScroll() {
     const int first = firstVisibleColumn();
     if (currentRow() >= 0 && currentGridColumn() < first)
         setCurrentGridCell(first, currentGridRow());
-    StringGrid2DrawDiagram();
+    redrawWaveform();
 }
 
 void ScenarioGrid::textTaken(const QModelIndex& index) {
-    StringGrid2SetEditText(index.row() + 1);
+    applyRowRules(index.row() + 1);
 }
 
-void ScenarioGrid::StringGrid2SetEditText(int row) {
+void ScenarioGrid::applyRowRules(int row) {
     QStringList cells = rowCells(row);
     scenario::afterEdit(cells, texts_);
     if (cells != rowCells(row))
         setRowCells(row, cells);
-    StringGrid2TopLeftChanged();
+    followScroll();
 }

@@ -38,7 +38,7 @@ public:
     // Sets the corner text (cell 0, 0).
     void setCornerText(const QString& text);
     // Redraws the waveform.
-    void StringGrid2DrawDiagram();
+    void redrawWaveform();
     // Why a typed text does not fit a cell of `column` (1..19): the allowed
     // range in the words of the field; empty when it fits.
     static QString refusalText(int column, const QString& text);
@@ -55,9 +55,13 @@ protected:
     void updateGeometries() override;
 
 private:
-    void StringGrid2DblClick(int row, int column);
-    void StringGrid2TopLeftChanged();
-    void StringGrid2SetEditText(int row);
+    // A double-click on a cell: the cycle and start-level toggles.
+    void toggleCell(int row, int column);
+    // The columns scrolled: the current cell stays on screen, the waveform
+    // is redrawn from the first visible column.
+    void followScroll();
+    // A typed text went into row `row`: the row's rules, then the redraw.
+    void applyRowRules(int row);
 
     const UiTexts& texts_;
     GridModel* model_;

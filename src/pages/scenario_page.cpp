@@ -25,16 +25,15 @@ const char* const kInfoText = QT_TRANSLATE_NOOP(
 
 ScenarioPage::ScenarioPage(const UiTexts& texts, QWidget* parent)
     : Page(QStringLiteral("Panel12"), texts, parent) {
-    StringGrid2 = new ScenarioGrid(texts, this);
-    const QString info = tr(kInfoText);
-    Memo2 = form::label("Memo2", info, true);
-    Memo2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Memo2->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid_ = new ScenarioGrid(texts, this);
+    QLabel* info = form::label("Memo2", tr(kInfoText), true);
+    info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    info->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* top = form::pageLayout(this);
     top->addWidget(makeTitle(QStringLiteral("Label79")));
-    top->addWidget(StringGrid2);
-    top->addWidget(Memo2);
+    top->addWidget(grid_);
+    top->addWidget(info);
     top->addStretch(1);
 
     // The grid's own rules store and load both fields.
@@ -45,22 +44,22 @@ ScenarioPage::ScenarioPage(const UiTexts& texts, QWidget* parent)
 void ScenarioPage::prepare(int pageIndex) {
     if (pageIndex != pages::kScenarios)
         return;
-    StringGrid2->setCornerText(texts_.SignalShapeText);
-    StringGrid2->setCurrentGridCell(1, 1);
+    grid_->setCornerText(texts_.SignalShapeText);
+    grid_->setCurrentGridCell(1, 1);
 }
 
 void ScenarioPage::storePage(ConfigImage& image, int pageIndex) {
     if (pageIndex != pages::kScenarios)
         return;
     for (int j = 1; j <= scenario::kScenarios; ++j)
-        scenario::storeRow(image, j, StringGrid2->rowCells(j), texts_);
+        scenario::storeRow(image, j, grid_->rowCells(j), texts_);
 }
 
 void ScenarioPage::loadPage(ConfigImage& image, int pageIndex) {
     if (pageIndex != pages::kScenarios)
         return;
     for (int j = 1; j <= scenario::kScenarios; ++j)
-        StringGrid2->setRowCells(j, scenario::loadRow(image, j, texts_));
-    StringGrid2->viewport()->update();
-    StringGrid2->StringGrid2DrawDiagram();
+        grid_->setRowCells(j, scenario::loadRow(image, j, texts_));
+    grid_->viewport()->update();
+    grid_->redrawWaveform();
 }

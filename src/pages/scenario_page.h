@@ -4,7 +4,6 @@
 #include "pages/field_bindings.h"
 #include "pages/page.h"
 
-class QLabel;
 class ScenarioGrid;
 
 class ScenarioPage : public Page {
@@ -17,9 +16,7 @@ public:
     void loadPage(ConfigImage& image, int pageIndex) override;
     const FieldBindings* fieldBindings() const override { return &fields_; }
 
-    ScenarioGrid* StringGrid2;
-    QLabel* Memo2;
-
 private:
+    ScenarioGrid* grid_;
     FieldBindings fields_;
 };

@@ -9,6 +9,7 @@
 
 #include "support/modal_driver.h"
 #include "support/monitor_sim_window.h"
+#include "support/page_ui.h"
 #include "support/qt_print.h"
 #include <QLabel>
 #include <QMessageBox>
@@ -25,17 +26,20 @@ protected:
         window->selectPage(14);
         clock = qobject_cast<ClockPage*>(window->page(14));
         ASSERT_NE(clock, nullptr);
+        ui = PageUi(clock);
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         // The monitoring fills the controller clock field.
         ASSERT_TRUE(waitFor([&] { return !controllerField().startsWith(QLatin1Char('-')); }));
     }
-    QString controllerField() const { return clock->MaskEditContrCurTime->maskedText(); }
+    QString controllerField() const {
+        return ui.get<MaskEdit>("MaskEditContrCurTime")->maskedText();
+    }
 
     // The user clicks into the controller time, types `digits` over it from
     // its start and presses "Установить".
     void typeAndSet(const char* digits) {
-        MaskEdit* edit = clock->MaskEditContrCurTime;
+        MaskEdit* edit = ui.get<MaskEdit>("MaskEditContrCurTime");
         // After a message box of an earlier try the window is made active
         // again (the offscreen platform does not do it by itself).
         window->activateWindow();
@@ -47,7 +51,8 @@ protected:
         for (const char* d = digits; *d; ++d)
             QTest::keyClick(edit, *d);
         sim.clearLog();
-        QTest::mouseClick(clock->Button2, Qt::LeftButton); // leaves the field, then sets
+        QTest::mouseClick(ui.get<QPushButton>("Button2"),
+                          Qt::LeftButton); // leaves the field, then sets
     }
 
     // The controller's clock as the simulator reports it in its status.
@@ -73,6 +78,7 @@ protected:
     }
 
     ClockPage* clock = nullptr;
+    PageUi ui{nullptr};
 };
 
 } // namespace
@@ -87,7 +93,7 @@ TEST_F(ClockCommands, SetSendsTheTypedTimeAndSynchroThePcClock) {
     EXPECT_FALSE(commands().contains(17)) << "the clock needs no log-in";
     EXPECT_EQ(window->statusPanelText(3), "Данные переданы");
     EXPECT_FALSE(window->isBusy());
-    EXPECT_TRUE(clock->TimeToSet.isEmpty());
+    EXPECT_TRUE(clock->timeToSet().isEmpty());
     EXPECT_LE(std::abs(simClock().secsTo(QDateTime(QDate(2024, 6, 15), QTime(8, 30, 0)))), 3);
     // Monitoring runs again and shows the new clock in the field.
     ASSERT_TRUE(waitFor([&] { return controllerField().startsWith("15.06.24 08:3"); }))
@@ -95,7 +101,7 @@ TEST_F(ClockCommands, SetSendsTheTypedTimeAndSynchroThePcClock) {
 
     // "Синхро.": the PC clock at the moment of sending.
     sim.clearLog();
-    QTest::mouseClick(clock->Button3, Qt::LeftButton);
+    QTest::mouseClick(ui.get<QPushButton>("Button3"), Qt::LeftButton);
     const QDateTime now = QDateTime::currentDateTime();
     const QList<QByteArray> payloads = clockPayloads();
     ASSERT_EQ(payloads.size(), 1);
@@ -124,7 +130,7 @@ TEST_F(ClockCommands, AnImpossibleTimeIsRefusedAndNothingIsSent) {
         EXPECT_FALSE(text.isEmpty()) << digits;
         EXPECT_TRUE(text.startsWith("Не верно установлен")) << text;
         EXPECT_TRUE(clockPayloads().isEmpty()) << digits;
-        EXPECT_TRUE(clock->TimeToSet.isEmpty());
+        EXPECT_TRUE(clock->timeToSet().isEmpty());
     }
     EXPECT_LE(std::abs(simClock().secsTo(QDateTime::currentDateTime())), 3);
     EXPECT_LE(std::abs(before.secsTo(QDateTime::currentDateTime())), 60);
@@ -135,7 +141,7 @@ TEST_F(ClockCommands, AControllerThatDoesNotAnswerGetsNoClock) {
     ASSERT_FALSE(HasFatalFailure());
     simCommand("noreply id");
     sim.clearLog();
-    QTest::mouseClick(clock->Button3, Qt::LeftButton);
+    QTest::mouseClick(ui.get<QPushButton>("Button3"), Qt::LeftButton);
     EXPECT_TRUE(clockPayloads().isEmpty());
     EXPECT_FALSE(window->isBusy());
     auto* action = window->page(0)->findChild<QLabel*>(QStringLiteral("ActionName"));
@@ -146,7 +152,7 @@ TEST_F(ClockCommands, AControllerThatDoesNotAnswerGetsNoClock) {
     typeAndSet("150624083000");
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(clockPayloads().isEmpty());
-    EXPECT_EQ(clock->TimeToSet, "15.06.24 08:30:00");
+    EXPECT_EQ(clock->timeToSet(), "15.06.24 08:30:00");
 }
 
 // A clock command the controller does not answer says so on the clock page,
@@ -156,9 +162,9 @@ TEST_F(ClockCommands, AFailedClockCommandStaysShownUntilTheNextOne) {
     startOnClockPage();
     ASSERT_FALSE(HasFatalFailure());
     simCommand("noreply clock");
-    QTest::mouseClick(clock->Button3, Qt::LeftButton);
+    QTest::mouseClick(ui.get<QPushButton>("Button3"), Qt::LeftButton);
     EXPECT_FALSE(window->isBusy());
-    QLabel* result = clock->LabelClockResult;
+    QLabel* result = ui.get<QLabel>("LabelClockResult");
     ASSERT_NE(result, nullptr);
     EXPECT_TRUE(result->isVisible());
     EXPECT_TRUE(result->text().contains("Нет ответа от устройства"))
@@ -172,7 +178,7 @@ TEST_F(ClockCommands, AFailedClockCommandStaysShownUntilTheNextOne) {
         << result->text().toStdString();
 
     simCommand("clear");
-    QTest::mouseClick(clock->Button3, Qt::LeftButton);
+    QTest::mouseClick(ui.get<QPushButton>("Button3"), Qt::LeftButton);
     EXPECT_EQ(result->text(), "Время установлено");
     EXPECT_NE(result->palette().color(QPalette::WindowText),
               statusColour(StatusColour::Error, result->palette()));

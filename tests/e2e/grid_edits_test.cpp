@@ -47,7 +47,7 @@ protected:
         w->selectPage(45);
         page = qobject_cast<ScenarioPage*>(w->page(45));
         ASSERT_NE(page, nullptr);
-        grid = page->StringGrid2;
+        grid = PageUi(page).get<ScenarioGrid>("StringGrid2");
     }
     void TearDown() override {
         w.reset();

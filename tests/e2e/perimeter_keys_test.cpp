@@ -8,6 +8,7 @@
 
 #include "support/connection_pages_support.h"
 #include "support/monitor_sim_window.h"
+#include "support/page_ui.h"
 #include <QLabel>
 #include <cstring>
 
@@ -43,7 +44,7 @@ TEST_F(PerimeterKeys, APresentedKeyLandsInTheGridAndAfterLeavingInTheImage) {
     image.setU8(kKeys + 25, 0xFF);
     PerimeterPage* page = show(16);
     ASSERT_TRUE(page);
-    ControlGrid* grid = page->StringGridPerimTouch;
+    ControlGrid* grid = PageUi(page).get<ControlGrid>("StringGridPerimTouch");
 
     simCommand("key F1A2B3C4D5E6F708 30");
     ASSERT_TRUE(waitFor([&] {
@@ -55,7 +56,7 @@ TEST_F(PerimeterKeys, APresentedKeyLandsInTheGridAndAfterLeavingInTheImage) {
     EXPECT_TRUE(grid->isChecked(1, PerimeterPage::kDisarmColumn));
     // Still presented: the next readings find it already in the table.
     ASSERT_TRUE(waitFor([&] {
-        return page->LabelPerimetersActionDiscription->text() ==
+        return PageUi(page).get<QLabel>("LabelPerimetersActionDiscription")->text() ==
                QStringLiteral("Ключ с кодом: F1A2B3C4D5E6F708, уже внесен в таблицу");
     }));
     EXPECT_EQ(grid->cellText(2, PerimeterPage::kCodeColumn), PerimeterPage::emptyCode());
@@ -81,14 +82,16 @@ TEST_F(PerimeterKeys, WithThePasswordRefusedThePageSaysSoAndNoKeyBlockIsRead) {
     ASSERT_TRUE(page);
     sim.clearLog();
     ASSERT_TRUE(waitFor([&] {
-        return page->LabelPerimetersActionDiscription->text() ==
+        return PageUi(page).get<QLabel>("LabelPerimetersActionDiscription")->text() ==
                QStringLiteral("Взаимодействие запрещено без указания пароля, программа не "
                               "сможет получить код ключа");
     }));
     // A few more cycles: passwords only, never a key block.
     ASSERT_TRUE(waitFor([&] { return commands().count(17) >= 3; }));
     EXPECT_EQ(commands().count(kKeyCodeCommand), 0);
-    EXPECT_EQ(page->StringGridPerimTouch->cellText(0, PerimeterPage::kCodeColumn),
+    EXPECT_EQ(PageUi(page)
+                  .get<ControlGrid>("StringGridPerimTouch")
+                  ->cellText(0, PerimeterPage::kCodeColumn),
               PerimeterPage::emptyCode());
     EXPECT_FALSE(titleIsRed(page));
 }

@@ -5,6 +5,7 @@
 #include "pages/power_page.h"
 
 #include "support/monitor_sim_window.h"
+#include "support/page_ui.h"
 #include "support/qt_print.h"
 #include <QLabel>
 #include <QProgressBar>
@@ -14,12 +15,14 @@ namespace {
 class PowerPageOnSim : public MonitorSimWindow {
 protected:
     PowerPage* power = nullptr;
+    PageUi ui{nullptr};
 
     void open() {
         start();
         ASSERT_FALSE(HasFatalFailure());
         power = dynamic_cast<PowerPage*>(window->page(15));
         ASSERT_NE(power, nullptr) << "page 15 is not the power page";
+        ui = PageUi(power);
         window->selectPage(15);
     }
 };
@@ -33,37 +36,41 @@ TEST_F(PowerPageOnSim, ShowsSupplyBatteryAndTemperatureOfTheController) {
     simCommand("battery 77");
     simCommand("temp -12");
     ASSERT_TRUE(waitFor([&] {
-        return power->ProgressBarMainPower->value() == 125 &&
-               power->ProgressBarBatCharge->value() == 77 &&
-               power->ProgressBarModemTemperature->value() == -12;
+        return ui.get<QProgressBar>("ProgressBarMainPower")->value() == 125 &&
+               ui.get<QProgressBar>("ProgressBarBatCharge")->value() == 77 &&
+               ui.get<QProgressBar>("ProgressBarModemTemperature")->value() == -12;
     }));
-    EXPECT_EQ(power->LabelMainPower->text(), SupplyDisplayFor(125).text);
-    EXPECT_TRUE(power->LabelMainPower->text().endsWith(QStringLiteral(" В")));
-    EXPECT_EQ(power->Label17->text(), "77%");
-    EXPECT_EQ(power->LabelBatMsg->text(), "\nАккумулятор подключен");
-    EXPECT_EQ(power->LabelTemperature->text(), "Текущее значение");
-    EXPECT_EQ(power->LabelTempCurVal->text(), "-12° C");
-    EXPECT_TRUE(power->ProgressBarModemTemperature->isVisible());
+    EXPECT_EQ(ui.get<QLabel>("LabelMainPower")->text(), SupplyDisplayFor(125).text);
+    EXPECT_TRUE(ui.get<QLabel>("LabelMainPower")->text().endsWith(QStringLiteral(" В")));
+    EXPECT_EQ(ui.get<QLabel>("Label17")->text(), "77%");
+    EXPECT_EQ(ui.get<QLabel>("LabelBatMsg")->text(), "\nАккумулятор подключен");
+    EXPECT_EQ(ui.get<QLabel>("LabelTemperature")->text(), "Текущее значение");
+    EXPECT_EQ(ui.get<QLabel>("LabelTempCurVal")->text(), "-12° C");
+    EXPECT_TRUE(ui.get<QProgressBar>("ProgressBarModemTemperature")->isVisible());
 
     // Changes in the controller reach the page on the next cycles.
     simCommand("supply 0.4");
     simCommand("battery none");
     simCommand("temp invalid");
     ASSERT_TRUE(waitFor([&] {
-        return power->ProgressBarMainPower->value() == 0 && power->Label17->text() == "0%" &&
-               power->LabelTempCurVal->text().isEmpty();
+        return ui.get<QProgressBar>("ProgressBarMainPower")->value() == 0 &&
+               ui.get<QLabel>("Label17")->text() == "0%" &&
+               ui.get<QLabel>("LabelTempCurVal")->text().isEmpty();
     }));
-    EXPECT_EQ(power->LabelMainPower->text(), SupplyDisplayFor(0).text);
-    EXPECT_EQ(power->LabelBatMsg->text(), "\nАккумулятор не подключен");
-    EXPECT_EQ(power->LabelTemperature->text(), "Текущее значение температуры не доступно");
-    EXPECT_FALSE(power->ProgressBarModemTemperature->isVisible());
+    EXPECT_EQ(ui.get<QLabel>("LabelMainPower")->text(), SupplyDisplayFor(0).text);
+    EXPECT_EQ(ui.get<QLabel>("LabelBatMsg")->text(), "\nАккумулятор не подключен");
+    EXPECT_EQ(ui.get<QLabel>("LabelTemperature")->text(),
+              "Текущее значение температуры не доступно");
+    EXPECT_FALSE(ui.get<QProgressBar>("ProgressBarModemTemperature")->isVisible());
 
     simCommand("battery test");
     simCommand("temp 41");
     simCommand("supply 16.5");
-    ASSERT_TRUE(waitFor([&] { return power->LabelTempCurVal->text() == "41° C"; }));
-    ASSERT_TRUE(waitFor([&] { return power->ProgressBarMainPower->value() == 165; }));
-    EXPECT_EQ(power->LabelBatMsg->text(), "Тестирование АКБ,\nподождите (не более 1 мин.)");
-    EXPECT_TRUE(power->ProgressBarModemTemperature->isVisible());
-    EXPECT_EQ(power->ProgressBarModemTemperature->value(), 41);
+    ASSERT_TRUE(waitFor([&] { return ui.get<QLabel>("LabelTempCurVal")->text() == "41° C"; }));
+    ASSERT_TRUE(
+        waitFor([&] { return ui.get<QProgressBar>("ProgressBarMainPower")->value() == 165; }));
+    EXPECT_EQ(ui.get<QLabel>("LabelBatMsg")->text(),
+              "Тестирование АКБ,\nподождите (не более 1 мин.)");
+    EXPECT_TRUE(ui.get<QProgressBar>("ProgressBarModemTemperature")->isVisible());
+    EXPECT_EQ(ui.get<QProgressBar>("ProgressBarModemTemperature")->value(), 41);
 }

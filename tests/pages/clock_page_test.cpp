@@ -11,6 +11,7 @@
 #include "support/connection_pages_support.h"
 #include "support/grid_input.h"
 #include "support/modal_driver.h"
+#include "support/page_ui.h"
 #include "support/real_input.h"
 #include "support/wheel_events.h"
 #include "widgets/control_grid.h"
@@ -52,7 +53,7 @@ protected:
         page.loadPage(image, 14);
     }
 
-    ControlGrid* grid() const { return page.StringGrid3; }
+    ControlGrid* grid() const { return ui.get<ControlGrid>("StringGrid3"); }
     int action(int row) const { return grid()->listIndex(row, ClockPage::kActionColumn); }
     int parameter(int row) const { return grid()->listIndex(row, ClockPage::kParameterColumn); }
     bool parameterShown(int row) const {
@@ -75,7 +76,7 @@ protected:
         ASSERT_EQ(parameter(row), index);
     }
     MaskEdit* timeEditor(int row) const {
-        return page.StringGrid3->editor(row, ClockPage::kTimeColumn);
+        return ui.get<ControlGrid>("StringGrid3")->editor(row, ClockPage::kTimeColumn);
     }
     QStringList items(const SelectList* list) const {
         QStringList out;
@@ -91,7 +92,8 @@ protected:
     // Types `keys` into a task's time cell as a user does: a double-click in
     // the middle of the cell, the keys, Return.
     void typeTime(int row, const QString& keys) {
-        realinput::doubleClickCell(page.StringGrid3, row, ClockPage::kTimeColumn, 0.5);
+        realinput::doubleClickCell(ui.get<ControlGrid>("StringGrid3"), row, ClockPage::kTimeColumn,
+                                   0.5);
         realinput::type(&page, keys);
         realinput::key(&page, Qt::Key_Return);
     }
@@ -105,11 +107,20 @@ protected:
 
     UiTexts texts = UiTexts::russian();
     ClockPage page;
+    PageUi ui{&page};
     ConfigImage image;
+
+    // The information message box of input n (1..16) and of output n (1..7).
+    QCheckBox* infoInput(int n) const {
+        return ui.get<QCheckBox>(QByteArray("CheckBoxInfoIn" + QByteArray::number(n)).constData());
+    }
+    QCheckBox* infoOutput(int n) const {
+        return ui.get<QCheckBox>(QByteArray("CheckBoxInfoR" + QByteArray::number(n)).constData());
+    }
 };
 
 TEST_F(ClockPageTest, TimeZonesAreTheTwentySixOffsetsStoredAsIndexLessTwelve) {
-    const QStringList zones = items(page.ComboBoxTimeZone);
+    const QStringList zones = items(ui.get<SelectList>("ComboBoxTimeZone"));
     ASSERT_EQ(zones.size(), 26);
     EXPECT_EQ(zones[0], "(GMT-12:00)");
     EXPECT_EQ(zones[11], "(GMT-1:00)");
@@ -130,22 +141,22 @@ TEST_F(ClockPageTest, TimeZonesAreTheTwentySixOffsetsStoredAsIndexLessTwelve) {
         EXPECT_EQ(zones[i].startsWith("(GMT)"), i == 12) << i;
 
     // The default image: Moscow.
-    EXPECT_EQ(page.ComboBoxTimeZone->currentIndex(), 15);
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxTimeZone")->currentIndex(), 15);
     // Every index stores index - 12 as a signed byte and loads back.
     for (int i = 0; i < 26; ++i) {
-        page.ComboBoxTimeZone->setCurrentIndex(i);
+        ui.get<SelectList>("ComboBoxTimeZone")->setCurrentIndex(i);
         page.storePage(image, 14);
         EXPECT_EQ(static_cast<std::int8_t>(image.u8(kTimeZone)), i - 12) << i;
-        page.ComboBoxTimeZone->setCurrentIndex(3);
+        ui.get<SelectList>("ComboBoxTimeZone")->setCurrentIndex(3);
         page.loadPage(image, 14);
-        EXPECT_EQ(page.ComboBoxTimeZone->currentIndex(), i);
+        EXPECT_EQ(ui.get<SelectList>("ComboBoxTimeZone")->currentIndex(), i);
     }
     image.setU8(kTimeZone, 0xF4);
     page.loadPage(image, 14);
-    EXPECT_EQ(page.ComboBoxTimeZone->currentText(), "(GMT-12:00)");
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxTimeZone")->currentText(), "(GMT-12:00)");
     image.setU8(kTimeZone, 13);
     page.loadPage(image, 14);
-    EXPECT_EQ(page.ComboBoxTimeZone->currentText(), "(GMT+13:00)");
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxTimeZone")->currentText(), "(GMT+13:00)");
 }
 
 // A time-zone byte that names no offset shows an empty list and stays as it
@@ -155,10 +166,10 @@ TEST_F(ClockPageTest, ATimeZoneWithoutItemIsKeptUntilTheUserChooses) {
                                       std::uint8_t(14), std::uint8_t(0x7F)}) {
         image.setU8(kTimeZone, stored);
         page.loadPage(image, 14);
-        EXPECT_EQ(page.ComboBoxTimeZone->currentIndex(), -1) << int(stored);
+        EXPECT_EQ(ui.get<SelectList>("ComboBoxTimeZone")->currentIndex(), -1) << int(stored);
         page.storePage(image, 14);
         EXPECT_EQ(image.u8(kTimeZone), stored);
-        pagetest::chooseItem(page.ComboBoxTimeZone, 11);
+        pagetest::chooseItem(ui.get<SelectList>("ComboBoxTimeZone"), 11);
         page.storePage(image, 14);
         EXPECT_EQ(image.u8(kTimeZone), 0xFF) << "GMT-1 chosen";
     }
@@ -189,15 +200,15 @@ TEST_F(ClockPageTest, SummerTimeAndTheInformationMessageOwnTheirBits) {
     // Bits no control owns hold ones: 2673 bits 1-7 and 2674..2675, 2679 are kept.
     putBytes(image, 2673, QByteArray::fromHex("FEAAAA0000FF55"));
     page.loadPage(image, 14);
-    EXPECT_FALSE(page.CheckBoxDSTEnable->isChecked());
-    EXPECT_TRUE(page.CheckBoxInfoR[0]->isChecked());
-    EXPECT_FALSE(page.CheckBoxInfoIn[0]->isChecked());
+    EXPECT_FALSE(ui.get<QCheckBox>("CheckBoxDSTEnable")->isChecked());
+    EXPECT_TRUE(infoOutput(1)->isChecked());
+    EXPECT_FALSE(infoInput(1)->isChecked());
 
-    page.CheckBoxDSTEnable->setChecked(true);
-    page.CheckBoxInfoIn[0]->setChecked(true);  // input 1: bit 0
-    page.CheckBoxInfoIn[15]->setChecked(true); // input 16: bit 15
-    page.CheckBoxInfoR[6]->setChecked(true);   // output 5: bit 6
-    page.CheckBoxInfoR[0]->setChecked(false);
+    ui.get<QCheckBox>("CheckBoxDSTEnable")->setChecked(true);
+    infoInput(1)->setChecked(true);  // input 1: bit 0
+    infoInput(16)->setChecked(true); // input 16: bit 15
+    infoOutput(7)->setChecked(true); // output 5: bit 6
+    infoOutput(1)->setChecked(false);
     page.storePage(image, 14);
     // 2673 bit 0 set, 2676..2677 = 0x8001, 2678 bits 0 and 6 changed and bit
     // 7 written 0.
@@ -205,14 +216,14 @@ TEST_F(ClockPageTest, SummerTimeAndTheInformationMessageOwnTheirBits) {
     EXPECT_EQ(bytes(image, 2673, 7), QByteArray::fromHex("FFAAAA01807E55"));
 
     page.loadPage(image, 14);
-    EXPECT_TRUE(page.CheckBoxDSTEnable->isChecked());
-    EXPECT_TRUE(page.CheckBoxInfoIn[15]->isChecked());
-    EXPECT_TRUE(page.CheckBoxInfoR[6]->isChecked());
-    EXPECT_FALSE(page.CheckBoxInfoIn[1]->isChecked());
+    EXPECT_TRUE(ui.get<QCheckBox>("CheckBoxDSTEnable")->isChecked());
+    EXPECT_TRUE(infoInput(16)->isChecked());
+    EXPECT_TRUE(infoOutput(7)->isChecked());
+    EXPECT_FALSE(infoInput(2)->isChecked());
 }
 
 TEST_F(ClockPageTest, TheGridHasItsRowsHeadersAndCells) {
-    ControlGrid* grid = page.StringGrid3;
+    ControlGrid* grid = ui.get<ControlGrid>("StringGrid3");
     ASSERT_EQ(grid->rows(), 8);
     ASSERT_EQ(grid->columnCount(), 14);
     const QStringList headers = {" №",
@@ -251,9 +262,12 @@ TEST_F(ClockPageTest, TheGridHasItsRowsHeadersAndCells) {
     // A fresh page: the parameter lists hold the 17 output actions, hidden.
     ClockPage fresh(texts);
     for (int r = 0; r < 8; ++r) {
-        EXPECT_FALSE(fresh.StringGrid3->isListShown(r, 13));
-        EXPECT_EQ(fresh.StringGrid3->cellIndex(r, 13).data().toString(), QString());
-        EXPECT_EQ(fresh.StringGrid3->listItems(r, 13), schema::lists::outputActions());
+        EXPECT_FALSE(PageUi(&fresh).get<ControlGrid>("StringGrid3")->isListShown(r, 13));
+        EXPECT_EQ(
+            PageUi(&fresh).get<ControlGrid>("StringGrid3")->cellIndex(r, 13).data().toString(),
+            QString());
+        EXPECT_EQ(PageUi(&fresh).get<ControlGrid>("StringGrid3")->listItems(r, 13),
+                  schema::lists::outputActions());
     }
 }
 
@@ -402,7 +416,8 @@ TEST_F(ClockPageTest, CraftedTaskRowsLoadAndStoreBack) {
         EXPECT_EQ(action(row), c.action) << c.what;
         EXPECT_EQ(parameter(row), c.parameter) << c.what;
         EXPECT_EQ(parameterShown(row), c.shown) << c.what;
-        EXPECT_EQ(page.StringGrid3->cellText(row, ClockPage::kTimeColumn), c.time) << c.what;
+        EXPECT_EQ(ui.get<ControlGrid>("StringGrid3")->cellText(row, ClockPage::kTimeColumn), c.time)
+            << c.what;
         page.storePage(image, 14);
         EXPECT_EQ(bytes(image, taskAt(row), 16).toHex(' ').toUpper(),
                   QByteArray::fromHex(QByteArray(c.stored).replace(' ', "")).toHex(' ').toUpper())
@@ -411,7 +426,7 @@ TEST_F(ClockPageTest, CraftedTaskRowsLoadAndStoreBack) {
     // The check boxes of a row: enabled, the weekdays, test and info.
     putBytes(image, taskAt(2), QByteArray::fromHex("01000000 55000000 00000000 02000000"));
     page.loadPage(image, 14);
-    ControlGrid* g = page.StringGrid3;
+    ControlGrid* g = ui.get<ControlGrid>("StringGrid3");
     EXPECT_TRUE(g->isChecked(2, 1));
     const bool days[] = {true, false, true, false, true, false, true};
     for (int d = 0; d < 7; ++d)
@@ -425,13 +440,13 @@ TEST_F(ClockPageTest, TheTimeCellTakesWholeTimesOfTheDayAndShowsWhyItRefusesOthe
     const int row = 1;
     putBytes(image, taskAt(row) + 5, QByteArray::fromHex("E8C5")); // 08:05, high bits set
     page.loadPage(image, 14);
-    ASSERT_EQ(page.StringGrid3->cellText(row, 2), "08:05");
-    QSignalSpy refused(page.StringGrid3, &ControlGrid::textRefused);
+    ASSERT_EQ(ui.get<ControlGrid>("StringGrid3")->cellText(row, 2), "08:05");
+    QSignalSpy refused(ui.get<ControlGrid>("StringGrid3"), &ControlGrid::textRefused);
 
     // A double-click in the middle of the time, then four digits: the whole
     // time, not the minutes.
     typeTime(row, "1945");
-    EXPECT_EQ(page.StringGrid3->cellText(row, 2), "19:45");
+    EXPECT_EQ(ui.get<ControlGrid>("StringGrid3")->cellText(row, 2), "19:45");
     ASSERT_TRUE(store());
     EXPECT_EQ(bytes(image, taskAt(row) + 5, 2), QByteArray::fromHex("F3ED"));
 
@@ -443,22 +458,22 @@ TEST_F(ClockPageTest, TheTimeCellTakesWholeTimesOfTheDayAndShowsWhyItRefusesOthe
         typeTime(row, QString::fromLatin1(keys));
         MaskEdit* editor = timeEditor(row);
         ASSERT_NE(editor, nullptr);
-        EXPECT_EQ(editor->toolTip(), ClockPage::TaskTimeRangeText());
+        EXPECT_EQ(editor->toolTip(), ClockPage::taskTimeRangeText());
         realinput::key(&page, Qt::Key_Tab);
         EXPECT_EQ(timeEditor(row), editor) << "Tab does not leave a refused time";
         EXPECT_FALSE(store());
         EXPECT_EQ(bytes(image, taskAt(row) + 5, 2), QByteArray::fromHex("F3ED"));
         realinput::key(&page, Qt::Key_Escape);
         EXPECT_EQ(timeEditor(row), nullptr);
-        EXPECT_EQ(page.StringGrid3->cellText(row, 2), "19:45");
+        EXPECT_EQ(ui.get<ControlGrid>("StringGrid3")->cellText(row, 2), "19:45");
     }
     // Each refused again by Tab and by the store.
     ASSERT_EQ(refused.size(), 12);
     EXPECT_EQ(refused[3][2].toString(), "25:70");
-    EXPECT_EQ(refused[3][3].toString(), ClockPage::TaskTimeRangeText());
+    EXPECT_EQ(refused[3][3].toString(), ClockPage::taskTimeRangeText());
 
     // A time still being typed when the page is stored is taken first.
-    realinput::doubleClickCell(page.StringGrid3, row, 2, 0.9);
+    realinput::doubleClickCell(ui.get<ControlGrid>("StringGrid3"), row, 2, 0.9);
     realinput::type(&page, QStringLiteral("0630"));
     ASSERT_TRUE(store());
     EXPECT_EQ(bytes(image, taskAt(row) + 5, 2), QByteArray::fromHex("E6DE"));
@@ -467,7 +482,7 @@ TEST_F(ClockPageTest, TheTimeCellTakesWholeTimesOfTheDayAndShowsWhyItRefusesOthe
 
 TEST_F(ClockPageTest, TabRunsThroughATaskRowAndOutOfTheGrid) {
     showActive();
-    page.CheckBoxInfoR[6]->setFocus(Qt::OtherFocusReason);
+    infoOutput(7)->setFocus(Qt::OtherFocusReason);
     realinput::key(&page, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), grid());
     EXPECT_EQ(grid()->currentRow(), 0);
@@ -496,35 +511,35 @@ TEST_F(ClockPageTest, TabRunsThroughATaskRowAndOutOfTheGrid) {
     grid()->setFocus(Qt::OtherFocusReason);
     realinput::key(&page, Qt::Key_Tab);
     QWidget* focus = QApplication::focusWidget();
-    EXPECT_TRUE(focus == nullptr || !page.StringGrid3->isAncestorOf(focus));
-    EXPECT_NE(focus, page.StringGrid3);
+    EXPECT_TRUE(focus == nullptr || !ui.get<ControlGrid>("StringGrid3")->isAncestorOf(focus));
+    EXPECT_NE(focus, ui.get<ControlGrid>("StringGrid3"));
 }
 
 TEST_F(ClockPageTest, ClockFieldsShowTheMonitoringUnlessTheUserEdits) {
     page.showControllerTime({16, 3, 9, 14, 5, 0});
-    EXPECT_EQ(page.MaskEditContrCurTime->maskedText(), "09.03.16 14:05:00");
+    EXPECT_EQ(ui.get<MaskEdit>("MaskEditContrCurTime")->maskedText(), "09.03.16 14:05:00");
     page.showPcTime(QDateTime(QDate(2024, 3, 5), QTime(10, 15, 30)));
-    EXPECT_EQ(page.MaskEditPCCurTime->maskedText(), "05.03.24 10:15:30");
-    EXPECT_TRUE(page.MaskEditPCCurTime->isReadOnly());
+    EXPECT_EQ(ui.get<MaskEdit>("MaskEditPCCurTime")->maskedText(), "05.03.24 10:15:30");
+    EXPECT_TRUE(ui.get<MaskEdit>("MaskEditPCCurTime")->isReadOnly());
 
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(page.MaskEditContrCurTime, &in);
+    QApplication::sendEvent(ui.get<MaskEdit>("MaskEditContrCurTime"), &in);
     EXPECT_TRUE(page.editingControllerTime());
-    page.MaskEditContrCurTime->setMaskedText("01.02.25 03:04:05");
+    ui.get<MaskEdit>("MaskEditContrCurTime")->setMaskedText("01.02.25 03:04:05");
     page.showControllerTime({16, 3, 9, 14, 5, 1});
-    EXPECT_EQ(page.MaskEditContrCurTime->maskedText(), "01.02.25 03:04:05");
+    EXPECT_EQ(ui.get<MaskEdit>("MaskEditContrCurTime")->maskedText(), "01.02.25 03:04:05");
 
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(page.MaskEditContrCurTime, &out);
+    QApplication::sendEvent(ui.get<MaskEdit>("MaskEditContrCurTime"), &out);
     EXPECT_FALSE(page.editingControllerTime());
-    EXPECT_EQ(page.TimeToSet, "") << "a text put there by the program is not typed";
+    EXPECT_EQ(page.timeToSet(), "") << "a text put there by the program is not typed";
     page.showControllerTime({16, 3, 9, 14, 5, 2});
-    EXPECT_EQ(page.MaskEditContrCurTime->maskedText(), "09.03.16 14:05:02");
+    EXPECT_EQ(ui.get<MaskEdit>("MaskEditContrCurTime")->maskedText(), "09.03.16 14:05:02");
 }
 
 TEST_F(ClockPageTest, AWheelTurnOverTheGridEditsNothing) {
     showActive();
-    page.Button2->setFocus();
+    ui.get<QPushButton>("Button2")->setFocus();
     chooseAction(3, 1);
     const ConfigImage before = [&] {
         ConfigImage out = image;
@@ -539,8 +554,8 @@ TEST_F(ClockPageTest, AWheelTurnOverTheGridEditsNothing) {
     turnOver(3, ClockPage::kParameterColumn);
     turnOver(3, ClockPage::kMondayColumn);
     turnOver(3, ClockPage::kTimeColumn);
-    turnWheel(page.ComboBoxTimeZone, 1);
-    turnWheel(page.ComboBoxTimeZone, -2);
+    turnWheel(ui.get<SelectList>("ComboBoxTimeZone"), 1);
+    turnWheel(ui.get<SelectList>("ComboBoxTimeZone"), -2);
     // Nor over a list the user opened.
     realinput::clickCell(grid(), 3, ClockPage::kActionColumn);
     SelectList* open = grid()->listEditor(3, ClockPage::kActionColumn);
@@ -604,18 +619,18 @@ TEST_F(ClockPageTest, SetChecksTheTypedTimeAndSendsOnlyAWholeOne) {
     };
     // The button holds the focus: the time field, left before, has handed
     // over its text already.
-    page.Button2->setFocus();
+    ui.get<QPushButton>("Button2")->setFocus();
     for (const SetCase& c : cases) {
         rec.sent.clear();
-        page.TimeToSet = QString::fromUtf8(c.typed);
+        page.setTimeToSet(QString::fromUtf8(c.typed));
         QString caption, text;
         auto pending = onNextDialog<QMessageBox>([&](QMessageBox* box) {
             caption = box->windowTitle();
             text = box->text();
             box->button(QMessageBox::Ok)->click();
         });
-        QTest::mousePress(page.Button2, Qt::LeftButton);
-        QTest::mouseRelease(page.Button2, Qt::LeftButton);
+        QTest::mousePress(ui.get<QPushButton>("Button2"), Qt::LeftButton);
+        QTest::mouseRelease(ui.get<QPushButton>("Button2"), Qt::LeftButton);
         cancelPending(pending);
         if (c.message) {
             EXPECT_TRUE(rec.sent.isEmpty()) << c.typed;
@@ -626,27 +641,27 @@ TEST_F(ClockPageTest, SetChecksTheTypedTimeAndSendsOnlyAWholeOne) {
             EXPECT_EQ(rec.sent[0], (clocktime::ClockBytes{24, 3, 5, 10, 15, 30}));
             EXPECT_TRUE(text.isEmpty()) << c.typed;
         }
-        EXPECT_TRUE(page.TimeToSet.isEmpty()) << c.typed;
+        EXPECT_TRUE(page.timeToSet().isEmpty()) << c.typed;
     }
 
     // Nothing typed: nothing is sent, and the user is told so.
     rec.sent.clear();
-    page.TimeToSet.clear();
+    page.setTimeToSet(QString());
     QString told;
     auto pending = onNextDialog<QMessageBox>([&](QMessageBox* box) {
         told = box->text();
         box->button(QMessageBox::Ok)->click();
     });
-    page.Button2MouseDown();
+    page.sendTypedTime();
     cancelPending(pending);
     EXPECT_TRUE(rec.sent.isEmpty());
     EXPECT_EQ(told, clocktime::NothingTypedMessage());
 
     // A controller that was not reached keeps the remembered time.
     rec.reachesController = false;
-    page.TimeToSet = "05.03.24 10:15:30";
-    page.Button2MouseDown();
-    EXPECT_EQ(page.TimeToSet, "05.03.24 10:15:30");
+    page.setTimeToSet("05.03.24 10:15:30");
+    page.sendTypedTime();
+    EXPECT_EQ(page.timeToSet(), "05.03.24 10:15:30");
 }
 
 TEST_F(ClockPageTest, SynchroSendsThePcClockOfTheMomentOfSending) {
@@ -656,7 +671,7 @@ TEST_F(ClockPageTest, SynchroSendsThePcClockOfTheMomentOfSending) {
     page.setPcClock([&pc] { return pc; });
     page.showPcTime(pc); // the field is a polling cycle old by the time of sending
     rec.beforeSending = [&pc] { pc = QDateTime(QDate(2024, 3, 5), QTime(10, 15, 30)); };
-    page.Button3->click();
+    ui.get<QPushButton>("Button3")->click();
     ASSERT_EQ(rec.sent.size(), 1);
     EXPECT_EQ(rec.sent[0], (clocktime::ClockBytes{24, 3, 5, 10, 15, 30}));
 
@@ -665,7 +680,7 @@ TEST_F(ClockPageTest, SynchroSendsThePcClockOfTheMomentOfSending) {
     RecordingSender rec2;
     fresh.setClockSender(rec2.sender());
     fresh.setPcClock([] { return QDateTime(QDate(2031, 12, 31), QTime(23, 59, 58)); });
-    fresh.Button3->click();
+    PageUi(&fresh).get<QPushButton>("Button3")->click();
     ASSERT_EQ(rec2.sent.size(), 1);
     EXPECT_EQ(rec2.sent[0], (clocktime::ClockBytes{31, 12, 31, 23, 59, 58}));
 }
@@ -677,13 +692,14 @@ void typeControllerTime(ClockPage& page, const QString& keys) {
     // platform does not do it by itself).
     QApplication::setActiveWindow(&page);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
-    MaskEdit* edit = page.MaskEditContrCurTime;
+    const PageUi ui(&page);
+    MaskEdit* edit = ui.get<MaskEdit>("MaskEditContrCurTime");
     QTest::mouseClick(edit, Qt::LeftButton);
     EXPECT_TRUE(page.editingControllerTime());
     edit->selectAll();
     for (QChar k : keys)
         QTest::keyClick(edit, k.toLatin1());
-    QTest::mouseClick(page.Button2, Qt::LeftButton);
+    QTest::mouseClick(ui.get<QPushButton>("Button2"), Qt::LeftButton);
 }
 
 // Day, month, year and hour typed with or without their leading zero, and
@@ -719,7 +735,7 @@ TEST_F(ClockPageTest, ATypedControllerTimeIsReadAsMeant) {
         EXPECT_TRUE(refused.isEmpty()) << c.keys << ": " << refused.toStdString();
         ASSERT_EQ(rec.sent.size(), 1) << c.keys;
         EXPECT_EQ(rec.sent[0], c.sent) << c.keys;
-        EXPECT_EQ(page.MaskEditContrCurTime->maskedText(), c.shown) << c.keys;
+        EXPECT_EQ(ui.get<MaskEdit>("MaskEditContrCurTime")->maskedText(), c.shown) << c.keys;
     }
 }
 
@@ -737,9 +753,9 @@ TEST_F(ClockPageTest, SetSendsOnlyATimeTheUserTyped) {
         told = box->text();
         box->button(QMessageBox::Ok)->click();
     });
-    QTest::mouseClick(page.MaskEditContrCurTime, Qt::LeftButton);
+    QTest::mouseClick(ui.get<MaskEdit>("MaskEditContrCurTime"), Qt::LeftButton);
     EXPECT_TRUE(page.editingControllerTime());
-    QTest::mouseClick(page.Button2, Qt::LeftButton);
+    QTest::mouseClick(ui.get<QPushButton>("Button2"), Qt::LeftButton);
     cancelPending(pending);
     EXPECT_TRUE(rec.sent.isEmpty());
     EXPECT_EQ(told, clocktime::NothingTypedMessage());
@@ -756,7 +772,7 @@ TEST_F(ClockPageTest, SetSendsOnlyATimeTheUserTyped) {
     });
     QApplication::setActiveWindow(&page);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
-    QTest::mouseClick(page.Button2, Qt::LeftButton);
+    QTest::mouseClick(ui.get<QPushButton>("Button2"), Qt::LeftButton);
     cancelPending(pending);
     EXPECT_TRUE(rec.sent.isEmpty());
     EXPECT_EQ(told, clocktime::NothingTypedMessage());
@@ -770,13 +786,13 @@ TEST_F(ClockPageTest, AFailedClockCommandStaysShownUntilTheNextOne) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
     RecordingSender rec;
     page.setClockSender(rec.sender());
-    QLabel* result = page.LabelClockResult;
+    QLabel* result = ui.get<QLabel>("LabelClockResult");
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->objectName(), "LabelClockResult");
     EXPECT_TRUE(result->text().isEmpty());
 
     rec.failure = QStringLiteral("Нет ответа от устройства");
-    QTest::mouseClick(page.Button3, Qt::LeftButton);
+    QTest::mouseClick(ui.get<QPushButton>("Button3"), Qt::LeftButton);
     EXPECT_TRUE(result->isVisible());
     EXPECT_TRUE(result->text().contains("Нет ответа от устройства"))
         << result->text().toStdString();
@@ -797,7 +813,7 @@ TEST_F(ClockPageTest, AFailedClockCommandStaysShownUntilTheNextOne) {
     // The next command that succeeds replaces it.
     rec.reachesController = true;
     rec.failure.clear();
-    QTest::mouseClick(page.Button3, Qt::LeftButton);
+    QTest::mouseClick(ui.get<QPushButton>("Button3"), Qt::LeftButton);
     EXPECT_EQ(result->text(), "Время установлено");
     EXPECT_NE(result->palette().color(QPalette::WindowText),
               statusColour(StatusColour::Error, result->palette()));

@@ -16,6 +16,7 @@
 #include "pages/stimulus_list.h"
 #include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
+#include "support/page_ui.h"
 #include "widgets/select_list.h"
 
 #include <QApplication>
@@ -55,6 +56,7 @@ class OutputPageTest : public ::testing::Test {
 protected:
     UiTexts texts = UiTexts::russian();
     OutputPage page{texts};
+    PageUi ui{&page};
     ConfigImage image = defaultImage();
 
     void enter(int pageIndex) {
@@ -62,7 +64,7 @@ protected:
         page.loadPage(image, pageIndex);
     }
     QStringList listed() const {
-        const QString text = page.MemoRsOutsStimulus->toPlainText();
+        const QString text = ui.get<QPlainTextEdit>("MemoRsOutsStimulus")->toPlainText();
         return text.isEmpty() ? QStringList() : text.split('\n');
     }
 };
@@ -84,10 +86,10 @@ TEST_F(OutputPageTest, FlagsByteLoadsAndStoresBack) {
             SCOPED_TRACE(testing::Message() << "flags " << int(c.flags) << " page " << p);
             image.setU8(base(p) + 51, c.flags);
             enter(p);
-            EXPECT_EQ(page.CheckBoxReleEn->isChecked(), c.enabled);
-            EXPECT_EQ(page.CheckBoxReleInversion->isChecked(), c.inverted);
-            EXPECT_EQ(page.CheckBoxRemoteControlEn->isChecked(), c.remote);
-            EXPECT_EQ(page.ComboBoxCommType->currentIndex(), c.type);
+            EXPECT_EQ(ui.get<QCheckBox>("CheckBoxReleEn")->isChecked(), c.enabled);
+            EXPECT_EQ(ui.get<QCheckBox>("CheckBoxReleInversion")->isChecked(), c.inverted);
+            EXPECT_EQ(ui.get<QCheckBox>("CheckBoxRemoteControlEn")->isChecked(), c.remote);
+            EXPECT_EQ(ui.get<SelectList>("ComboBoxCommType")->currentIndex(), c.type);
             // The boxes cleared in the image; a kind without an item keeps its
             // bits, since the empty list stores nothing.
             image.setU8(base(p) + 51, c.type < 0 ? std::uint8_t(c.flags & 0x1F) : 0x00);
@@ -99,13 +101,13 @@ TEST_F(OutputPageTest, FlagsByteLoadsAndStoresBack) {
 
 TEST_F(OutputPageTest, ControlsStoreIntoTheShownRecordOnly) {
     enter(41);
-    page.CheckBoxReleEn->setChecked(false);
-    page.CheckBoxReleInversion->setChecked(true);
-    page.CheckBoxRemoteControlEn->setChecked(false);
-    pagetest::chooseItem(page.ComboBoxCommType, 3);
-    page.ComboBoxReleName->setEditText(QStringLiteral("НАСОС"));
-    page.ComboBoxReleNameAct->setEditText(QStringLiteral("ON"));
-    page.ComboBoxReleNameDeact->setEditText(QStringLiteral(" ОТКРЫТ "));
+    ui.get<QCheckBox>("CheckBoxReleEn")->setChecked(false);
+    ui.get<QCheckBox>("CheckBoxReleInversion")->setChecked(true);
+    ui.get<QCheckBox>("CheckBoxRemoteControlEn")->setChecked(false);
+    pagetest::chooseItem(ui.get<SelectList>("ComboBoxCommType"), 3);
+    ui.get<NameList>("ComboBoxReleName")->setEditText(QStringLiteral("НАСОС"));
+    ui.get<NameList>("ComboBoxReleNameAct")->setEditText(QStringLiteral("ON"));
+    ui.get<NameList>("ComboBoxReleNameDeact")->setEditText(QStringLiteral(" ОТКРЫТ "));
     const ConfigImage before = image;
     page.storePage(image, 41);
     EXPECT_EQ(image.u8(base(41) + 51), 0x40 | 3);
@@ -129,12 +131,12 @@ TEST_F(OutputPageTest, NamesEndAtTheirSeventeenthByte) {
     putText(image, base(39) + 17, QByteArray(17, 'B'));
     putText(image, base(39) + 34, QByteArray(17, 'C'));
     enter(39);
-    EXPECT_EQ(page.ComboBoxReleName->currentText(), QString(16, 'A'));
-    EXPECT_EQ(page.ComboBoxReleNameDeact->currentText(), QString(16, 'C'));
+    EXPECT_EQ(ui.get<NameList>("ComboBoxReleName")->currentText(), QString(16, 'A'));
+    EXPECT_EQ(ui.get<NameList>("ComboBoxReleNameDeact")->currentText(), QString(16, 'C'));
     for (int field = 0; field < 3; ++field)
         EXPECT_EQ(image.u8(base(39) + 16 + 17 * std::size_t(field)), 0);
     // Typing stops at 16 characters; a longer text stores its first 16.
-    page.ComboBoxReleName->setEditText(QString(20, 'Z'));
+    ui.get<NameList>("ComboBoxReleName")->setEditText(QString(20, 'Z'));
     page.storePage(image, 39);
     EXPECT_EQ(bytesAt(image, base(39), 17), QByteArray(16, 'Z') + QByteArray(1, 0));
 }
@@ -144,8 +146,9 @@ TEST_F(OutputPageTest, NamesEndAtTheirSeventeenthByte) {
 TEST_F(OutputPageTest, NamesAreStoredWithoutTheBlanksAroundThem) {
     enter(40);
     const std::size_t b = base(40);
-    QComboBox* names[] = {page.ComboBoxReleName, page.ComboBoxReleNameAct,
-                          page.ComboBoxReleNameDeact};
+    QComboBox* names[] = {ui.get<NameList>("ComboBoxReleName"),
+                          ui.get<NameList>("ComboBoxReleNameAct"),
+                          ui.get<NameList>("ComboBoxReleNameDeact")};
     const char* typed[] = {" НАСОС 2  ", "  ВКЛ", "ВЫКЛ "};
     const char* stored[] = {"НАСОС 2", "ВКЛ", "ВЫКЛ"};
     for (int k = 0; k < 3; ++k) {
@@ -171,30 +174,30 @@ TEST_F(OutputPageTest, DefaultsStoreBackUnchanged) {
     for (std::size_t i = 0; i < image.size(); ++i)
         ASSERT_EQ(image.u8(i), before.u8(i)) << "byte " << i;
     enter(40);
-    EXPECT_EQ(page.ComboBoxReleName->currentText(), QStringLiteral("ВЫХОД1"));
+    EXPECT_EQ(ui.get<NameList>("ComboBoxReleName")->currentText(), QStringLiteral("ВЫХОД1"));
 }
 
 TEST_F(OutputPageTest, CaptionsFollowTheKindOfOutputAndTheTables) {
     enter(39);
-    EXPECT_EQ(page.CheckBoxReleEn->text(), QStringLiteral("Разрешено"));
+    EXPECT_EQ(ui.get<QCheckBox>("CheckBoxReleEn")->text(), QStringLiteral("Разрешено"));
     EXPECT_EQ(
-        page.GroupBoxRsOutsStimulus->title(),
+        ui.get<QGroupBox>("GroupBoxRsOutsStimulus")->title(),
         QStringLiteral(" События воздействующие на это реле [Вкладка | Воздействие | Событие] "));
     enter(40);
-    EXPECT_EQ(page.CheckBoxReleEn->text(), QStringLiteral("Разрешен"));
+    EXPECT_EQ(ui.get<QCheckBox>("CheckBoxReleEn")->text(), QStringLiteral("Разрешен"));
     EXPECT_EQ(
-        page.GroupBoxRsOutsStimulus->title(),
+        ui.get<QGroupBox>("GroupBoxRsOutsStimulus")->title(),
         QStringLiteral(" События воздействующие на этот выход [Вкладка | Воздействие | Событие] "));
-    EXPECT_EQ(page.ComboBoxCommType->count(), 15);
-    EXPECT_EQ(page.ComboBoxCommType->itemText(0), QStringLiteral("уровень"));
-    EXPECT_EQ(page.ComboBoxCommType->itemText(14), QStringLiteral("сценарий 14"));
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxCommType")->count(), 15);
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxCommType")->itemText(0), QStringLiteral("уровень"));
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxCommType")->itemText(14), QStringLiteral("сценарий 14"));
     // A replaced table shows at the next load.
     texts.EnabledWords[1] = QStringLiteral("Enabled");
     texts.OutputActionNames[5] = QStringLiteral("scenario 3");
     enter(42);
-    EXPECT_EQ(page.CheckBoxReleEn->text(), QStringLiteral("Enabled"));
-    EXPECT_EQ(page.ComboBoxCommType->itemText(3), QStringLiteral("scenario 3"));
-    EXPECT_EQ(page.ComboBoxCommType->count(), 15);
+    EXPECT_EQ(ui.get<QCheckBox>("CheckBoxReleEn")->text(), QStringLiteral("Enabled"));
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxCommType")->itemText(3), QStringLiteral("scenario 3"));
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxCommType")->count(), 15);
 
     OutputCommonPage group(texts);
     EXPECT_EQ(group.objectName(), QStringLiteral("Panel8"));
@@ -205,12 +208,13 @@ TEST_F(OutputPageTest, CaptionsFollowTheKindOfOutputAndTheTables) {
 TEST(OutputCommonPage, EntryShowsTheWiringPictureOfTheOutputs) {
     const UiTexts texts = UiTexts::russian();
     OutputCommonPage page(texts);
+    const PageUi ui(&page);
     // Hidden in the window design, shown by the page entry.
-    EXPECT_TRUE(page.ImageRZN460OutsTB407->isHidden());
+    EXPECT_TRUE(ui.get<OutputWiringPicture>("ImageRZN460OutsTB407")->isHidden());
     page.prepare(37);
-    EXPECT_FALSE(page.ImageRZN460OutsTB407->isHidden());
+    EXPECT_FALSE(ui.get<OutputWiringPicture>("ImageRZN460OutsTB407")->isHidden());
     EXPECT_EQ(page.findChild<QWidget*>(QStringLiteral("ImageRZN460OutsTB407")),
-              page.ImageRZN460OutsTB407);
+              ui.get<OutputWiringPicture>("ImageRZN460OutsTB407"));
     // The terminals are named as the status page names the outputs, and
     // ARMOut, which shows the mode of perimeter 1.
     EXPECT_EQ(OutputWiringPicture::terminalNames(),
@@ -329,7 +333,8 @@ TEST_F(OutputPageTest, ControlsKeepTheirPlacesWhenTheListIsHidden) {
     std::vector<std::pair<QWidget*, QRect>> before;
     for (QWidget* w : page.findChildren<QWidget*>())
         if (w->isVisible() && !w->objectName().isEmpty() &&
-            !page.GroupBoxRsOutsStimulus->isAncestorOf(w) && w != page.GroupBoxRsOutsStimulus)
+            !ui.get<QGroupBox>("GroupBoxRsOutsStimulus")->isAncestorOf(w) &&
+            w != ui.get<QGroupBox>("GroupBoxRsOutsStimulus"))
             before.emplace_back(w, placeOf(w));
     // The title and the switching-type list among them.
     const auto checked = [&](const QWidget* w) {
@@ -337,8 +342,8 @@ TEST_F(OutputPageTest, ControlsKeepTheirPlacesWhenTheListIsHidden) {
                            [w](const auto& b) { return b.first == w; });
     };
     ASSERT_TRUE(checked(page.titleLabel()));
-    ASSERT_TRUE(checked(page.ComboBoxCommType));
-    page.GroupBoxRsOutsStimulus->hide();
+    ASSERT_TRUE(checked(ui.get<SelectList>("ComboBoxCommType")));
+    ui.get<QGroupBox>("GroupBoxRsOutsStimulus")->hide();
     QApplication::processEvents();
     for (const auto& [w, place] : before)
         EXPECT_EQ(placeOf(w), place) << w->objectName().toStdString() << " moves";
@@ -359,7 +364,7 @@ TEST_F(OutputPageTest, LoadShowsTheListOfItsOutput) {
     EXPECT_EQ(listed(), shownLines(image, 1, StimulusTexts::standard()));
     for (const QString& line : listed())
         EXPECT_EQ(line.count('\t'), 2) << line.toStdString();
-    EXPECT_TRUE(page.MemoRsOutsStimulus->isReadOnly());
+    EXPECT_TRUE(ui.get<QPlainTextEdit>("MemoRsOutsStimulus")->isReadOnly());
     enter(44);
     EXPECT_TRUE(listed().isEmpty());
 }
@@ -388,14 +393,14 @@ TEST_F(OutputPageTest, ListShowsThreeAlignedColumns) {
         enter(39);
         const QStringList rows = listed();
         ASSERT_EQ(rows.size(), 13);
-        const QFontMetrics fm(page.MemoRsOutsStimulus->font());
-        const qreal action = fieldStart(page.MemoRsOutsStimulus, rows[0], 1);
-        const qreal event = fieldStart(page.MemoRsOutsStimulus, rows[0], 2);
+        const QFontMetrics fm(ui.get<QPlainTextEdit>("MemoRsOutsStimulus")->font());
+        const qreal action = fieldStart(ui.get<QPlainTextEdit>("MemoRsOutsStimulus"), rows[0], 1);
+        const qreal event = fieldStart(ui.get<QPlainTextEdit>("MemoRsOutsStimulus"), rows[0], 2);
         for (const QString& row : rows) {
             SCOPED_TRACE(row.toStdString());
             const QStringList fields = row.split('\t');
-            EXPECT_EQ(fieldStart(page.MemoRsOutsStimulus, row, 1), action);
-            EXPECT_EQ(fieldStart(page.MemoRsOutsStimulus, row, 2), event);
+            EXPECT_EQ(fieldStart(ui.get<QPlainTextEdit>("MemoRsOutsStimulus"), row, 1), action);
+            EXPECT_EQ(fieldStart(ui.get<QPlainTextEdit>("MemoRsOutsStimulus"), row, 2), event);
             // Each column clear of the widest text before it.
             EXPECT_GT(action, fm.horizontalAdvance(fields[0]));
             EXPECT_GT(event, action + fm.horizontalAdvance(fields[1]));

@@ -6,6 +6,7 @@
 #include "pages/perimeter_page.h"
 #include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
+#include "support/page_ui.h"
 #include "support/real_input.h"
 #include "widgets/control_grid.h"
 #include "widgets/mask_edit.h"
@@ -48,6 +49,7 @@ class PerimeterPageTest : public ::testing::Test {
 protected:
     UiTexts texts = UiTexts::russian();
     PerimeterPage page{texts};
+    PageUi ui{&page};
     ConfigImage image = defaultImage();
     int shown = 16;
 
@@ -67,7 +69,20 @@ protected:
         ASSERT_FALSE(pages::commitOpenEdits(&page).has_value());
         page.storePage(image, shown);
     }
-    ControlGrid* grid() const { return page.StringGridPerimTouch; }
+    // The link box of input n (1..16).
+    TriStateBox* linkBox(int n) const {
+        return ui.get<TriStateBox>(
+            QByteArray("CheckBoxInput" + QByteArray::number(n) + "LinkType").constData());
+    }
+    // The reaction list of output `output` (0..6) to arming (group 0),
+    // disarming (1) or the countdown (2).
+    SelectList* outputActionList(int group, int output) const {
+        static const char* const prefixes[] = {"ComboBoxPArmToRele", "ComboBoxPDisarmToRele",
+                                               "ComboBoxPCDtoRele"};
+        return ui.get<SelectList>(
+            QByteArray(prefixes[group] + QByteArray::number(output + 1)).constData());
+    }
+    ControlGrid* grid() const { return ui.get<ControlGrid>("StringGridPerimTouch"); }
     QString code(int row) const { return grid()->cellText(row, PerimeterPage::kCodeColumn); }
     QString name(int row) const {
         return grid()->cellText(row, PerimeterPage::kNameColumn).trimmed();
@@ -218,10 +233,10 @@ TEST_F(PerimeterPageTest, ProfilesOneToEightOrNoneAndATypedNineOrZeroIsRefused) 
         realinput::key(&page, Qt::Key_Return);
         MaskEdit* editor = grid()->editor(2, PerimeterPage::kProfileColumn);
         ASSERT_NE(editor, nullptr);
-        EXPECT_EQ(editor->toolTip(), PerimeterPage::ProfileRangeText());
+        EXPECT_EQ(editor->toolTip(), PerimeterPage::profileRangeText());
         const std::optional<EditRefusal> refused = pages::commitOpenEdits(&page);
         ASSERT_TRUE(refused.has_value());
-        EXPECT_EQ(refused->reason, PerimeterPage::ProfileRangeText());
+        EXPECT_EQ(refused->reason, PerimeterPage::profileRangeText());
         realinput::key(&page, Qt::Key_Escape);
         EXPECT_EQ(page.profileText(2), QStringLiteral("1"));
     }
@@ -260,13 +275,13 @@ TEST_F(PerimeterPageTest, ACapturedKeyGoesToTheFirstEmptyRowWithThisPerimetersRi
     // Slot 1 was emptied by another tool and still holds rights and a profile.
     putKey(1, 0, "", 0xFF, 0xF5, 0);
     enter(18);
-    page.AddCapturedKey(QStringLiteral("F000000000000001"));
+    page.addCapturedKey(QStringLiteral("F000000000000001"));
     EXPECT_EQ(code(1), QStringLiteral("F000000000000001"));
     EXPECT_EQ(name(1), QStringLiteral("KEY2"));
     EXPECT_TRUE(arm(1));
     EXPECT_TRUE(disarm(1));
     EXPECT_EQ(page.profileText(1), QStringLiteral("-"));
-    EXPECT_EQ(page.LabelPerimetersActionDiscription->text(), QString());
+    EXPECT_EQ(ui.get<QLabel>("LabelPerimetersActionDiscription")->text(), QString());
     store();
     EXPECT_EQ(image.u8(key(1) + 25), 0x30) << "perimeter 3's bits only";
     EXPECT_EQ(image.u8(key(1) + 26), 0xF0);
@@ -274,14 +289,14 @@ TEST_F(PerimeterPageTest, ACapturedKeyGoesToTheFirstEmptyRowWithThisPerimetersRi
     EXPECT_EQ(image.u8(key(1) + 7), 0x01);
 
     // Presented again: already in the table, nothing added.
-    page.AddCapturedKey(QStringLiteral("F000000000000001"));
-    EXPECT_EQ(page.LabelPerimetersActionDiscription->text(),
+    page.addCapturedKey(QStringLiteral("F000000000000001"));
+    EXPECT_EQ(ui.get<QLabel>("LabelPerimetersActionDiscription")->text(),
               QStringLiteral("Ключ с кодом: F000000000000001, уже внесен в таблицу"));
     EXPECT_EQ(code(2), PerimeterPage::emptyCode());
 
     // A code typed without its leading zeros is the same key.
-    page.AddCapturedKey(QStringLiteral("0000000000000001"));
-    EXPECT_EQ(page.LabelPerimetersActionDiscription->text(),
+    page.addCapturedKey(QStringLiteral("0000000000000001"));
+    EXPECT_EQ(ui.get<QLabel>("LabelPerimetersActionDiscription")->text(),
               QStringLiteral("Ключ с кодом: 0000000000000001, уже внесен в таблицу"));
 }
 
@@ -289,8 +304,8 @@ TEST_F(PerimeterPageTest, ACapturedKeyFindsNoRoomWhenAllRowsAreUsed) {
     for (int s = 0; s < PerimeterPage::kKeys; ++s)
         putKey(s, 0x100 + std::uint64_t(s), "Key", 0, 0, 0);
     enter(16);
-    page.AddCapturedKey(QStringLiteral("00000000000000FF"));
-    EXPECT_EQ(page.LabelPerimetersActionDiscription->text(),
+    page.addCapturedKey(QStringLiteral("00000000000000FF"));
+    EXPECT_EQ(ui.get<QLabel>("LabelPerimetersActionDiscription")->text(),
               QStringLiteral("Вся память использована"));
     store();
     EXPECT_EQ(image.u8(key(31) + 7), 0x1F);
@@ -334,27 +349,27 @@ TEST_F(PerimeterPageTest, LinksGoToTheInputOfTheTagInThisPerimetersBits) {
         SCOPED_TRACE(c.pageIndex * 100 + c.box);
         image = defaultImage();
         enter(c.pageIndex);
-        page.CheckBoxInputLinkType[std::size_t(c.box)]->setCheckState(c.state);
+        linkBox(c.box + 1)->setCheckState(c.state);
         store();
         EXPECT_EQ(image.u8(linkByte(c.input)), c.byte);
         enter(c.pageIndex);
-        EXPECT_EQ(page.CheckBoxInputLinkType[std::size_t(c.box)]->checkState(), c.state);
+        EXPECT_EQ(linkBox(c.box + 1)->checkState(), c.state);
     }
     // 3 loads as clear and a clear box stores 0; the other perimeters stay.
     image.setU8(linkByte(5), 0b10'11'01'11);
     enter(17);
-    EXPECT_EQ(page.CheckBoxInputLinkType[4]->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(linkBox(5)->checkState(), Qt::PartiallyChecked);
     enter(16);
-    EXPECT_EQ(page.CheckBoxInputLinkType[4]->checkState(), Qt::Unchecked);
+    EXPECT_EQ(linkBox(5)->checkState(), Qt::Unchecked);
     store();
     EXPECT_EQ(image.u8(linkByte(5)), 0b10'11'01'00);
 
     // The tag, not the place in the group, selects the input.
     image = defaultImage();
-    page.CheckBoxInputLinkType[0]->setProperty("tag", 9);
-    page.CheckBoxInputLinkType[9]->setProperty("tag", 0);
+    linkBox(1)->setProperty("tag", 9);
+    linkBox(10)->setProperty("tag", 0);
     enter(16);
-    page.CheckBoxInputLinkType[0]->setCheckState(Qt::Checked);
+    linkBox(1)->setCheckState(Qt::Checked);
     store();
     EXPECT_EQ(image.u8(linkByte(10)), 0x02);
     EXPECT_EQ(image.u8(linkByte(1)), 0x00);
@@ -363,15 +378,15 @@ TEST_F(PerimeterPageTest, LinksGoToTheInputOfTheTagInThisPerimetersBits) {
 TEST_F(PerimeterPageTest, ModeByteValuesAndAByteWithoutAButtonIsKept) {
     struct Case {
         std::uint8_t stored;
-        QRadioButton* PerimeterPage::*button;
+        const char* button;
     };
-    const Case cases[] = {{0, &PerimeterPage::RadioButtonPerimPulsAD},
-                          {3, &PerimeterPage::RadioButtonPerimPulsARM},
-                          {2, &PerimeterPage::RadioButtonPerimTouchAD}};
+    const Case cases[] = {{0, "RadioButtonPerimPulsAD"},
+                          {3, "RadioButtonPerimPulsARM"},
+                          {2, "RadioButtonPerimTouchAD"}};
     for (const Case& c : cases) {
         image.setU8(record(2) + 18, c.stored);
         enter(17);
-        EXPECT_TRUE((page.*c.button)->isChecked()) << int(c.stored);
+        EXPECT_TRUE(ui.get<QRadioButton>(c.button)->isChecked()) << int(c.stored);
         image.setU8(record(2) + 18, 0x55);
         store();
         EXPECT_EQ(image.u8(record(2) + 18), c.stored);
@@ -381,14 +396,14 @@ TEST_F(PerimeterPageTest, ModeByteValuesAndAByteWithoutAButtonIsKept) {
     for (const std::uint8_t stored : {std::uint8_t(1), std::uint8_t(4), std::uint8_t(0xFF)}) {
         image.setU8(record(3) + 18, stored);
         enter(18);
-        EXPECT_FALSE(page.RadioButtonPerimPulsAD->isChecked());
-        EXPECT_FALSE(page.RadioButtonPerimPulsARM->isChecked());
-        EXPECT_FALSE(page.RadioButtonPerimTouchAD->isChecked());
+        EXPECT_FALSE(ui.get<QRadioButton>("RadioButtonPerimPulsAD")->isChecked());
+        EXPECT_FALSE(ui.get<QRadioButton>("RadioButtonPerimPulsARM")->isChecked());
+        EXPECT_FALSE(ui.get<QRadioButton>("RadioButtonPerimTouchAD")->isChecked());
         store();
         EXPECT_EQ(image.u8(record(3) + 18), stored);
     }
     // The user's choice is stored.
-    page.RadioButtonPerimPulsARM->click();
+    ui.get<QRadioButton>("RadioButtonPerimPulsARM")->click();
     store();
     EXPECT_EQ(image.u8(record(3) + 18), 3);
 }
@@ -396,23 +411,23 @@ TEST_F(PerimeterPageTest, ModeByteValuesAndAByteWithoutAButtonIsKept) {
 TEST_F(PerimeterPageTest, IndicationByteOnlyBitsFourToSixOnPagesSeventeenToNineteen) {
     image.setU8(kIndication, 0x8F);
     enter(16);
-    EXPECT_TRUE(page.LabelRedirectToOut->isVisibleTo(&page));
-    EXPECT_FALSE(page.CheckBoxRedirectToOut->isVisibleTo(&page));
+    EXPECT_TRUE(ui.get<QLabel>("LabelRedirectToOut")->isVisibleTo(&page));
+    EXPECT_FALSE(ui.get<QCheckBox>("CheckBoxRedirectToOut")->isVisibleTo(&page));
     store();
     EXPECT_EQ(image.u8(kIndication), 0x8F);
     for (int p : {17, 18, 19}) {
         enter(p);
-        EXPECT_FALSE(page.LabelRedirectToOut->isVisibleTo(&page));
-        EXPECT_TRUE(page.CheckBoxRedirectToOut->isVisibleTo(&page));
-        EXPECT_EQ(page.CheckBoxRedirectToOut->text(),
+        EXPECT_FALSE(ui.get<QLabel>("LabelRedirectToOut")->isVisibleTo(&page));
+        EXPECT_TRUE(ui.get<QCheckBox>("CheckBoxRedirectToOut")->isVisibleTo(&page));
+        EXPECT_EQ(ui.get<QCheckBox>("CheckBoxRedirectToOut")->text(),
                   QStringLiteral("Отображать режим (ОХРАНА/НАБЛЮДЕНИЕ) на выходе  %1").arg(p - 16));
-        EXPECT_FALSE(page.CheckBoxRedirectToOut->isChecked());
-        page.CheckBoxRedirectToOut->setChecked(true);
+        EXPECT_FALSE(ui.get<QCheckBox>("CheckBoxRedirectToOut")->isChecked());
+        ui.get<QCheckBox>("CheckBoxRedirectToOut")->setChecked(true);
         store();
     }
     EXPECT_EQ(image.u8(kIndication), 0xFF);
     enter(18);
-    page.CheckBoxRedirectToOut->setChecked(false);
+    ui.get<QCheckBox>("CheckBoxRedirectToOut")->setChecked(false);
     store();
     EXPECT_EQ(image.u8(kIndication), 0xDF);
 }
@@ -420,13 +435,14 @@ TEST_F(PerimeterPageTest, IndicationByteOnlyBitsFourToSixOnPagesSeventeenToNinet
 TEST_F(PerimeterPageTest, RecordFieldsStoreAndLoad) {
     image.setU8(record(4) + 50, 0x99);
     enter(19);
-    EXPECT_EQ(page.ComboBoxPerimetrName->currentText(), QStringLiteral("ПЕРИМЕТР4"));
-    page.ComboBoxPerimetrName->setEditText(QStringLiteral("ДВЕРЬ СКЛАДА 1234567"));
-    page.UpDownPerimDelayARM->setValue(300);
-    page.outputActionList(0, 0)->selectIndex(2);  // arming, relay 1
-    page.outputActionList(1, 6)->selectIndex(16); // disarming, output 5
-    page.outputActionList(2, 3)->selectIndex(5);  // countdown, output 2
-    page.ComboBoxPDisarmToProfile->selectIndex(8);
+    EXPECT_EQ(ui.get<QComboBox>("ComboBoxPerimetrName")->currentText(),
+              QStringLiteral("ПЕРИМЕТР4"));
+    ui.get<QComboBox>("ComboBoxPerimetrName")->setEditText(QStringLiteral("ДВЕРЬ СКЛАДА 1234567"));
+    ui.get<SpinBox>("UpDownPerimDelayARM")->setValue(300);
+    outputActionList(0, 0)->selectIndex(2);  // arming, relay 1
+    outputActionList(1, 6)->selectIndex(16); // disarming, output 5
+    outputActionList(2, 3)->selectIndex(5);  // countdown, output 2
+    ui.get<SelectList>("ComboBoxPDisarmToProfile")->selectIndex(8);
     store();
     const std::size_t b = record(4);
     EXPECT_EQ(image.text(b, 17), QStringLiteral("ДВЕРЬ СКЛАДА 123"));
@@ -439,12 +455,12 @@ TEST_F(PerimeterPageTest, RecordFieldsStoreAndLoad) {
     EXPECT_EQ(image.u8(b + 50), 0);
     for (std::size_t n = 0; n < kRecordSize; ++n) // the other perimeters untouched
         EXPECT_EQ(image.u8(record(3) + n), defaultImage().u8(record(3) + n)) << n;
-    EXPECT_FALSE(page.ComboBoxPArmToProfile->isVisibleTo(&page));
+    EXPECT_FALSE(ui.get<SelectList>("ComboBoxPArmToProfile")->isVisibleTo(&page));
     enter(16);
     enter(19);
-    EXPECT_EQ(page.UpDownPerimDelayARM->value(), 240);
-    EXPECT_EQ(page.outputActionList(1, 6)->currentIndex(), 16);
-    EXPECT_EQ(page.ComboBoxPDisarmToProfile->currentIndex(), 8);
+    EXPECT_EQ(ui.get<SpinBox>("UpDownPerimDelayARM")->value(), 240);
+    EXPECT_EQ(outputActionList(1, 6)->currentIndex(), 16);
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxPDisarmToProfile")->currentIndex(), 8);
 }
 
 TEST_F(PerimeterPageTest, AKeyReadForAnotherPerimetersPageIsNotEntered) {
@@ -463,7 +479,7 @@ TEST_F(PerimeterPageTest, AKeyReadForAnotherPerimetersPageIsNotEntered) {
     EXPECT_EQ(code(0), PerimeterPage::emptyCode());
     EXPECT_FALSE(page.titleLabel()->palette().color(QPalette::Window) == QColor(Qt::red));
     display.showKeyPasswordRefused(16);
-    EXPECT_EQ(page.LabelPerimetersActionDiscription->text(), QString());
+    EXPECT_EQ(ui.get<QLabel>("LabelPerimetersActionDiscription")->text(), QString());
     // Read on the page on screen: entered, the title red.
     display.showCapturedKey(17, QStringLiteral("0A0B0C0D0E0F1011"));
     EXPECT_EQ(code(0), QStringLiteral("0A0B0C0D0E0F1011"));
@@ -471,7 +487,7 @@ TEST_F(PerimeterPageTest, AKeyReadForAnotherPerimetersPageIsNotEntered) {
     display.resetKeyIndicator(17);
     EXPECT_NE(page.titleLabel()->palette().color(QPalette::Window), QColor(Qt::red));
     display.showKeyPasswordRefused(17);
-    EXPECT_EQ(page.LabelPerimetersActionDiscription->text(),
+    EXPECT_EQ(ui.get<QLabel>("LabelPerimetersActionDiscription")->text(),
               MonitorDisplay::KeyPasswordRefusedText());
 }
 
@@ -520,7 +536,7 @@ TEST_F(PerimeterPageTest, WhatIsTypedIsStoredWhereverTheClickLanded) {
 TEST_F(PerimeterPageTest, TabRunsThroughARowAndOutOfTheGrid) {
     enter(16);
     // From the last linked input Tab enters the grid at row 1's code.
-    page.CheckBoxInputLinkType[15]->setFocus(Qt::OtherFocusReason);
+    linkBox(16)->setFocus(Qt::OtherFocusReason);
     realinput::key(&page, Qt::Key_Tab);
     realinput::type(&page, QStringLiteral("12345678"));
     realinput::key(&page, Qt::Key_Tab);
@@ -544,12 +560,12 @@ TEST_F(PerimeterPageTest, TabRunsThroughARowAndOutOfTheGrid) {
     // Shift+Tab from row 1's code leaves the grid backwards.
     grid()->setCurrentCell(0, PerimeterPage::kCodeColumn);
     realinput::key(&page, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), page.CheckBoxInputLinkType[15]);
+    EXPECT_EQ(QApplication::focusWidget(), linkBox(16));
     // From the last row's profile Tab leaves it forwards.
     grid()->setCurrentCell(PerimeterPage::kKeys - 1, PerimeterPage::kProfileColumn);
     grid()->setFocus(Qt::OtherFocusReason);
     realinput::key(&page, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), page.outputActionList(0, 0));
+    EXPECT_EQ(QApplication::focusWidget(), outputActionList(0, 0));
 }
 
 TEST_F(PerimeterPageTest, LoadedKeysStoreBackByteForByte) {
@@ -593,7 +609,7 @@ TEST_F(PerimeterPageTest, ACapturedKeyPassesARowBeingTypedAndShowsTheRowItFilled
     enter(16);
     realinput::clickCell(grid(), 0, PerimeterPage::kCodeColumn, 0.8);
     realinput::type(&page, QStringLiteral("ABCDEF"));
-    page.AddCapturedKey(QStringLiteral("00000000000000F1"));
+    page.addCapturedKey(QStringLiteral("00000000000000F1"));
     EXPECT_EQ(code(20), QStringLiteral("00000000000000F1"));
     const QRect filled = grid()->cellRect(20, PerimeterPage::kCodeColumn);
     EXPECT_TRUE(grid()->viewport()->rect().contains(filled)) << "scrolled to the row it filled";
@@ -697,13 +713,13 @@ TEST_F(PerimeterPageTest, ATypedArmingDelayAboveItsLimitIsTakenAsTheLimitAndSays
     const Case cases[] = {{"300", 240}, {"241", 240}, {"240", 240}, {"999", 240}, {"45", 45}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        QLineEdit* edit = page.UpDownPerimDelayARM->findChild<QLineEdit*>();
+        QLineEdit* edit = ui.get<SpinBox>("UpDownPerimDelayARM")->findChild<QLineEdit*>();
         ASSERT_NE(edit, nullptr);
         QToolTip::hideText();
         realinput::click(edit, edit->rect().center());
         realinput::key(&page, Qt::Key_A, Qt::ControlModifier);
         realinput::type(&page, QString::fromLatin1(c.typed));
-        EXPECT_EQ(page.UpDownPerimDelayARM->value(), c.value);
+        EXPECT_EQ(ui.get<SpinBox>("UpDownPerimDelayARM")->value(), c.value);
         EXPECT_EQ(edit->text(), QString::number(c.value));
         if (QString::fromLatin1(c.typed).toInt() > 240) {
             EXPECT_EQ(QToolTip::text(), QStringLiteral("Задержка ОХРАНЫ: от 0 до 240 сек."));

@@ -4,6 +4,7 @@
 #include "pages/power_page.h"
 #include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
+#include "support/page_ui.h"
 #include "support/wheel_events.h"
 #include "widgets/select_list.h"
 #include "widgets/track_bar.h"
@@ -35,6 +36,7 @@ class PowerPageTest : public ::testing::Test {
 protected:
     UiTexts texts = UiTexts::russian();
     PowerPage page{texts};
+    PageUi ui{&page};
     ConfigImage image = defaultImage();
 
     void enter() {
@@ -42,31 +44,33 @@ protected:
         page.loadPage(image, kPage);
     }
     void store() { page.storePage(image, kPage); }
-    TrackBar* warn() const { return page.TrackBarDischargeWarn; }
-    TrackBar* alarm() const { return page.TrackBarDischargeAlarm; }
-    TrackBar* low() const { return page.TrackBarTemperatLowBorder; }
-    TrackBar* high() const { return page.TrackBarTemperatHiBorder; }
+    TrackBar* warn() const { return ui.get<TrackBar>("TrackBarDischargeWarn"); }
+    TrackBar* alarm() const { return ui.get<TrackBar>("TrackBarDischargeAlarm"); }
+    TrackBar* low() const { return ui.get<TrackBar>("TrackBarTemperatLowBorder"); }
+    TrackBar* high() const { return ui.get<TrackBar>("TrackBarTemperatHiBorder"); }
 };
 
 TEST_F(PowerPageTest, DefaultImageLoadsAndStoresBackUnchanged) {
     enter();
-    EXPECT_EQ(page.ComboBoxPowerSignAverTime->currentText(), QStringLiteral("4 Sec."));
-    EXPECT_EQ(page.ComboBoxRecoveryTime->currentText(), QStringLiteral("32 Min."));
-    EXPECT_TRUE(page.CheckBoxExtPowerFault->isChecked());
-    EXPECT_TRUE(page.CheckBoxExtPowerRec->isChecked());
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxPowerSignAverTime")->currentText(),
+              QStringLiteral("4 Sec."));
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxRecoveryTime")->currentText(), QStringLiteral("32 Min."));
+    EXPECT_TRUE(ui.get<QCheckBox>("CheckBoxExtPowerFault")->isChecked());
+    EXPECT_TRUE(ui.get<QCheckBox>("CheckBoxExtPowerRec")->isChecked());
     EXPECT_EQ(percent(warn()), 40);
     EXPECT_EQ(percent(alarm()), 20);
-    EXPECT_EQ(page.Label4->text(), QStringLiteral("40%"));
-    EXPECT_EQ(page.Label14->text(), QStringLiteral("20%"));
+    EXPECT_EQ(ui.get<QLabel>("Label4")->text(), QStringLiteral("40%"));
+    EXPECT_EQ(ui.get<QLabel>("Label14")->text(), QStringLiteral("20%"));
     EXPECT_EQ(low()->value(), -25);
     EXPECT_EQ(high()->value(), 60);
-    EXPECT_EQ(page.LabelLowBorder->text(), QStringLiteral("-25° C"));
-    EXPECT_EQ(page.LabelHiBorder->text(), QStringLiteral("60° C"));
-    EXPECT_EQ(page.ComboBoxHiBorderLevel->currentText(), QStringLiteral("-15° C"));
-    EXPECT_EQ(page.ComboBoxLoBorderLevel->currentText(), QStringLiteral("-20° C"));
-    EXPECT_TRUE(page.CheckBoxAlarmBlinking->isChecked());
-    EXPECT_TRUE(page.CheckBoxTamperEnable->isChecked());
-    EXPECT_EQ(page.ComboBoxTamperActScnN->currentText(), QStringLiteral("нет реакции"));
+    EXPECT_EQ(ui.get<QLabel>("LabelLowBorder")->text(), QStringLiteral("-25° C"));
+    EXPECT_EQ(ui.get<QLabel>("LabelHiBorder")->text(), QStringLiteral("60° C"));
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxHiBorderLevel")->currentText(), QStringLiteral("-15° C"));
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxLoBorderLevel")->currentText(), QStringLiteral("-20° C"));
+    EXPECT_TRUE(ui.get<QCheckBox>("CheckBoxAlarmBlinking")->isChecked());
+    EXPECT_TRUE(ui.get<QCheckBox>("CheckBoxTamperEnable")->isChecked());
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxTamperActScnN")->currentText(),
+              QStringLiteral("нет реакции"));
 
     const ConfigImage before = image;
     store();
@@ -80,10 +84,10 @@ TEST_F(PowerPageTest, ListsAndBars) {
         EXPECT_EQ(l->itemText(0), QString::fromUtf8(first));
         EXPECT_EQ(l->itemText(count - 1), QString::fromUtf8(last));
     };
-    expectItems(page.ComboBoxPowerSignAverTime, 8, "2 Sec.", "256 Sec.");
-    expectItems(page.ComboBoxRecoveryTime, 8, "2 Min.", "256 Min.");
-    expectItems(page.ComboBoxFltBrdArriveOut, 7, "Реле 1", "Выход 5");
-    expectItems(page.ComboBoxFltBrdArriveScn, 17, "нет реакции", "сценарий 14");
+    expectItems(ui.get<SelectList>("ComboBoxPowerSignAverTime"), 8, "2 Sec.", "256 Sec.");
+    expectItems(ui.get<SelectList>("ComboBoxRecoveryTime"), 8, "2 Min.", "256 Min.");
+    expectItems(ui.get<SelectList>("ComboBoxFltBrdArriveOut"), 7, "Реле 1", "Выход 5");
+    expectItems(ui.get<SelectList>("ComboBoxFltBrdArriveScn"), 17, "нет реакции", "сценарий 14");
 
     // Vertical discharge borders with 100 % at the top; horizontal
     // temperature borders over -40..90.
@@ -101,34 +105,36 @@ TEST_F(PowerPageTest, ListsAndBars) {
         EXPECT_EQ(bar->maximum(), 90);
         EXPECT_EQ(bar->pageStep(), 5);
     }
-    EXPECT_EQ(page.ProgressBarMainPower->maximum(), 165);
-    EXPECT_EQ(page.ProgressBarModemTemperature->minimum(), -40);
-    EXPECT_EQ(page.ProgressBarBatCharge->orientation(), Qt::Vertical);
+    EXPECT_EQ(ui.get<QProgressBar>("ProgressBarMainPower")->maximum(), 165);
+    EXPECT_EQ(ui.get<QProgressBar>("ProgressBarModemTemperature")->minimum(), -40);
+    EXPECT_EQ(ui.get<QProgressBar>("ProgressBarBatCharge")->orientation(), Qt::Vertical);
 
     // The three boxes of features this tool does not show are hidden.
-    EXPECT_TRUE(page.CheckBoxAsFaultSendGPSPos->isHidden());
-    EXPECT_TRUE(page.CheckBoxAsDischargeSendGPSPos->isHidden());
-    EXPECT_TRUE(page.CheckBoxTamperInversion->isHidden());
+    EXPECT_TRUE(ui.get<QCheckBox>("CheckBoxAsFaultSendGPSPos")->isHidden());
+    EXPECT_TRUE(ui.get<QCheckBox>("CheckBoxAsDischargeSendGPSPos")->isHidden());
+    EXPECT_TRUE(ui.get<QCheckBox>("CheckBoxTamperInversion")->isHidden());
 }
 
 TEST_F(PowerPageTest, EntryRefillsTheLevelAndIndicatorListsFromTheWindowsTable) {
     texts.IndicatorFunctionNames[7] = QStringLiteral("Extended indication board");
     for (int round = 0; round < 2; ++round) {
         enter();
-        for (SelectList* l : {page.ComboBoxHiBorderLevel, page.ComboBoxLoBorderLevel}) {
+        for (SelectList* l : {ui.get<SelectList>("ComboBoxHiBorderLevel"),
+                              ui.get<SelectList>("ComboBoxLoBorderLevel")}) {
             ASSERT_EQ(l->count(), 129);
             EXPECT_EQ(l->itemText(0), QStringLiteral("89° C"));
             EXPECT_EQ(l->itemText(89), QStringLiteral("0° C"));
             EXPECT_EQ(l->itemText(128), QStringLiteral("-39° C"));
         }
-        ASSERT_EQ(page.ComboBoxIndFunction->count(), 4);
+        ASSERT_EQ(ui.get<SelectList>("ComboBoxIndFunction")->count(), 4);
         for (int k : {0, 1, 2})
-            EXPECT_EQ(page.ComboBoxIndFunction->itemText(k), texts.IndicatorFunctionNames[k]);
-        EXPECT_EQ(page.ComboBoxIndFunction->itemText(3),
+            EXPECT_EQ(ui.get<SelectList>("ComboBoxIndFunction")->itemText(k),
+                      texts.IndicatorFunctionNames[k]);
+        EXPECT_EQ(ui.get<SelectList>("ComboBoxIndFunction")->itemText(3),
                   QStringLiteral("Extended indication board"));
     }
     // The stored level is selected after the refill.
-    EXPECT_EQ(page.ComboBoxHiBorderLevel->currentIndex(), 89 + 15);
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxHiBorderLevel")->currentIndex(), 89 + 15);
 }
 
 TEST_F(PowerPageTest, DischargeBordersKeepTheirOrderWhileDragged) {
@@ -136,22 +142,22 @@ TEST_F(PowerPageTest, DischargeBordersKeepTheirOrderWhileDragged) {
     // The first border at 95 % goes back to 90 %.
     warn()->setValue(5);
     EXPECT_EQ(percent(warn()), 90);
-    EXPECT_EQ(page.Label4->text(), QStringLiteral("90%"));
+    EXPECT_EQ(ui.get<QLabel>("Label4")->text(), QStringLiteral("90%"));
     // The second border above the first pulls the first along.
     warn()->setValue(60);  // 40 %
     alarm()->setValue(30); // 70 %
     EXPECT_EQ(percent(alarm()), 70);
     EXPECT_EQ(percent(warn()), 70);
-    EXPECT_EQ(page.Label4->text(), QStringLiteral("70%"));
+    EXPECT_EQ(ui.get<QLabel>("Label4")->text(), QStringLiteral("70%"));
     // The first below the second pushes the second down with it.
     warn()->setValue(85); // 15 %
     EXPECT_EQ(percent(alarm()), 15);
-    EXPECT_EQ(page.Label14->text(), QStringLiteral("15%"));
+    EXPECT_EQ(ui.get<QLabel>("Label14")->text(), QStringLiteral("15%"));
     // The second beyond 90 % pulls the first to 90 % and stops there itself.
     alarm()->setValue(0);
     EXPECT_EQ(percent(warn()), 90);
     EXPECT_EQ(percent(alarm()), 90);
-    EXPECT_EQ(page.Label14->text(), QStringLiteral("90%"));
+    EXPECT_EQ(ui.get<QLabel>("Label14")->text(), QStringLiteral("90%"));
 }
 
 TEST_F(PowerPageTest, DischargeBordersLoadFirstThenSecondThroughTheirRules) {
@@ -177,8 +183,8 @@ TEST_F(PowerPageTest, DischargeBordersLoadFirstThenSecondThroughTheirRules) {
             enter();
             EXPECT_EQ(percent(warn()), c.shownFirst) << c.first << "/" << c.second;
             EXPECT_EQ(percent(alarm()), c.shownSecond) << c.first << "/" << c.second;
-            EXPECT_EQ(page.Label4->text(), QString::number(c.shownFirst) + "%");
-            EXPECT_EQ(page.Label14->text(), QString::number(c.shownSecond) + "%");
+            EXPECT_EQ(ui.get<QLabel>("Label4")->text(), QString::number(c.shownFirst) + "%");
+            EXPECT_EQ(ui.get<QLabel>("Label14")->text(), QString::number(c.shownSecond) + "%");
             store();
             EXPECT_EQ(image.u8(kFirstBorder), 0x80 | c.shownFirst);
             EXPECT_EQ(image.u8(kSecondBorder), c.shownSecond);
@@ -190,11 +196,11 @@ TEST_F(PowerPageTest, TemperatureBordersClampAndKeepTheirGap) {
     enter();
     high()->setValue(85);
     EXPECT_EQ(high()->value(), 82);
-    EXPECT_EQ(page.LabelHiBorder->text(), QStringLiteral("82° C"));
+    EXPECT_EQ(ui.get<QLabel>("LabelHiBorder")->text(), QStringLiteral("82° C"));
     low()->setValue(81);
     EXPECT_EQ(low()->value(), 80);
     EXPECT_EQ(high()->value(), 82);
-    EXPECT_EQ(page.LabelLowBorder->text(), QStringLiteral("80° C"));
+    EXPECT_EQ(ui.get<QLabel>("LabelLowBorder")->text(), QStringLiteral("80° C"));
     // The upper border moved down onto the lower one pushes it 2 degrees
     // below.
     high()->setValue(10);
@@ -223,8 +229,8 @@ TEST_F(PowerPageTest, TemperatureBordersLoadLowerThenUpper) {
         enter();
         EXPECT_EQ(low()->value(), c.shownLow) << c.low << "/" << c.high;
         EXPECT_EQ(high()->value(), c.shownHigh) << c.low << "/" << c.high;
-        EXPECT_EQ(page.LabelLowBorder->text(), QString::number(c.shownLow) + "° C");
-        EXPECT_EQ(page.LabelHiBorder->text(), QString::number(c.shownHigh) + "° C");
+        EXPECT_EQ(ui.get<QLabel>("LabelLowBorder")->text(), QString::number(c.shownLow) + "° C");
+        EXPECT_EQ(ui.get<QLabel>("LabelHiBorder")->text(), QString::number(c.shownHigh) + "° C");
         store();
         EXPECT_EQ(std::int8_t(image.u8(kLowBorder)), c.shownLow);
         EXPECT_EQ(std::int8_t(image.u8(kHighBorder)), c.shownHigh);
@@ -240,8 +246,8 @@ TEST_F(PowerPageTest, ActionLevelsWithoutItemKeepTheirBytes) {
         image.setU8(2847, stored);
         const ConfigImage before = image;
         enter();
-        EXPECT_EQ(page.ComboBoxLoBorderLevel->currentIndex(), -1) << int(stored);
-        EXPECT_EQ(page.ComboBoxHiBorderLevel->currentIndex(), -1) << int(stored);
+        EXPECT_EQ(ui.get<SelectList>("ComboBoxLoBorderLevel")->currentIndex(), -1) << int(stored);
+        EXPECT_EQ(ui.get<SelectList>("ComboBoxHiBorderLevel")->currentIndex(), -1) << int(stored);
         store();
         EXPECT_EQ(pagetest::differences(before, image), "") << int(stored);
     }
@@ -250,12 +256,12 @@ TEST_F(PowerPageTest, ActionLevelsWithoutItemKeepTheirBytes) {
 TEST_F(PowerPageTest, ActionLevelsKeepTheLowerAtOrBelowTheUpperOnUserChoices) {
     enter();
     const auto index = [](int degrees) { return 89 - degrees; };
-    chooseItem(page.ComboBoxLoBorderLevel, index(20));
-    EXPECT_EQ(page.ComboBoxHiBorderLevel->currentText(), QStringLiteral("20° C"));
-    chooseItem(page.ComboBoxHiBorderLevel, index(10));
-    EXPECT_EQ(page.ComboBoxLoBorderLevel->currentText(), QStringLiteral("10° C"));
-    chooseItem(page.ComboBoxHiBorderLevel, index(30)); // warmer: the lower stays
-    EXPECT_EQ(page.ComboBoxLoBorderLevel->currentText(), QStringLiteral("10° C"));
+    chooseItem(ui.get<SelectList>("ComboBoxLoBorderLevel"), index(20));
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxHiBorderLevel")->currentText(), QStringLiteral("20° C"));
+    chooseItem(ui.get<SelectList>("ComboBoxHiBorderLevel"), index(10));
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxLoBorderLevel")->currentText(), QStringLiteral("10° C"));
+    chooseItem(ui.get<SelectList>("ComboBoxHiBorderLevel"), index(30)); // warmer: the lower stays
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxLoBorderLevel")->currentText(), QStringLiteral("10° C"));
     store();
     EXPECT_EQ(std::int8_t(image.u8(kHighLevel)), 30);
     EXPECT_EQ(std::int8_t(image.u8(kLowLevel)), 10);
@@ -265,8 +271,8 @@ TEST_F(PowerPageTest, ActionLevelsKeepTheLowerAtOrBelowTheUpperOnUserChoices) {
     image.setU8(kLowLevel, 40);
     image.setU8(kHighLevel, std::uint8_t(std::int8_t(-50)));
     enter();
-    EXPECT_EQ(page.ComboBoxLoBorderLevel->currentText(), QStringLiteral("40° C"));
-    EXPECT_EQ(page.ComboBoxHiBorderLevel->currentIndex(), -1);
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxLoBorderLevel")->currentText(), QStringLiteral("40° C"));
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxHiBorderLevel")->currentIndex(), -1);
     store();
     EXPECT_EQ(image.u8(kLowLevel), 40);
     EXPECT_EQ(std::int8_t(image.u8(kHighLevel)), -50);
@@ -280,10 +286,10 @@ TEST_F(PowerPageTest, IndicationByteKeepsThePerimeterBits) {
         enter();
         store();
         ASSERT_EQ(image.u8(kIndication), v);
-        page.ComboBoxIndFunction->setCurrentIndex(int(~v & 3));
-        page.CheckBoxAlarmBlinking->toggle();
-        page.CheckBoxDisableLedsAtCoverClose->toggle();
-        page.CheckBoxShowActiveInsToArmOut->toggle();
+        ui.get<SelectList>("ComboBoxIndFunction")->setCurrentIndex(int(~v & 3));
+        ui.get<QCheckBox>("CheckBoxAlarmBlinking")->toggle();
+        ui.get<QCheckBox>("CheckBoxDisableLedsAtCoverClose")->toggle();
+        ui.get<QCheckBox>("CheckBoxShowActiveInsToArmOut")->toggle();
         store();
         ASSERT_EQ(image.u8(kIndication), v ^ 0x8F) << v;
     }
@@ -302,13 +308,20 @@ TEST_F(PowerPageTest, ReactionPairsShareOneByteAndHiddenBoxesAreStored) {
         std::size_t byte;
     };
     const Pair pairs[] = {
-        {page.ComboBoxFltBrdArriveOut, page.ComboBoxFltBrdArriveScn, 2810},
-        {page.ComboBoxFltBrdRecoveryOut, page.ComboBoxFltBrdRecoveryScn, 2811},
-        {page.ComboBoxDischAlarmBrdArrOut, page.ComboBoxDischAlarmBrdArrScn, 2815},
-        {page.ComboBoxDischWarnBrdArrOut, page.ComboBoxDischWarnBrdArrScn, 2816},
-        {page.ComboBoxLoBorderOut, page.ComboBoxLoBorderScn, 2846},
-        {page.ComboBoxHiBorderOut, page.ComboBoxHiBorderScn, 2848},
-        {page.ComboBoxTamperActOutN, page.ComboBoxTamperActScnN, 2850},
+        {ui.get<SelectList>("ComboBoxFltBrdArriveOut"),
+         ui.get<SelectList>("ComboBoxFltBrdArriveScn"), 2810},
+        {ui.get<SelectList>("ComboBoxFltBrdRecoveryOut"),
+         ui.get<SelectList>("ComboBoxFltBrdRecoveryScn"), 2811},
+        {ui.get<SelectList>("ComboBoxDischAlarmBrdArrOut"),
+         ui.get<SelectList>("ComboBoxDischAlarmBrdArrScn"), 2815},
+        {ui.get<SelectList>("ComboBoxDischWarnBrdArrOut"),
+         ui.get<SelectList>("ComboBoxDischWarnBrdArrScn"), 2816},
+        {ui.get<SelectList>("ComboBoxLoBorderOut"), ui.get<SelectList>("ComboBoxLoBorderScn"),
+         2846},
+        {ui.get<SelectList>("ComboBoxHiBorderOut"), ui.get<SelectList>("ComboBoxHiBorderScn"),
+         2848},
+        {ui.get<SelectList>("ComboBoxTamperActOutN"), ui.get<SelectList>("ComboBoxTamperActScnN"),
+         2850},
     };
     enter();
     int n = 0;
@@ -317,8 +330,9 @@ TEST_F(PowerPageTest, ReactionPairsShareOneByteAndHiddenBoxesAreStored) {
         p.action->setCurrentIndex(16 - n);
         ++n;
     }
-    for (QCheckBox* b : {page.CheckBoxAsFaultSendGPSPos, page.CheckBoxAsDischargeSendGPSPos,
-                         page.CheckBoxTamperInversion})
+    for (QCheckBox* b : {ui.get<QCheckBox>("CheckBoxAsFaultSendGPSPos"),
+                         ui.get<QCheckBox>("CheckBoxAsDischargeSendGPSPos"),
+                         ui.get<QCheckBox>("CheckBoxTamperInversion")})
         b->setChecked(true);
     store();
     n = 0;
@@ -335,9 +349,9 @@ TEST_F(PowerPageTest, ReactionPairsShareOneByteAndHiddenBoxesAreStored) {
         image.setU8(p.byte, 0xFF);
     image.setU8(2809, 0xFE);
     enter();
-    EXPECT_EQ(page.ComboBoxTamperActOutN->currentIndex(), -1);
-    EXPECT_EQ(page.ComboBoxTamperActScnN->currentIndex(), -1);
-    EXPECT_FALSE(page.CheckBoxAsFaultSendGPSPos->isChecked());
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxTamperActOutN")->currentIndex(), -1);
+    EXPECT_EQ(ui.get<SelectList>("ComboBoxTamperActScnN")->currentIndex(), -1);
+    EXPECT_FALSE(ui.get<QCheckBox>("CheckBoxAsFaultSendGPSPos")->isChecked());
     store();
     for (const Pair& p : pairs)
         EXPECT_EQ(image.u8(p.byte), 0xFF) << p.byte;
@@ -389,43 +403,43 @@ TEST_F(PowerPageTest, LiveReadingsShowAsTheMonitoringHandsThemOver) {
     page.showBattery(77, QStringLiteral("77%"), QStringLiteral("\nАккумулятор подключен"));
     page.showMainSupply(125, QStringLiteral("12,5 В"));
     page.showTemperature(-12, QStringLiteral("Текущее значение"), QStringLiteral("-12° C"));
-    EXPECT_EQ(page.ProgressBarBatCharge->value(), 77);
-    EXPECT_EQ(page.Label17->text(), QStringLiteral("77%"));
-    EXPECT_EQ(page.LabelBatMsg->text(), QStringLiteral("\nАккумулятор подключен"));
-    EXPECT_EQ(page.ProgressBarMainPower->value(), 125);
-    EXPECT_EQ(page.LabelMainPower->text(), QStringLiteral("12,5 В"));
-    EXPECT_FALSE(page.ProgressBarModemTemperature->isHidden());
-    EXPECT_EQ(page.ProgressBarModemTemperature->value(), -12);
-    EXPECT_EQ(page.LabelTempCurVal->text(), QStringLiteral("-12° C"));
+    EXPECT_EQ(ui.get<QProgressBar>("ProgressBarBatCharge")->value(), 77);
+    EXPECT_EQ(ui.get<QLabel>("Label17")->text(), QStringLiteral("77%"));
+    EXPECT_EQ(ui.get<QLabel>("LabelBatMsg")->text(), QStringLiteral("\nАккумулятор подключен"));
+    EXPECT_EQ(ui.get<QProgressBar>("ProgressBarMainPower")->value(), 125);
+    EXPECT_EQ(ui.get<QLabel>("LabelMainPower")->text(), QStringLiteral("12,5 В"));
+    EXPECT_FALSE(ui.get<QProgressBar>("ProgressBarModemTemperature")->isHidden());
+    EXPECT_EQ(ui.get<QProgressBar>("ProgressBarModemTemperature")->value(), -12);
+    EXPECT_EQ(ui.get<QLabel>("LabelTempCurVal")->text(), QStringLiteral("-12° C"));
 
     page.showTemperature(std::nullopt, QStringLiteral("Текущее значение температуры не доступно"),
                          QString());
-    EXPECT_TRUE(page.ProgressBarModemTemperature->isHidden());
-    EXPECT_EQ(page.LabelTemperature->text(),
+    EXPECT_TRUE(ui.get<QProgressBar>("ProgressBarModemTemperature")->isHidden());
+    EXPECT_EQ(ui.get<QLabel>("LabelTemperature")->text(),
               QStringLiteral("Текущее значение температуры не доступно"));
-    EXPECT_EQ(page.LabelTempCurVal->text(), QString());
+    EXPECT_EQ(ui.get<QLabel>("LabelTempCurVal")->text(), QString());
     page.showTemperature(31, QStringLiteral("Текущее значение"), QStringLiteral("31° C"));
-    EXPECT_FALSE(page.ProgressBarModemTemperature->isHidden());
+    EXPECT_FALSE(ui.get<QProgressBar>("ProgressBarModemTemperature")->isHidden());
     // Beyond a gauge's range it shows the nearest end, not its last reading.
     page.showTemperature(-55, QStringLiteral("Текущее значение"), QStringLiteral("-55° C"));
-    EXPECT_EQ(page.ProgressBarModemTemperature->value(), -40);
-    EXPECT_EQ(page.LabelTempCurVal->text(), QStringLiteral("-55° C"));
+    EXPECT_EQ(ui.get<QProgressBar>("ProgressBarModemTemperature")->value(), -40);
+    EXPECT_EQ(ui.get<QLabel>("LabelTempCurVal")->text(), QStringLiteral("-55° C"));
     page.showTemperature(100, QStringLiteral("Текущее значение"), QStringLiteral("100° C"));
-    EXPECT_EQ(page.ProgressBarModemTemperature->value(), 90);
+    EXPECT_EQ(ui.get<QProgressBar>("ProgressBarModemTemperature")->value(), 90);
     // The live view is the page itself, for the monitoring's lookup.
     EXPECT_EQ(dynamic_cast<PowerLiveView*>(page.liveView()), &page);
 }
 
 TEST_F(PowerPageTest, AReadingShowsTheCaptionTheLanguageFileGave) {
-    page.LabelTemperature->setText(QStringLiteral("Current value"));
+    ui.get<QLabel>("LabelTemperature")->setText(QStringLiteral("Current value"));
     page.showTemperature(20, QStringLiteral("Текущее значение"), QStringLiteral("20° C"));
-    EXPECT_EQ(page.LabelTemperature->text(), QStringLiteral("Current value"));
+    EXPECT_EQ(ui.get<QLabel>("LabelTemperature")->text(), QStringLiteral("Current value"));
     page.showTemperature(std::nullopt, QStringLiteral("Текущее значение температуры не доступно"),
                          QString());
-    EXPECT_EQ(page.LabelTemperature->text(),
+    EXPECT_EQ(ui.get<QLabel>("LabelTemperature")->text(),
               QStringLiteral("Текущее значение температуры не доступно"));
     page.showTemperature(21, QStringLiteral("Текущее значение"), QStringLiteral("21° C"));
-    EXPECT_EQ(page.LabelTemperature->text(), QStringLiteral("Current value"));
+    EXPECT_EQ(ui.get<QLabel>("LabelTemperature")->text(), QStringLiteral("Current value"));
 }
 
 TEST_F(PowerPageTest, AWheelTurnOverAnUnfocusedControlEditsNothing) {
@@ -433,12 +447,12 @@ TEST_F(PowerPageTest, AWheelTurnOverAnUnfocusedControlEditsNothing) {
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     enter();
-    page.CheckBoxTamperEnable->setFocus(Qt::TabFocusReason);
+    ui.get<QCheckBox>("CheckBoxTamperEnable")->setFocus(Qt::TabFocusReason);
     const ConfigImage before = image;
     for (QWidget* w : {static_cast<QWidget*>(warn()), static_cast<QWidget*>(alarm()),
                        static_cast<QWidget*>(low()), static_cast<QWidget*>(high()),
-                       static_cast<QWidget*>(page.ComboBoxHiBorderLevel),
-                       static_cast<QWidget*>(page.ComboBoxIndFunction)})
+                       static_cast<QWidget*>(ui.get<SelectList>("ComboBoxHiBorderLevel")),
+                       static_cast<QWidget*>(ui.get<SelectList>("ComboBoxIndFunction"))})
         turnWheel(w, 1);
     store();
     EXPECT_EQ(pagetest::differences(before, image), "");

@@ -9,6 +9,7 @@
 #include "pages/sensor_readout.h"
 #include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
+#include "support/page_ui.h"
 #include "support/wheel_events.h"
 #include "widgets/select_list.h"
 #include "widgets/track_bar.h"
@@ -51,59 +52,74 @@ class ProfilePageTest : public ::testing::Test {
 protected:
     UiTexts texts = UiTexts::russian();
     ProfilePage page{texts};
+    PageUi ui{&page};
     ConfigImage image = defaultImage();
 
     void enter(int pageIndex) {
         page.prepare(pageIndex);
         page.loadPage(image, pageIndex);
     }
-    TrackBar* upper(int i) const { return page.ProfHiTrackBars[std::size_t(i)]; }
-    TrackBar* lower(int i) const { return page.ProfLoTrackBars[std::size_t(i)]; }
-    QString upperText(int i) const { return page.ProfHiLabels[std::size_t(i)]->text(); }
-    QString lowerText(int i) const { return page.ProfLoLabels[std::size_t(i)]->text(); }
+    // The control named `prefix` followed by the number n.
+    template <class T> T* nth(const char* prefix, int n) const {
+        return ui.get<T>(QByteArray(prefix + QByteArray::number(n)).constData());
+    }
+    // Block i's controls (i = 0..15), the action list of output k (0..6).
+    QCheckBox* inputBox(int i) const { return nth<QCheckBox>("CheckBoxProfInput", i + 1); }
+    TrackBar* upper(int i) const { return nth<TrackBar>("TrackBarProfHi", i + 1); }
+    TrackBar* lower(int i) const { return nth<TrackBar>("TrackBarProfLo", i + 1); }
+    QString upperText(int i) const { return nth<QLabel>("LabelProfHi", i + 1)->text(); }
+    QString lowerText(int i) const { return nth<QLabel>("LabelProfLo", i + 1)->text(); }
+    SelectList* actionList(int k) const { return nth<SelectList>("ComboBoxProfileToR", k + 1); }
 };
 
 TEST_F(ProfilePageTest, BlocksListsAndTheGroupPage) {
     for (int i = 0; i < 16; ++i) {
         const auto at = std::size_t(i);
-        EXPECT_EQ(page.ProfInputCheckBoxes[at]->text(), QString::number(i + 1));
+        EXPECT_EQ(inputBox(at)->text(), QString::number(i + 1));
         for (TrackBar* bar : {upper(i), lower(i)}) {
             EXPECT_EQ(bar->minimum(), 0);
             EXPECT_EQ(bar->maximum(), 4095);
             EXPECT_EQ(bar->orientation(), Qt::Horizontal);
-            EXPECT_TRUE(page.ProfInputsGroupBox->isAncestorOf(bar));
+            EXPECT_TRUE(ui.get<QGroupBox>("ProfInputsGroupBox")->isAncestorOf(bar));
         }
         // Blank until the page fills them.
         EXPECT_EQ(upperText(i), QStringLiteral(" "));
         EXPECT_EQ(lowerText(i), QStringLiteral(" "));
     }
     int upperMarks = 0, lowerMarks = 0;
-    for (const QLabel* l : page.ProfInputsGroupBox->findChildren<QLabel*>()) {
+    for (const QLabel* l : ui.get<QGroupBox>("ProfInputsGroupBox")->findChildren<QLabel*>()) {
         upperMarks += l->text() == QStringLiteral("В");
         lowerMarks += l->text() == QStringLiteral("Н");
     }
     EXPECT_EQ(upperMarks, 16);
     EXPECT_EQ(lowerMarks, 16);
-    EXPECT_EQ(page.ProfInputsGroupBox->title(), QStringLiteral(" Границы тревожной зоны "));
+    EXPECT_EQ(ui.get<QGroupBox>("ProfInputsGroupBox")->title(),
+              QStringLiteral(" Границы тревожной зоны "));
 
-    ASSERT_EQ(page.ComboBoxProfileName->count(), 2);
-    EXPECT_EQ(page.ComboBoxProfileName->itemText(0), QStringLiteral("КОМФОРТ"));
-    EXPECT_EQ(page.ComboBoxProfileName->itemText(1), QStringLiteral("ЭКОНОМ"));
-    EXPECT_TRUE(page.ComboBoxProfileName->isEditable());
-    EXPECT_EQ(page.ComboBoxProfileName->lineEdit()->maxLength(), 16);
+    ASSERT_EQ(ui.get<QComboBox>("ComboBoxProfileName")->count(), 2);
+    EXPECT_EQ(ui.get<QComboBox>("ComboBoxProfileName")->itemText(0), QStringLiteral("КОМФОРТ"));
+    EXPECT_EQ(ui.get<QComboBox>("ComboBoxProfileName")->itemText(1), QStringLiteral("ЭКОНОМ"));
+    EXPECT_TRUE(ui.get<QComboBox>("ComboBoxProfileName")->isEditable());
+    EXPECT_EQ(ui.get<QComboBox>("ComboBoxProfileName")->lineEdit()->maxLength(), 16);
     for (int k = 0; k < 7; ++k) {
-        SelectList* l = page.ComboBoxProfileToR[std::size_t(k)];
+        SelectList* l = actionList(k);
         EXPECT_EQ(l->objectName(), QStringLiteral("ComboBoxProfileToR%1").arg(k + 1));
         EXPECT_EQ(l->count(), 17);
     }
 
     ProfileMainPage group(texts);
     EXPECT_EQ(group.objectName(), QStringLiteral("PanelProfileMain"));
-    EXPECT_TRUE(group.LabelProfilesInfo->text().startsWith(
-        QStringLiteral("Профиль - это совокупность параметров объединенных в группу, которые "
-                       "могут быть применены одновременно по команде SMS или в указанное время")));
-    EXPECT_TRUE(group.LabelProfilesInfo->text().endsWith(
-        QStringLiteral("включить несколько реле или выходов одновременно, если потребуется.")));
+    EXPECT_TRUE(PageUi(&group)
+                    .get<QLabel>("LabelProfilesInfo")
+                    ->text()
+                    .startsWith(QStringLiteral(
+                        "Профиль - это совокупность параметров объединенных в группу, которые "
+                        "могут быть применены одновременно по команде SMS или в указанное время")));
+    EXPECT_TRUE(PageUi(&group)
+                    .get<QLabel>("LabelProfilesInfo")
+                    ->text()
+                    .endsWith(QStringLiteral(
+                        "включить несколько реле или выходов одновременно, если потребуется.")));
     EXPECT_EQ(group.fieldBindings(), nullptr);
 }
 
@@ -112,9 +128,10 @@ TEST_F(ProfilePageTest, DefaultProfilesLoadAndStoreBackUnchanged) {
                                  "ПРОФИЛЬ5", "ПРОФИЛЬ6", "ПРОФИЛЬ7", "ПРОФИЛЬ8"};
     for (int p = 47; p <= 54; ++p) {
         enter(p);
-        EXPECT_EQ(page.ComboBoxProfileName->currentText(), QString::fromUtf8(names[p - 47]));
+        EXPECT_EQ(ui.get<QComboBox>("ComboBoxProfileName")->currentText(),
+                  QString::fromUtf8(names[p - 47]));
         for (int i = 0; i < 16; ++i) {
-            EXPECT_FALSE(page.ProfInputCheckBoxes[std::size_t(i)]->isChecked());
+            EXPECT_FALSE(inputBox(i)->isChecked());
             EXPECT_EQ(lower(i)->value(), 1365);
             EXPECT_EQ(upper(i)->value(), 2730);
             // Discrete inputs by default: volts.
@@ -129,9 +146,9 @@ TEST_F(ProfilePageTest, DefaultProfilesLoadAndStoreBackUnchanged) {
 
 TEST_F(ProfilePageTest, EachPageEditsItsOwnRecord) {
     enter(50);
-    page.ComboBoxProfileName->setEditText(QStringLiteral("ДАЧА"));
-    page.ComboBoxProfileToR[6]->setCurrentIndex(16);
-    page.ProfInputCheckBoxes[15]->setChecked(true);
+    ui.get<QComboBox>("ComboBoxProfileName")->setEditText(QStringLiteral("ДАЧА"));
+    actionList(6)->setCurrentIndex(16);
+    inputBox(15)->setChecked(true);
     upper(15)->setValue(4000);
     lower(15)->setValue(10);
     const ConfigImage before = image;
@@ -199,8 +216,8 @@ TEST_F(ProfilePageTest, StoredPairsLoadThroughTheRules) {
 
 TEST_F(ProfilePageTest, NameIsCutToSixteenCharactersAndTerminated) {
     enter(47);
-    page.ComboBoxProfileName->lineEdit()->clear();
-    pagetest::typeText(page.ComboBoxProfileName->lineEdit(),
+    ui.get<QComboBox>("ComboBoxProfileName")->lineEdit()->clear();
+    pagetest::typeText(ui.get<QComboBox>("ComboBoxProfileName")->lineEdit(),
                        QStringLiteral("АБВГДЕЖЗИКЛМНОПРСТУ")); // 19 letters
     page.storePage(image, 47);
     const std::size_t b = profileRecordStart(47);
@@ -213,16 +230,17 @@ TEST_F(ProfilePageTest, NameIsCutToSixteenCharactersAndTerminated) {
         image.setU8(b + k, 'A' + std::uint8_t(k));
     enter(47);
     EXPECT_EQ(image.u8(b + 16), 0);
-    EXPECT_EQ(page.ComboBoxProfileName->currentText(), QStringLiteral("ABCDEFGHIJKLMNOP"));
+    EXPECT_EQ(ui.get<QComboBox>("ComboBoxProfileName")->currentText(),
+              QStringLiteral("ABCDEFGHIJKLMNOP"));
     // Choosing an offered name.
-    page.ComboBoxProfileName->setCurrentIndex(1);
+    ui.get<QComboBox>("ComboBoxProfileName")->setCurrentIndex(1);
     page.storePage(image, 47);
     EXPECT_EQ(image.text(b, 17), QStringLiteral("ЭКОНОМ"));
 }
 
 TEST_F(ProfilePageTest, ThresholdsOfAnUntickedInputAreStoredToo) {
     enter(49);
-    page.ProfInputCheckBoxes[7]->setChecked(false);
+    inputBox(7)->setChecked(false);
     upper(7)->setValue(3333);
     lower(7)->setValue(1111);
     page.storePage(image, 49);
@@ -340,11 +358,11 @@ TEST_F(ProfilePageTest, AWheelTurnOverAnUnfocusedControlEditsNothing) {
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     enter(47);
-    page.ComboBoxProfileToR[0]->setFocus(Qt::TabFocusReason);
+    actionList(0)->setFocus(Qt::TabFocusReason);
     const ConfigImage before = image;
-    for (QWidget* w :
-         {static_cast<QWidget*>(page.ComboBoxProfileName), static_cast<QWidget*>(upper(3)),
-          static_cast<QWidget*>(lower(3)), static_cast<QWidget*>(page.ComboBoxProfileToR[4])})
+    for (QWidget* w : {static_cast<QWidget*>(ui.get<QComboBox>("ComboBoxProfileName")),
+                       static_cast<QWidget*>(upper(3)), static_cast<QWidget*>(lower(3)),
+                       static_cast<QWidget*>(actionList(4))})
         turnWheel(w, -2);
     page.storePage(image, 47);
     EXPECT_EQ(pagetest::differences(before, image), "");

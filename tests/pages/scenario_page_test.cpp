@@ -8,6 +8,7 @@
 #include "pages/ui_texts.h"
 #include "support/app_fixture.h"
 #include "support/connection_pages_support.h"
+#include "support/page_ui.h"
 #include "support/real_input.h"
 #include "support/window_ui.h"
 
@@ -33,7 +34,8 @@ protected:
     UiTexts texts = UiTexts::russian();
     ScenarioPage page{texts};
     ConfigImage image = pagetest::defaultImage();
-    ScenarioGrid* grid = page.StringGrid2;
+    PageUi ui{&page};
+    ScenarioGrid* grid = ui.get<ScenarioGrid>("StringGrid2");
 
     void SetUp() override {
         page.resize(925 - 212, 520);
@@ -240,8 +242,8 @@ TEST_F(ScenarioPageTest, AValueStillBeingTypedIsStoredAndARefusedOneStopsTheStor
         EXPECT_EQ(pagetest::differences(before, image), "");
     }
     // The hint under the grid gives the limits.
-    EXPECT_TRUE(page.Memo2->text().contains(QStringLiteral("от 1 до 32767")));
-    EXPECT_TRUE(page.Memo2->text().contains(QStringLiteral("от 0 до 65535")));
+    EXPECT_TRUE(ui.get<QLabel>("Memo2")->text().contains(QStringLiteral("от 1 до 32767")));
+    EXPECT_TRUE(ui.get<QLabel>("Memo2")->text().contains(QStringLiteral("от 0 до 65535")));
 }
 
 TEST_F(ScenarioPageTest, TabRunsThroughTheCellsARowLetsTypeInto) {
@@ -301,7 +303,7 @@ TEST(ScenarioGridInTheWindow, TabAndShiftTabLeaveTheGridAtItsEnds) {
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.selectPage(45);
-    ScenarioGrid* grid = qobject_cast<ScenarioPage*>(w.page(45))->StringGrid2;
+    ScenarioGrid* grid = PageUi(w.page(45)).get<ScenarioGrid>("StringGrid2");
     const auto inGrid = [grid] {
         QWidget* f = QApplication::focusWidget();
         return f && (f == grid || grid->isAncestorOf(f));

@@ -3,7 +3,6 @@
 // sequences live in ops/; this file is the window's side of them: which
 // controls show their texts and progress, which timer resumes monitoring,
 // which dialogs they open.
-#include "app/incomplete_writes.h"
 #include "app/main_window.h"
 #include "config/image_layout.h"
 #include "config/schema/page_numbers.h"
@@ -11,13 +10,14 @@
 #include "ops/clock_commands.h"
 #include "ops/configuration_transfers.h"
 #include "ops/control_commands.h"
-#include "ops/factory_reset_dialog.h"
 #include "ops/operation_host.h"
 #include "ops/system_parameter_transfers.h"
+#include "ops_dialogs/factory_reset_dialog.h"
 #include "pages/clock_page.h"
 #include "pages/identification_group.h"
 #include "pages/status_colour.h"
 #include "pages/system_parameters_page.h"
+#include "settings/incomplete_writes.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "monitor/monitor_display.h"
 #include "monitor/status_format.h"
 #include "pages/identification_group.h"
-#include "pages/ui_texts.h"
+#include "texts/ui_texts.h"
 
 #include "support/qt_print.h"
 #include <QCheckBox>

@@ -14,8 +14,8 @@
 #include "pages/output_page.h"
 #include "pages/output_wiring_picture.h"
 #include "pages/stimulus_list.h"
-#include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
+#include "texts/ui_texts.h"
 #include "widgets/select_list.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 // changes the list and the store writes the new item.
 #include "config/schema/fields_connections.h"
 #include "pages/connection_page.h"
-#include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
 #include "support/wheel_events.h"
+#include "texts/ui_texts.h"
 #include "widgets/mask_edit.h"
 #include "widgets/select_list.h"
 

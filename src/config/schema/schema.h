@@ -7,7 +7,7 @@
 //
 // A field is a named constexpr object, so code that binds a control to it
 // refers to it by name and the compiler checks that it exists:
-//     bindings.bind(MaskEditPhone, schema::connection::phone);
+//     bindings.bind(phoneEdit, schema::connection::phone);
 #include "config/schema/item_lists.h"
 
 #include <cstddef>

@@ -21,6 +21,7 @@
 #include "status/status_text.h"
 #include "support/app_fixture.h"
 #include "support/page_fit.h"
+#include "support/page_ui.h"
 #include "views/input_live_view.h"
 #include "views/perimeter_live_view.h"
 #include "views/power_live_view.h"
@@ -150,9 +151,8 @@ void choose(QComboBox* list, int index) {
 }
 
 void chooseSensorType(Page* page, int type) {
-    auto* input = qobject_cast<InputPage*>(page);
-    ASSERT_NE(input, nullptr);
-    choose(input->ComboBoxSensType, type);
+    ASSERT_NE(qobject_cast<InputPage*>(page), nullptr);
+    choose(PageUi(page).get<QComboBox>("ComboBoxSensType"), type);
 }
 
 Step sensorType(int type) {
@@ -164,8 +164,9 @@ Step widestScale(int type) {
     return [type](StartedWindow&, Page* page, int) {
         chooseSensorType(page, type);
         auto* input = qobject_cast<InputPage*>(page);
-        input->MaskEditMinVal->setText(QStringLiteral("-9,999e+37"));
-        input->MaskEditMaxVal->setText(QStringLiteral("-3,402e+38"));
+        const PageUi ui(page);
+        ui.get<QLineEdit>("MaskEditMinVal")->setText(QStringLiteral("-9,999e+37"));
+        ui.get<QLineEdit>("MaskEditMaxVal")->setText(QStringLiteral("-3,402e+38"));
         input->UpdateInputReadout();
     };
 }

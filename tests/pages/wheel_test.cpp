@@ -4,6 +4,7 @@
 #include "config/schema/fields_connections.h"
 #include "pages/connection_page.h"
 #include "support/connection_pages_support.h"
+#include "support/page_ui.h"
 #include "support/wheel_events.h"
 #include "texts/ui_texts.h"
 #include "widgets/mask_edit.h"
@@ -24,6 +25,7 @@ protected:
     UiTexts texts = UiTexts::russian();
     QScrollArea frame;
     ConnectionPage* page = new ConnectionPage(texts);
+    PageUi ui{page};
     ConfigImage image = pagetest::defaultImage();
     std::size_t record = schema::connections::connection.start(ConnectionPage::recordIndex(kPage));
 
@@ -37,7 +39,7 @@ protected:
         frame.show();
         QApplication::setActiveWindow(&frame);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
-        page->MaskEditPhone->setFocus(Qt::TabFocusReason);
+        ui.get<QLineEdit>("MaskEditPhone")->setFocus(Qt::TabFocusReason);
     }
     ConfigImage stored() {
         ConfigImage out = image;
@@ -48,21 +50,20 @@ protected:
 };
 
 struct ListCase {
-    SelectList* ConnectionPage::*list;
     const char* name;
     std::size_t byte; // of the record
 };
 
 const ListCase kLists[] = {
-    {&ConnectionPage::ComboBoxDialTranspWaitTime, "ComboBoxDialTranspWaitTime", 17},
-    {&ConnectionPage::ComboBoxOnLineTime, "ComboBoxOnLineTime", 19},
-    {&ConnectionPage::ComboBoxConnectionType, "ComboBoxConnectionType", 20},
+    {"ComboBoxDialTranspWaitTime", 17},
+    {"ComboBoxOnLineTime", 19},
+    {"ComboBoxConnectionType", 20},
 };
 
 TEST_F(PageWheelTest, TheWheelOverAnUnfocusedListScrollsThePageAndStoresNothing) {
     const ConfigImage before = stored();
     for (const ListCase& c : kLists) {
-        SelectList* list = page->*c.list;
+        SelectList* list = ui.get<SelectList>(c.name);
         frame.ensureWidgetVisible(list);
         const int index = list->currentIndex();
         const int top = scrolled();
@@ -76,14 +77,14 @@ TEST_F(PageWheelTest, TheWheelOverAnUnfocusedListScrollsThePageAndStoresNothing)
         EXPECT_EQ(list->currentIndex(), index) << c.name;
         EXPECT_FALSE(list->hasFocus()) << c.name;
     }
-    EXPECT_TRUE(page->MaskEditPhone->hasFocus());
+    EXPECT_TRUE(ui.get<QLineEdit>("MaskEditPhone")->hasFocus());
     EXPECT_EQ(pagetest::differences(before, stored()), "");
 }
 
 TEST_F(PageWheelTest, AfterAClickTheWheelChangesTheList) {
     for (const ListCase& c : kLists) {
         const ConfigImage before = stored();
-        SelectList* list = page->*c.list;
+        SelectList* list = ui.get<SelectList>(c.name);
         frame.ensureWidgetVisible(list);
         QTest::mouseClick(list, Qt::LeftButton, {}, list->rect().center());
         list->hidePopup();

@@ -13,7 +13,6 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QThreadPool>
-#include <QtGui/private/qguiapplication_p.h>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -103,11 +102,12 @@ TEST(FusionInternals, TheGroupFrameDrawnFromItsPartsIsFusionsFrame) {
     }
 }
 
-// The gui thread pool of the raster engine, held busy by tasks that wait for
-// a gate: a fill handed to the pool cannot finish until the gate opens.
+// The thread pool the raster engine hands its large fills to (the global one
+// in Qt 6.4), held busy by tasks that wait for a gate: a fill handed to the
+// pool cannot finish until the gate opens.
 class BlockedPool {
 public:
-    BlockedPool() : pool_(QGuiApplicationPrivate::qtGuiThreadPool()) {
+    BlockedPool() : pool_(QThreadPool::globalInstance()) {
         if (!pool_)
             return;
         threads_ = pool_->maxThreadCount();

@@ -18,7 +18,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -56,11 +59,9 @@ std::vector<QLabel*> labelsOf(Page* page, QWidget* control) {
     return out;
 }
 
-std::string where(const PanelSpec& spec, int pageIndex, const QWidget* control,
-                  const schema::Field& field) {
-    return std::string(spec.panelName) + " (page " + std::to_string(pageIndex) + "), " +
-           control->objectName().toStdString() + " bound to " +
-           schema::FieldAt{&field}.id().toStdString();
+std::string where(const PanelSpec& spec, const QWidget* control, const schema::Field& field) {
+    return std::string(spec.panelName) + ", " + control->objectName().toStdString() + " bound to " +
+           field.record->name + "." + field.name;
 }
 
 class FieldCaptions : public ::testing::Test {
@@ -68,10 +69,12 @@ protected:
     UiTexts texts = UiTexts::russian();
 
     // Runs `check` on every bound control of every page, as each page index
-    // shows it after a load of the default image.
+    // shows it after a load of the default image. `check` returns what is
+    // wrong, or nothing; each fault is reported once, with its pages.
     template <typename Check> void forEachShownBinding(Check check) {
         ConfigImage image;
         SetAllDefaults(image);
+        std::map<std::string, std::vector<int>> faults;
         for (const PanelSpec& spec : panelSpecs()) {
             std::unique_ptr<Page> page(createPanel(spec, texts, nullptr));
             const FieldBindings* bindings = page->fieldBindings();
@@ -84,46 +87,66 @@ protected:
                 for (const FieldBindings::Entry& e : bindings->entries())
                     if (e.control && e.control->isVisibleTo(page.get()) &&
                         !excepted(spec, *e.field))
-                        check(spec, p, page.get(), e);
+                        for (const std::string& fault : check(page.get(), e))
+                            faults[where(spec, e.control, *e.field) + ": " + fault].push_back(p);
             }
+        }
+        for (const auto& [fault, pages] : faults) {
+            std::string list;
+            for (int p : pages)
+                list += (list.empty() ? "" : " ") + std::to_string(p);
+            ADD_FAILURE() << fault << " (pages " << list << ")";
         }
     }
 };
 
+std::string quoted(const QString& text) {
+    return "\"" + text.toStdString() + "\"";
+}
+
 TEST_F(FieldCaptions, ACheckBoxShowsItsFieldsCaption) {
     int checked = 0;
-    forEachShownBinding([&](const PanelSpec& spec, int p, Page*, const FieldBindings::Entry& e) {
+    forEachShownBinding([&](Page*, const FieldBindings::Entry& e) {
+        std::vector<std::string> faults;
         auto* box = qobject_cast<QCheckBox*>(e.control);
         if (!box || !showsFieldCaption(box, *e.field))
-            return;
+            return faults;
         ++checked;
-        EXPECT_EQ(box->text(), schema::shownCaption(*e.field)) << where(spec, p, box, *e.field);
+        const QString caption = schema::shownCaption(*e.field);
+        if (box->text() != caption)
+            faults.push_back("shows " + quoted(box->text()) + ", the field's caption is " +
+                             quoted(caption));
+        return faults;
     });
     EXPECT_GT(checked, 0) << "no check box bound to a field was found";
 }
 
 TEST_F(FieldCaptions, ALabelTiedToAControlShowsItsFieldsCaption) {
-    forEachShownBinding(
-        [&](const PanelSpec& spec, int p, Page* page, const FieldBindings::Entry& e) {
-            for (QLabel* label : labelsOf(page, e.control))
-                EXPECT_EQ(label->text(), schema::shownCaption(*e.field))
-                    << where(spec, p, e.control, *e.field) << ", label "
-                    << label->objectName().toStdString();
-        });
+    forEachShownBinding([&](Page* page, const FieldBindings::Entry& e) {
+        std::vector<std::string> faults;
+        if (e.field->count != 1) // an element's label names the element
+            return faults;
+        const QString caption = schema::shownCaption(*e.field);
+        for (QLabel* label : labelsOf(page, e.control))
+            if (label->text() != caption)
+                faults.push_back("its label " + label->objectName().toStdString() + " shows " +
+                                 quoted(label->text()) + ", the field's caption is " +
+                                 quoted(caption));
+        return faults;
+    });
 }
 
 // A list or an edit has its caption in a label before it, tied to it, so
 // that the caption can be checked (and a screen reader reads it).
 TEST_F(FieldCaptions, EveryBoundListAndEditHasItsCaptionLabel) {
-    forEachShownBinding(
-        [&](const PanelSpec& spec, int p, Page* page, const FieldBindings::Entry& e) {
-            if (!qobject_cast<QComboBox*>(e.control) && !qobject_cast<QLineEdit*>(e.control))
-                return;
-            if (QByteArray(e.field->caption).isEmpty())
-                return;
-            EXPECT_FALSE(labelsOf(page, e.control).empty())
-                << where(spec, p, e.control, *e.field) << ": no label is tied to it";
-        });
+    forEachShownBinding([&](Page* page, const FieldBindings::Entry& e) {
+        std::vector<std::string> faults;
+        if ((qobject_cast<QComboBox*>(e.control) || qobject_cast<QLineEdit*>(e.control)) &&
+            e.field->count == 1 && !QByteArray(e.field->caption).isEmpty() &&
+            labelsOf(page, e.control).empty())
+            faults.push_back("no label is tied to it");
+        return faults;
+    });
 }
 
 } // namespace

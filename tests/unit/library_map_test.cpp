@@ -3,6 +3,7 @@
 // own library, or public headers of a library its library uses (directly or
 // through another one). The map itself points one way and says nothing the
 // sources do not do.
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -134,7 +135,7 @@ TEST_F(SourceIncludes, TheCheckRefusesWhatRunsAgainstTheMap) {
 
 TEST_F(SourceIncludes, EveryIncludeUnderSrcFollowsTheMap) {
     const QString src = QStringLiteral(RZN_SOURCE_DIR "/src");
-    const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s+"([^"]+)")"));
+    const QRegularExpression include(QStringLiteral(R"re(^\s*#\s*include\s+"([^"]+)")re"));
     std::map<std::string, std::set<std::string>> usedDirectly;
     int files = 0;
     QDirIterator it(src, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,

@@ -13,11 +13,14 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QThreadPool>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
-#include <future>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -143,6 +146,12 @@ TEST(FusionInternals, TheRasterEngineHandsLargeFillsToItsPoolAndTheStylesBandsSt
     const auto fill = [translucent](int rows) {
         return [translucent, rows](QPainter& p) { p.fillRect(QRect(0, 0, 50, rows), translucent); };
     };
+    const auto clipped = [](std::function<void(QPainter&)> paint) {
+        return [paint](QPainter& p) {
+            p.setClipRegion(QRegion(0, 0, 50, 200) + QRegion(0, 200, 30, 200));
+            paint(p);
+        };
+    };
     QImage source(50, 400, QImage::Format_ARGB32_Premultiplied);
     source.fill(translucent);
     const QPixmap translucentImage = QPixmap::fromImage(source);
@@ -154,35 +163,53 @@ TEST(FusionInternals, TheRasterEngineHandsLargeFillsToItsPoolAndTheStylesBandsSt
     const Case cases[] = {
         {"a plain fill just below the threshold", fill(fusion::kThreadedFillSpans - 1), false},
         {"a plain fill at the threshold", fill(fusion::kThreadedFillSpans), true},
-        {"a plain image copy of 400 rows",
-         [&](QPainter& p) { p.drawPixmap(0, 0, translucentImage); }, true},
+        // An image copy is a blit while nothing clips it; under a clip that is
+        // no rectangle (a control partly covered) it is blended span by span.
+        {"an image copy of 400 rows under a clip of two rectangles",
+         clipped([&](QPainter& p) { p.drawPixmap(0, 0, translucentImage); }), true},
         {"the style's banded fill of 400 rows",
          [&](QPainter& p) { fusion::fillInBands(&p, QRect(0, 0, 50, 400), translucent); }, false},
-        {"the style's banded copy of 400 rows",
-         [&](QPainter& p) { fusion::drawPixmapInBands(&p, QPoint(0, 0), translucentImage); },
+        {"the style's banded copy of 400 rows under that clip", clipped([&](QPainter& p) {
+             fusion::drawPixmapInBands(&p, QPoint(0, 0), translucentImage);
+         }),
          false},
     };
+    // The painting runs here, on the GUI thread, as a page's does; a helper
+    // opens the pool once the painting has ended or after two seconds,
+    // whichever comes first. A painting that ends before the pool is opened
+    // did not go through it; one that goes through it ends only after.
     for (const Case& c : cases) {
         BlockedPool pool;
         ASSERT_TRUE(pool.blocked()) << "the raster engine's thread pool could not be held busy";
+        std::mutex mutex;
+        std::condition_variable ended;
+        bool paintingEnded = false;
+        std::atomic<bool> opened = false;
+        std::thread opener([&] {
+            std::unique_lock lock(mutex);
+            ended.wait_for(lock, 2s, [&] { return paintingEnded; });
+            opened = true;
+            pool.open();
+        });
         QImage target(50, 400, QImage::Format_ARGB32_Premultiplied);
         target.fill(Qt::white);
-        std::future<void> painted = std::async(std::launch::async, [&] {
+        {
             QPainter p(&target);
             c.paint(p);
-        });
-        if (c.throughThePool) {
-            // Nothing to wait for here but the absence of an end: a short wait
-            // shows the fill held up by the busy pool.
-            EXPECT_EQ(painted.wait_for(300ms), std::future_status::timeout)
-                << c.name << " no longer goes through the raster engine's thread pool";
-            pool.open();
-        } else {
-            const bool done = painted.wait_for(30s) == std::future_status::ready;
-            pool.open();
-            EXPECT_TRUE(done) << c.name << " waited for the raster engine's thread pool";
         }
-        painted.wait();
+        const bool waitedForThePool = opened;
+        {
+            std::lock_guard lock(mutex);
+            paintingEnded = true;
+        }
+        ended.notify_one();
+        opener.join();
+        if (c.throughThePool)
+            EXPECT_TRUE(waitedForThePool)
+                << c.name << " no longer goes through the raster engine's thread pool";
+        else
+            EXPECT_FALSE(waitedForThePool)
+                << c.name << " waited for the raster engine's thread pool";
         EXPECT_NE(target.pixel(10, 10), qRgb(255, 255, 255)) << c.name << " painted nothing";
     }
 }

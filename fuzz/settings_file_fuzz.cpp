@@ -1,6 +1,6 @@
 // Fuzzes the reader of the settings file "RZNConfig.cfg": any bytes either are
 // refused or give a port name that the writer turns back into the same bytes.
-#include "app/settings_file.h"
+#include "settings/settings_file.h"
 
 #include <cstdint>
 #include <cstdio>

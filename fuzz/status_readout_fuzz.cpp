@@ -5,10 +5,10 @@
 // their ranges; the clock text (of two-digit bytes) and the key code keep their shape; and a scale end
 // as the page shows it reads back as the very same float, in both decimal
 // separators.
-#include "monitor/status_block.h"
-#include "monitor/status_text.h"
 #include "pages/sensor_readout.h"
-#include "pages/ui_texts.h"
+#include "status/status_block.h"
+#include "status/status_text.h"
+#include "texts/ui_texts.h"
 
 #include <QByteArray>
 #include <QLocale>

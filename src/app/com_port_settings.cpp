@@ -1,8 +1,8 @@
 // The program settings file and the COM port dialog of the main window.
 #include "app/main_window.h"
-#include "app/port_memory.h"
 #include "app/port_settings_dialog.h"
-#include "app/settings_file.h"
+#include "settings/port_memory.h"
+#include "settings/settings_file.h"
 
 int MainWindow::readSettingsFile() {
     QString name;

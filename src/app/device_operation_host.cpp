@@ -1,12 +1,12 @@
 #include "app/device_operation_host.h"
 
-#include "app/incomplete_writes.h"
 #include "app/main_window.h"
 #include "config/schema/page_numbers.h"
 #include "monitor/main_status_page.h"
-#include "ops/factory_reset_dialog.h"
 #include "ops/system_parameter_transfers.h"
+#include "ops_dialogs/factory_reset_dialog.h"
 #include "pages/system_parameters_page.h"
+#include "settings/incomplete_writes.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

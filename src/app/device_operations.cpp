@@ -3,7 +3,6 @@
 // window's actions and pages run them. The sequences live in ops/; what they
 // show and open is the window's DeviceOperationHost.
 #include "app/device_operation_host.h"
-#include "app/incomplete_writes.h"
 #include "app/main_window.h"
 #include "config/image_layout.h"
 #include "config/schema/page_numbers.h"
@@ -12,10 +11,13 @@
 #include "ops/configuration_transfers.h"
 #include "ops/control_commands.h"
 #include "ops/operation_host.h"
+#include "ops/system_parameter_transfers.h"
+#include "ops_dialogs/factory_reset_dialog.h"
 #include "pages/clock_page.h"
 #include "pages/identification_group.h"
 #include "pages/status_colour.h"
 #include "pages/system_parameters_page.h"
+#include "settings/incomplete_writes.h"
 
 #include <QAction>
 #include <QApplication>

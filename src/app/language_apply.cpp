@@ -3,7 +3,7 @@
 #include "app/language_map.h"
 #include "app/navigation_tree.h"
 #include "config/language_file.h"
-#include "pages/ui_texts.h"
+#include "texts/ui_texts.h"
 #include "widgets/control_grid.h"
 #include "widgets/select_list.h"
 

@@ -6,7 +6,7 @@
 #include "app/replacement_history.h"
 #include "config/config_image.h"
 #include "link/control_command.h"
-#include "pages/ui_texts.h"
+#include "texts/ui_texts.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "app/recent_files.h"
 
-#include "app/user_settings.h"
+#include "settings/user_settings.h"
 
 #include <QDir>
 

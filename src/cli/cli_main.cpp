@@ -1,13 +1,13 @@
 // rzn460-cli: the device operations of the configurator for scripts and batch
 // work, and reports on configuration files.
-#include "app/port_memory.h"
-#include "app/settings_file.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_options.h"
 #include "cli/field_report.h"
 #include "cli/password_prompt.h"
 #include "cli/terminal_host.h"
 #include "link/serial_channel.h"
+#include "settings/port_memory.h"
+#include "settings/settings_file.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "cli/status_report.h"
 
 #include "cli/terminal_host.h"
-#include "monitor/status_block.h"
-#include "monitor/status_text.h"
 #include "ops/transfer_steps.h"
-#include "pages/ui_texts.h"
+#include "status/status_block.h"
+#include "status/status_text.h"
+#include "texts/ui_texts.h"
 
 #include <QByteArray>
 #include <QDateTime>

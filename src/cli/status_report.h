@@ -3,7 +3,7 @@
 // as a JSON object with stable English keys (the controller's clock in
 // ISO 8601, without a zone: it is the controller's own local time).
 #include "link/link_outcome.h"
-#include "monitor/status_block.h"
+#include "status/status_block.h"
 
 #include <QJsonObject>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "cli/terminal_host.h"
 
-#include "app/incomplete_writes.h"
 #include "cli/cli_commands.h"
 #include "cli/password_prompt.h"
 #include "config/defaults.h"
+#include "settings/incomplete_writes.h"
 
 #include <cstdio>
 #include <unistd.h>

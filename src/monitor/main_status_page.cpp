@@ -5,7 +5,7 @@
 #include "pages/form_builder.h"
 #include "pages/identification_group.h"
 #include "pages/status_colour.h"
-#include "pages/ui_texts.h"
+#include "texts/ui_texts.h"
 
 #include "widgets/select_list.h"
 

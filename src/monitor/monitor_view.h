@@ -8,7 +8,7 @@
 // screen is dropped by the view.
 #include "link/device_id.h"
 #include "link/transaction_messages.h"
-#include "monitor/status_block.h"
+#include "status/status_block.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #pragma once
 // The live values as the status displays show them: their texts and gauge
 // positions (status_text.h) and the colours of the indicators.
-#include "monitor/status_text.h"
+#include "status/status_text.h"
 
 #include <QColor>
 

@@ -3,9 +3,9 @@
 
 #include "config/schema/fields_clock.h"
 #include "config/schema/values.h"
-#include "monitor/status_text.h"
 #include "pages/form_builder.h"
 #include "pages/status_colour.h"
+#include "status/status_text.h"
 #include "widgets/control_grid.h"
 #include "widgets/mask_edit.h"
 #include "widgets/select_list.h"

@@ -4,7 +4,7 @@
 #include "config/schema/shown_text.h"
 #include "config/schema/values.h"
 #include "pages/clock_page.h"
-#include "pages/ui_texts.h"
+#include "texts/ui_texts.h"
 #include "widgets/control_grid.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "config/schema/fields_connections.h"
 #include "pages/connection_captions.h"
 #include "pages/form_builder.h"
-#include "pages/ui_texts.h"
+#include "texts/ui_texts.h"
 #include "widgets/mask_edit.h"
 #include "widgets/select_list.h"
 #include "widgets/tri_state_box.h"

@@ -207,3 +207,16 @@ std::vector<const schema::Field*> FieldBindings::fields() const {
             out.push_back(b.field);
     return out;
 }
+
+std::vector<FieldBindings::Entry> FieldBindings::entries() const {
+    std::vector<Entry> out;
+    for (const Binding& b : bindings_) {
+        if (b.kind == Kind::TriState) {
+            for (int n = 0; n < 16; ++n)
+                out.push_back({b.boxes[n], b.field, n, b.record});
+            continue;
+        }
+        out.push_back({b.control, b.field, b.element, b.record});
+    }
+    return out;
+}

@@ -70,6 +70,19 @@ public:
     // Every field bound or handled by the page, each once.
     std::vector<const schema::Field*> fields() const;
 
+    // One bound control and what it edits, for readers such as the tests that
+    // compare a control's caption with its field's. `control` is nullptr for
+    // a field the page's own code handles; a grid's tick cell names its grid,
+    // and each of 16 three-state boxes is an entry of its own, `element` being
+    // its place in the mask.
+    struct Entry {
+        QWidget* control;
+        const schema::Field* field;
+        int element;
+        int record;
+    };
+    std::vector<Entry> entries() const;
+
 private:
     enum class Kind : std::uint8_t { List, Check, GridTick, Edit, TriState, Custom };
     struct Binding {

@@ -1,6 +1,6 @@
 #include "pages/input_page.h"
 #include "config/schema/shown_text.h"
-#include "pages/ui_texts.h"
+#include "texts/ui_texts.h"
 
 #include "config/schema/fields_inputs.h"
 #include "config/schema/values.h"

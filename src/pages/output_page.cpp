@@ -7,7 +7,7 @@
 #include "pages/form_builder.h"
 #include "pages/input_controls.h"
 #include "pages/stimulus_list.h"
-#include "pages/ui_texts.h"
+#include "texts/ui_texts.h"
 #include "widgets/select_list.h"
 
 #include <QCheckBox>

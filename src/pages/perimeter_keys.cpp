@@ -6,7 +6,7 @@
 #include "config/schema/values.h"
 #include "pages/perimeter_key_code.h"
 #include "pages/perimeter_page.h"
-#include "pages/ui_texts.h"
+#include "texts/ui_texts.h"
 #include "widgets/control_grid.h"
 #include "widgets/mask_edit.h"
 

@@ -9,7 +9,7 @@
 #include "config/schema/page_numbers.h"
 #include "config/schema/values.h"
 #include "pages/form_builder.h"
-#include "pages/ui_texts.h"
+#include "texts/ui_texts.h"
 #include "widgets/control_grid.h"
 #include "widgets/select_list.h"
 #include "widgets/spin_box.h"

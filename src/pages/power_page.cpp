@@ -4,7 +4,7 @@
 #include "config/schema/fields_power.h"
 #include "config/schema/values.h"
 #include "pages/form_builder.h"
-#include "pages/ui_texts.h"
+#include "texts/ui_texts.h"
 #include "widgets/select_list.h"
 #include "widgets/track_bar.h"
 

@@ -5,7 +5,7 @@
 #include "config/schema/shown_text.h"
 #include "pages/form_builder.h"
 #include "pages/power_page.h"
-#include "pages/ui_texts.h"
+#include "texts/ui_texts.h"
 #include "widgets/select_list.h"
 #include "widgets/track_bar.h"
 

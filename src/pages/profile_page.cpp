@@ -7,7 +7,7 @@
 #include "pages/form_builder.h"
 #include "pages/profile_threshold_text.h"
 #include "pages/sensor_readout.h"
-#include "pages/ui_texts.h"
+#include "texts/ui_texts.h"
 #include "widgets/select_list.h"
 #include "widgets/track_bar.h"
 #include "widgets/wheel_focus.h"

@@ -1,6 +1,6 @@
 #include "pages/scenario_grid.h"
 
-#include "pages/ui_texts.h"
+#include "texts/ui_texts.h"
 #include "widgets/grid_model.h"
 
 #include <QAbstractButton>

@@ -4,7 +4,7 @@
 #include "config/schema/page_numbers.h"
 #include "pages/form_builder.h"
 #include "pages/scenario_grid.h"
-#include "pages/ui_texts.h"
+#include "texts/ui_texts.h"
 
 namespace {
 

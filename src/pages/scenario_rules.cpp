@@ -2,7 +2,7 @@
 
 #include "config/schema/fields_scenarios.h"
 #include "pages/field_text.h"
-#include "pages/ui_texts.h"
+#include "texts/ui_texts.h"
 
 #include <algorithm>
 

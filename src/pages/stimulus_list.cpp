@@ -9,7 +9,7 @@
 #include "config/schema/item_lists.h"
 #include "config/schema/page_numbers.h"
 #include "config/schema/values.h"
-#include "pages/ui_texts.h"
+#include "texts/ui_texts.h"
 
 #include <QCoreApplication>
 #include <cstdint>

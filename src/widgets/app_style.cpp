@@ -1,5 +1,7 @@
 #include "widgets/app_style.h"
 
+#include "widgets/fusion_internals.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -83,105 +85,6 @@ bool plainDevice(const QPainter* painter) {
     return painter->worldTransform().type() <= QTransform::TxTranslate &&
            painter->device()->devicePixelRatio() == 1.0 &&
            painter->layoutDirection() == Qt::LeftToRight;
-}
-
-// --- The framed group's frame -----------------------------------------------
-
-// Fusion's frame: a nine-part image, its corners 6 px square, its edges and
-// centre the same along their length, stretched over the frame rectangle.
-constexpr int kCorner = 6;
-constexpr int kGroupBoxTopMargin = 3; // Fusion's room above the frame line
-
-struct FramePieces {
-    QImage image; // premultiplied
-    bool usable = false;
-    // Colours of the edge lines, outside in, and of the centre.
-    std::vector<QColor> top, bottom, left, right;
-    QColor centre;
-};
-
-QColor colourAt(const QImage& image, int x, int y) {
-    return QColor::fromRgba(qUnpremultiply(image.pixel(x, y)));
-}
-
-// Every pixel of an edge line the same along the line, as stretching needs.
-bool uniformRow(const QImage& image, int y) {
-    for (int x = kCorner + 1; x < image.width() - kCorner; ++x)
-        if (image.pixel(x, y) != image.pixel(kCorner, y))
-            return false;
-    return true;
-}
-
-bool uniformColumn(const QImage& image, int x) {
-    for (int y = kCorner + 1; y < image.height() - kCorner; ++y)
-        if (image.pixel(x, y) != image.pixel(x, kCorner))
-            return false;
-    return true;
-}
-
-FramePieces loadFramePieces() {
-    FramePieces f;
-    f.image =
-        QPixmap(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"))
-            .toImage()
-            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int w = f.image.width(), h = f.image.height();
-    if (w < 2 * kCorner + 2 || h < 2 * kCorner + 2)
-        return f;
-    const int mx = w / 2, my = h / 2;
-    bool uniform = true;
-    for (int i = 0; i < kCorner; ++i) {
-        uniform = uniform && uniformRow(f.image, i) && uniformRow(f.image, h - kCorner + i) &&
-                  uniformColumn(f.image, i) && uniformColumn(f.image, w - kCorner + i);
-        f.top.push_back(colourAt(f.image, mx, i));
-        f.bottom.push_back(colourAt(f.image, mx, h - kCorner + i));
-        f.left.push_back(colourAt(f.image, i, my));
-        f.right.push_back(colourAt(f.image, w - kCorner + i, my));
-    }
-    for (int y = kCorner; y < h - kCorner && uniform; ++y)
-        uniform = uniformRow(f.image, y) && f.image.pixel(kCorner, y) == f.image.pixel(mx, my);
-    f.centre = colourAt(f.image, mx, my);
-    f.usable = uniform;
-    return f;
-}
-
-const FramePieces& framePieces() {
-    static const FramePieces pieces = loadFramePieces();
-    return pieces;
-}
-
-// Rows per fill: the raster engine hands a blended fill of 96 spans or more
-// (a span per row, more where the clip cuts a row) to its thread pool in pieces
-// and waits for them, a hand-over that costs far more than these thin, small
-// fills (a page's paint took a third longer on two cores).
-constexpr int kRowsPerFill = 32;
-
-void fillIfVisible(QPainter* p, const QRect& r, const QColor& c) {
-    if (c.alpha() == 0 || !r.isValid())
-        return;
-    for (int top = r.top(); top <= r.bottom(); top += kRowsPerFill)
-        p->fillRect(QRect(r.left(), top, r.width(), qMin(kRowsPerFill, r.bottom() - top + 1)), c);
-}
-
-void drawFrame(QPainter* p, const QRect& r, const FramePieces& f) {
-    const int w = f.image.width(), h = f.image.height();
-    p->drawImage(QPoint(r.left(), r.top()), f.image, QRect(0, 0, kCorner, kCorner));
-    p->drawImage(QPoint(r.right() - kCorner + 1, r.top()), f.image,
-                 QRect(w - kCorner, 0, kCorner, kCorner));
-    p->drawImage(QPoint(r.left(), r.bottom() - kCorner + 1), f.image,
-                 QRect(0, h - kCorner, kCorner, kCorner));
-    p->drawImage(QPoint(r.right() - kCorner + 1, r.bottom() - kCorner + 1), f.image,
-                 QRect(w - kCorner, h - kCorner, kCorner, kCorner));
-    const int innerW = r.width() - 2 * kCorner, innerH = r.height() - 2 * kCorner;
-    for (int i = 0; i < kCorner; ++i) {
-        fillIfVisible(p, QRect(r.left() + kCorner, r.top() + i, innerW, 1), f.top[i]);
-        fillIfVisible(p, QRect(r.left() + kCorner, r.bottom() - kCorner + 1 + i, innerW, 1),
-                      f.bottom[i]);
-        fillIfVisible(p, QRect(r.left() + i, r.top() + kCorner, 1, innerH), f.left[i]);
-        fillIfVisible(p, QRect(r.right() - kCorner + 1 + i, r.top() + kCorner, 1, innerH),
-                      f.right[i]);
-    }
-    fillIfVisible(p, QRect(r.left() + kCorner, r.top() + kCorner, innerW, innerH), f.centre);
 }
 
 // --- Group box parts, measured once -------------------------------------------
@@ -280,17 +183,12 @@ void AppStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, con
 
 void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                              QPainter* painter, const QWidget* widget) const {
-    if (fusion_ && element == PE_FrameGroupBox && plainDevice(painter) && framePieces().usable) {
-        // The frame starts below the caption (or a little below the top without one).
-        const auto* box = qobject_cast<const QGroupBox*>(widget);
-        const int topMargin =
-            box && !box->isCheckable() && box->title().isEmpty()
-                ? kGroupBoxTopMargin
-                : qMax(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) +
-                      kGroupBoxTopMargin;
-        const QRect frame = option->rect.adjusted(0, topMargin, 0, 0);
-        if (frame.width() >= 2 * kCorner && frame.height() >= 2 * kCorner) {
-            drawFrame(painter, frame, framePieces());
+    if (fusion_ && element == PE_FrameGroupBox && plainDevice(painter) &&
+        fusion::groupFrame().usable) {
+        const QRect frame = fusion::groupFrameRect(this, option, widget);
+        if (frame.width() >= 2 * fusion::GroupFrame::kCorner &&
+            frame.height() >= 2 * fusion::GroupFrame::kCorner) {
+            fusion::drawGroupFrame(painter, frame, fusion::groupFrame());
             return;
         }
     }
@@ -322,8 +220,8 @@ void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComp
         return;
     }
     // Its gradients are fills of a span per row, which the raster engine hands
-    // to its thread pool once a bar is 96 rows tall: drawn once into an image,
-    // the bar is then copied in bands of rows below that.
+    // to its thread pool once a bar is tall: drawn once into an image, the bar
+    // is then copied in bands of rows below that (fusion_internals.h).
     const QString key = scrollBarKey(*bar);
     QPixmap image;
     if (!QPixmapCache::find(key, &image)) {
@@ -337,10 +235,7 @@ void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComp
         image = QPixmap::fromImage(canvas);
         QPixmapCache::insert(key, image);
     }
-    const QRect r = option->rect;
-    for (int y = 0; y < r.height(); y += kRowsPerFill)
-        painter->drawPixmap(QPoint(r.left(), r.top() + y), image,
-                            QRect(0, y, r.width(), qMin(kRowsPerFill, r.height() - y)));
+    fusion::drawPixmapInBands(painter, option->rect.topLeft(), image);
 }
 
 QRect AppStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,

@@ -1,10 +1,10 @@
 // rzn460-cli export and diff on configuration files: the real executable, the
 // default configuration and crafted files, without a port or a controller.
-#include "app/settings_file.h"
 #include "config/config_file.h"
 #include "config/defaults.h"
 #include "config/schema/differences.h"
 #include "config/schema/values.h"
+#include "settings/settings_file.h"
 #include "support/cli_run.h"
 #include "support/qt_print.h"
 

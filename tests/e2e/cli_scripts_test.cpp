@@ -2,13 +2,13 @@
 // password sources and the prompt, --json parsed back, colours, the command
 // line itself, and ports the user may not open or that only the user's
 // settings remember.
-#include "app/port_memory.h"
-#include "app/settings_file.h"
 #include "config/config_file.h"
 #include "config/defaults.h"
 #include "link/frame.h"
 #include "link/transaction_kind.h"
 #include "rzn_version.h"
+#include "settings/port_memory.h"
+#include "settings/settings_file.h"
 #include "support/cli_run.h"
 #include "support/qt_print.h"
 #include "support/sim_process.h"

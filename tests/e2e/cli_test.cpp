@@ -1,12 +1,12 @@
 // rzn460-cli against the simulator on a pseudo-terminal: each command's
 // frames and exit status.
-#include "app/incomplete_writes.h"
-#include "app/settings_file.h"
 #include "config/config_file.h"
 #include "config/defaults.h"
 #include "config/schema/differences.h"
 #include "link/frame.h"
 #include "link/transaction_kind.h"
+#include "settings/incomplete_writes.h"
+#include "settings/settings_file.h"
 #include "support/cli_run.h"
 #include "support/qt_print.h"
 #include "support/sim_process.h"

@@ -3,7 +3,6 @@
 // the status line, the busy state with the delayed resume, the hardware check's
 // message box, the clipboard, and the factory reset with its countdown dialog
 // watching the live monitoring.
-#include "app/incomplete_writes.h"
 #include "app/main_window.h"
 #include "config/config_file.h"
 #include "config/defaults.h"
@@ -13,8 +12,9 @@
 #include "link/transaction_kind.h"
 #include "link/transaction_messages.h"
 #include "ops/configuration_transfers.h"
-#include "ops/factory_reset_dialog.h"
+#include "ops_dialogs/factory_reset_dialog.h"
 #include "pages/page.h"
+#include "settings/incomplete_writes.h"
 #include "support/app_fixture.h"
 #include "support/modal_driver.h"
 #include "support/operations_trace.h"

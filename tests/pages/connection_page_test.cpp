@@ -1,10 +1,10 @@
 // Pages 2..9, connections 1-8, on their real controls.
 #include "config/schema/fields_connections.h"
 #include "pages/connection_page.h"
-#include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
 #include "support/connection_ui.h"
 #include "support/page_ui.h"
+#include "texts/ui_texts.h"
 #include "widgets/mask_edit.h"
 #include "widgets/select_list.h"
 #include "widgets/tri_state_box.h"

@@ -3,9 +3,9 @@
 // файл конфигурации..."; the recent files are kept in the user's settings.
 #include "app/main_window.h"
 #include "app/recent_files.h"
-#include "app/user_settings.h"
 #include "config/config_file.h"
 #include "config/defaults.h"
+#include "settings/user_settings.h"
 #include "support/app_fixture.h"
 #include "support/file_bytes.h"
 #include "support/modal_driver.h"

@@ -1,9 +1,9 @@
 // Page 10, common GPRS parameters, on its real controls.
 #include "pages/gprs_common_page.h"
-#include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
 #include "support/connection_ui.h"
 #include "support/page_ui.h"
+#include "texts/ui_texts.h"
 #include "widgets/mask_edit.h"
 #include "widgets/select_list.h"
 #include "widgets/tri_state_box.h"

@@ -4,7 +4,7 @@
 #include "pages/input_common_page.h"
 #include "pages/input_controls.h"
 #include "pages/input_page.h"
-#include "pages/ui_texts.h"
+#include "texts/ui_texts.h"
 #include "widgets/select_list.h"
 
 #include "support/app_fixture.h"

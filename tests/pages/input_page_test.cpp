@@ -8,7 +8,7 @@
 #include "pages/input_controls.h"
 #include "pages/input_page.h"
 #include "pages/input_rules.h"
-#include "pages/ui_texts.h"
+#include "texts/ui_texts.h"
 #include "widgets/select_list.h"
 #include "widgets/track_bar.h"
 

@@ -5,7 +5,8 @@
 #include "monitor/main_status_page.h"
 #include "monitor/monitor_display.h"
 #include "monitor/status_format.h"
-#include "pages/ui_texts.h"
+#include "pages/identification_group.h"
+#include "texts/ui_texts.h"
 
 #include "support/qt_print.h"
 #include "support/status_page_ui.h"

@@ -14,9 +14,9 @@
 #include "pages/output_page.h"
 #include "pages/output_wiring_picture.h"
 #include "pages/stimulus_list.h"
-#include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
 #include "support/page_ui.h"
+#include "texts/ui_texts.h"
 #include "widgets/select_list.h"
 
 #include <QApplication>

@@ -8,8 +8,8 @@
 #include "config/schema/values.h"
 #include "pages/field_bindings.h"
 #include "pages/page.h"
-#include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
+#include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>
 #include <memory>

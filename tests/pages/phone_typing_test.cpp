@@ -2,9 +2,9 @@
 // into the number of page 2: the store keeps every digit.
 #include "config/schema/fields_connections.h"
 #include "pages/connection_page.h"
-#include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
 #include "support/page_ui.h"
+#include "texts/ui_texts.h"
 #include "widgets/mask_edit.h"
 
 #include <QClipboard>

@@ -6,9 +6,9 @@
 #include "app/main_window.h"
 #include "app/port_settings_dialog.h"
 #include "app/serial_port_list.h"
-#include "app/settings_file.h"
 #include "config/schema/page_numbers.h"
 #include "pages/page.h"
+#include "settings/settings_file.h"
 
 #include "support/app_fixture.h"
 #include "support/modal_driver.h"

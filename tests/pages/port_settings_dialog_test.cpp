@@ -4,7 +4,7 @@
 // pseudo-terminal.
 #include "app/main_window.h"
 #include "app/port_settings_dialog.h"
-#include "app/settings_file.h"
+#include "settings/settings_file.h"
 
 #include "support/app_fixture.h"
 #include "support/modal_driver.h"

@@ -2,10 +2,10 @@
 #include "config/schema/fields_power.h"
 #include "config/schema/values.h"
 #include "pages/power_page.h"
-#include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
 #include "support/page_ui.h"
 #include "support/wheel_events.h"
+#include "texts/ui_texts.h"
 #include "widgets/select_list.h"
 #include "widgets/track_bar.h"
 

@@ -7,10 +7,10 @@
 #include "pages/profile_page.h"
 #include "pages/profile_threshold_text.h"
 #include "pages/sensor_readout.h"
-#include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
 #include "support/page_ui.h"
 #include "support/wheel_events.h"
+#include "texts/ui_texts.h"
 #include "widgets/select_list.h"
 #include "widgets/track_bar.h"
 

@@ -5,12 +5,12 @@
 #include "pages/pending_edits.h"
 #include "pages/scenario_grid.h"
 #include "pages/scenario_page.h"
-#include "pages/ui_texts.h"
 #include "support/app_fixture.h"
 #include "support/connection_pages_support.h"
 #include "support/page_ui.h"
 #include "support/real_input.h"
 #include "support/window_ui.h"
+#include "texts/ui_texts.h"
 
 #include <QApplication>
 #include <QHeaderView>

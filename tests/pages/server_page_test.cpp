@@ -1,9 +1,9 @@
 // Pages 11..13, the GPRS servers, on their real controls.
 #include "config/schema/fields_connections.h"
 #include "pages/server_page.h"
-#include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
 #include "support/page_ui.h"
+#include "texts/ui_texts.h"
 #include "widgets/mask_edit.h"
 #include "widgets/select_list.h"
 

@@ -7,13 +7,13 @@
 #include "link/serial_channel.h"
 #include "link/transaction_messages.h"
 #include "pages/system_parameters_page.h"
-#include "pages/ui_texts.h"
 #include "support/app_fixture.h"
 #include "support/operations_trace.h"
 #include "support/page_ui.h"
 #include "support/qt_print.h"
 #include "support/sim_link_harness.h"
 #include "support/window_ui.h"
+#include "texts/ui_texts.h"
 #include "widgets/select_list.h"
 
 #include <QAction>

@@ -20,8 +20,8 @@
 #include "config/schema/schema.h"
 #include "config/schema/values.h"
 #include "pages/page.h"
-#include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
+#include "texts/ui_texts.h"
 #include "widgets/mask_edit.h"
 
 #include <QRegularExpression>

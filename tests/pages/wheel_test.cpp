@@ -3,10 +3,10 @@
 // changes the list and the store writes the new item.
 #include "config/schema/fields_connections.h"
 #include "pages/connection_page.h"
-#include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
 #include "support/page_ui.h"
 #include "support/wheel_events.h"
+#include "texts/ui_texts.h"
 #include "widgets/mask_edit.h"
 #include "widgets/select_list.h"
 
@@ -25,6 +25,7 @@ protected:
     UiTexts texts = UiTexts::russian();
     QScrollArea frame;
     ConnectionPage* page = new ConnectionPage(texts);
+    PageUi ui{page};
     ConfigImage image = pagetest::defaultImage();
     std::size_t record = schema::connections::connection.start(ConnectionPage::recordIndex(kPage));
 
@@ -38,7 +39,7 @@ protected:
         frame.show();
         QApplication::setActiveWindow(&frame);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
-        PageUi(page).get<MaskEdit>("MaskEditPhone")->setFocus(Qt::TabFocusReason);
+        ui.get<MaskEdit>("MaskEditPhone")->setFocus(Qt::TabFocusReason);
     }
     ConfigImage stored() {
         ConfigImage out = image;
@@ -62,7 +63,7 @@ const ListCase kLists[] = {
 TEST_F(PageWheelTest, TheWheelOverAnUnfocusedListScrollsThePageAndStoresNothing) {
     const ConfigImage before = stored();
     for (const ListCase& c : kLists) {
-        SelectList* list = PageUi(page).get<SelectList>(c.name);
+        SelectList* list = ui.get<SelectList>(c.name);
         frame.ensureWidgetVisible(list);
         const int index = list->currentIndex();
         const int top = scrolled();
@@ -76,14 +77,14 @@ TEST_F(PageWheelTest, TheWheelOverAnUnfocusedListScrollsThePageAndStoresNothing)
         EXPECT_EQ(list->currentIndex(), index) << c.name;
         EXPECT_FALSE(list->hasFocus()) << c.name;
     }
-    EXPECT_TRUE(PageUi(page).get<MaskEdit>("MaskEditPhone")->hasFocus());
+    EXPECT_TRUE(ui.get<MaskEdit>("MaskEditPhone")->hasFocus());
     EXPECT_EQ(pagetest::differences(before, stored()), "");
 }
 
 TEST_F(PageWheelTest, AfterAClickTheWheelChangesTheList) {
     for (const ListCase& c : kLists) {
         const ConfigImage before = stored();
-        SelectList* list = PageUi(page).get<SelectList>(c.name);
+        SelectList* list = ui.get<SelectList>(c.name);
         frame.ensureWidgetVisible(list);
         QTest::mouseClick(list, Qt::LeftButton, {}, list->rect().center());
         list->hidePopup();

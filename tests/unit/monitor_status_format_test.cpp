@@ -1,8 +1,8 @@
 // The live values as the controller sends them and as the user reads them:
 // the status and key code blocks, and the texts and gauges of each display.
-#include "monitor/status_block.h"
 #include "monitor/status_format.h"
-#include "pages/ui_texts.h"
+#include "status/status_block.h"
+#include "texts/ui_texts.h"
 
 #include "support/qt_print.h"
 #include <QtEndian>

@@ -3,7 +3,7 @@
 // that stopping it never hangs, even while it waits for the UI thread.
 #include "monitor/monitoring_thread.h"
 #include "monitor/status_format.h"
-#include "pages/ui_texts.h"
+#include "texts/ui_texts.h"
 
 #include "support/qt_print.h"
 #include "support/sim_link_harness.h"

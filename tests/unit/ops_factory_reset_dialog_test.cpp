@@ -1,7 +1,7 @@
 // The factory-reset countdown dialog: its texts and frame, the full bar at the
 // start, each second's tick, and the three ways it ends (countdown run out,
 // controller lost by the monitoring, cancelled).
-#include "ops/factory_reset_dialog.h"
+#include "ops_dialogs/factory_reset_dialog.h"
 #include "support/page_ui.h"
 #include "support/qt_print.h"
 

@@ -2,10 +2,10 @@
 // device, a directory or a dangling link is refused at once by every read and
 // save (result 1), nothing hangs, and nothing but the named regular file is
 // ever replaced. A link to a regular file is followed.
-#include "app/settings_file.h"
 #include "config/config_file.h"
 #include "config/defaults.h"
 #include "config/regular_file.h"
+#include "settings/settings_file.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 // cells a user may type into, the toggles, and the waveform of a row.
 #include "config/defaults.h"
 #include "pages/scenario_rules.h"
-#include "pages/ui_texts.h"
 #include "support/connection_pages_support.h"
+#include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,6 +1,6 @@
 // The program settings file "RZNConfig.cfg": its 24 bytes, what is read back,
 // what is refused, and names that do not fit the field.
-#include "app/settings_file.h"
+#include "settings/settings_file.h"
 
 #include "support/qt_print.h"
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ops/factory_reset_dialog.h"
+#include "ops_dialogs/factory_reset_dialog.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "app/incomplete_writes.h"
+#include "settings/incomplete_writes.h"
 
-#include "app/user_settings.h"
+#include "settings/user_settings.h"
 
 #include <QUrl>
 

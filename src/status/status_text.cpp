@@ -1,4 +1,4 @@
-#include "monitor/status_text.h"
+#include "status/status_text.h"
 
 #include <QCoreApplication>
 #include <algorithm>

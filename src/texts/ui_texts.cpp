@@ -1,4 +1,4 @@
-#include "pages/ui_texts.h"
+#include "texts/ui_texts.h"
 
 #include "config/schema/item_lists.h"
 #include "config/schema/shown_text.h"

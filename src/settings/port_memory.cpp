@@ -1,7 +1,7 @@
-#include "app/port_memory.h"
+#include "settings/port_memory.h"
 
-#include "app/settings_file.h"
-#include "app/user_settings.h"
+#include "settings/settings_file.h"
+#include "settings/user_settings.h"
 
 #include <QFileInfo>
 #include <QSettings>

@@ -1,4 +1,4 @@
-#include "app/settings_file.h"
+#include "settings/settings_file.h"
 
 #include "config/cp1251.h"
 #include "config/regular_file.h"

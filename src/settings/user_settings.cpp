@@ -1,4 +1,4 @@
-#include "app/user_settings.h"
+#include "settings/user_settings.h"
 
 std::unique_ptr<QSettings> openUserSettings() {
     // On Linux ~/.config/rzn460/rzn460-config.ini (or under $XDG_CONFIG_HOME).

@@ -1,4 +1,4 @@
-#include "monitor/status_block.h"
+#include "status/status_block.h"
 
 #include <algorithm>
 #include <cstring>

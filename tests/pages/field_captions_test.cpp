@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -31,9 +32,45 @@ struct Exception {
     const char* field; // the field's name in its record
     const char* why;
 };
-// None yet: each entry names the page, the field and why the window's text
-// differs from the schema's caption.
-const std::vector<Exception> kExceptions = {};
+// Each entry names the page, the field and why the window's text differs
+// from the schema's caption.
+constexpr char kChannel[] = "the group's title names the channel the schema's caption spells out";
+constexpr char kGprs[] = "the page is the GPRS page: its title is the schema's \"GPRS: \"";
+constexpr char kInCall[] = "the two lists share the title of their group, which names them both";
+constexpr char kBesideOutput[] =
+    "an action list beside its output list, under the row label of the output field";
+constexpr char kBesideLevel[] = "beside the level list, under the row label of the level field";
+const std::vector<Exception> kExceptions = {
+    {"Panel5", "voiceEnabled", kChannel},
+    {"Panel5", "voiceSystemEvents", kChannel},
+    {"Panel5", "voiceTest", kChannel},
+    {"Panel5", "voiceDeliveryTime", kChannel},
+    {"Panel5", "smsEnabled", kChannel},
+    {"Panel5", "smsSystemEvents", kChannel},
+    {"Panel5", "smsProfile", kChannel},
+    {"Panel5", "smsTest", kChannel},
+    {"Panel5", "smsDeliveryTime", kChannel},
+    {"Panel5", "incomingCallOutput", kInCall},
+    {"Panel5", "incomingCallOutputAction", kInCall},
+    {"PanelGPRSSharedPAr", "profile", kGprs},
+    {"PanelGPRSSharedPAr", "systemEvents", kGprs},
+    {"PanelGPRSSharedPAr", "protection", kGprs},
+    {"PanelGPRSSharedPAr", "test", kGprs},
+    {"Panel3", "lossAction", kBesideOutput},
+    {"Panel3", "returnAction", kBesideOutput},
+    {"Panel3", "firstBorderAction", kBesideOutput},
+    {"Panel3", "secondBorderAction", kBesideOutput},
+    {"Panel3", "action", kBesideOutput},
+    {"Panel3", "highLevelOutput", kBesideLevel},
+    {"Panel3", "highLevelAction", kBesideLevel},
+    {"Panel3", "lowLevelOutput", kBesideLevel},
+    {"Panel3", "lowLevelAction", kBesideLevel},
+    {"Panel9", "enabled",
+     "the window's \"Разрешен\" / \"Разрешено\" agrees with the output's kind"},
+    {"Panel6", "intercomNumber", "the window's caption runs on into the list after a blank"},
+    {"PanelPerimeters", "name",
+     "the window's shorter \"Название\" inside the perimeter's own page"},
+};
 
 bool excepted(const PanelSpec& spec, const schema::Field& field) {
     for (const Exception& e : kExceptions)
@@ -136,15 +173,26 @@ TEST_F(FieldCaptions, ALabelTiedToAControlShowsItsFieldsCaption) {
     });
 }
 
+// The title of the group box `control` sits in, without its framing blanks.
+QString groupTitleOf(const QWidget* control) {
+    for (const QWidget* w = control->parentWidget(); w; w = w->parentWidget())
+        if (auto* group = qobject_cast<const QGroupBox*>(w))
+            return group->title().trimmed();
+    return QString();
+}
+
 // A list or an edit has its caption in a label before it, tied to it, so
-// that the caption can be checked (and a screen reader reads it).
+// that the caption can be checked (and a screen reader reads it); or it
+// stands in a group whose title is its caption.
 TEST_F(FieldCaptions, EveryBoundListAndEditHasItsCaptionLabel) {
     forEachShownBinding([&](Page* page, const FieldBindings::Entry& e) {
         std::vector<std::string> faults;
         if ((qobject_cast<QComboBox*>(e.control) || qobject_cast<QLineEdit*>(e.control)) &&
             e.field->count == 1 && !QByteArray(e.field->caption).isEmpty() &&
-            labelsOf(page, e.control).empty())
-            faults.push_back("no label is tied to it");
+            labelsOf(page, e.control).empty() &&
+            groupTitleOf(e.control) != schema::shownCaption(*e.field).trimmed())
+            faults.push_back("no label is tied to it, and the title of its group is " +
+                             quoted(groupTitleOf(e.control)));
         return faults;
     });
 }

@@ -74,6 +74,10 @@ const ActionSpec kActions[] = {
      QT_TRANSLATE_NOOP("MainWindow", "Вернуть предыдущую конфигурацию"),
      QT_TRANSLATE_NOOP("MainWindow", "Вернуть конфигурацию, замененную последней"), Qt::Key(0),
      QStyle::SP_ArrowBack},
+    {&MainWindow::reportAction, "FileReport1",
+     QT_TRANSLATE_NOOP("MainWindow", "Отчёт о конфигурации..."),
+     QT_TRANSLATE_NOOP("MainWindow", "Сохранить конфигурацию как документ PDF или HTML"),
+     Qt::Key(0), QStyle::SP_FileDialogDetailedView},
     {&MainWindow::programAction, "Programm", QT_TRANSLATE_NOOP("MainWindow", "Программировать"),
      QT_TRANSLATE_NOOP("MainWindow", "Загрузить конфигурацию в контроллер и перезапустить"),
      Qt::Key_F5, QStyle::SP_ArrowDown},
@@ -184,6 +188,7 @@ void MainWindow::createActions() {
     undoReplacementAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(compareWithFileAction, &QAction::triggered, this, &MainWindow::compareWithFile);
     connect(undoReplacementAction, &QAction::triggered, this, &MainWindow::undoReplacement);
+    connect(reportAction, &QAction::triggered, this, &MainWindow::saveReport);
     // The busy state is portSettingsAction's enabled state.
     connect(portSettingsAction, &QAction::changed, this, &MainWindow::updateHistoryActions);
     updateHistoryActions();
@@ -214,6 +219,7 @@ void MainWindow::createMenu() {
            QT_TRANSLATE_NOOP("MainWindow", "С&равнить с файлом...")},
           {&MainWindow::undoReplacementAction,
            QT_TRANSLATE_NOOP("MainWindow", "&Вернуть предыдущую конфигурацию")},
+          {&MainWindow::reportAction, QT_TRANSLATE_NOOP("MainWindow", "О&тчёт о конфигурации...")},
           {nullptr, nullptr},
           {nullptr, QT_TRANSLATE_NOOP("MainWindow", "&Закрыть"), "N7"}},
          "N1"},

@@ -133,6 +133,7 @@ public:
     QAction* saveFileAction = nullptr;
     QAction* compareWithFileAction = nullptr; // "Сравнить с файлом..."
     QAction* undoReplacementAction = nullptr; // "Вернуть предыдущую конфигурацию"
+    QAction* reportAction = nullptr;          // "Отчёт о конфигурации..."
     QAction* programAction = nullptr;
     QAction* readAction = nullptr;
     QAction* compareAction = nullptr;
@@ -176,6 +177,12 @@ public slots:
     // Used for a file given on the command line, dropped on the window or
     // chosen among the recent files.
     void openConfigurationFile(const QString& path);
+    // "Отчёт о конфигурации...": asks what to show and where, then writes the
+    // working configuration's report (report_command.cpp).
+    void saveReport();
+    // Writes the report to `path`: HTML for .html/.htm, else PDF. False when
+    // it cannot be written.
+    bool writeReport(const QString& path, bool everything);
 
     // Live monitoring (monitoring_control.cpp): start a monitoring thread, and
     // stop it by request-then-wait without blocking the UI thread.

@@ -21,7 +21,8 @@ th, td { border: 1px solid #999; padding: 2px 5px; text-align: left; vertical-al
 th { background: #e8e8e8; }
 table.fields { width: 100%; }
 table.fields td.caption { width: 45%; }
-table.grid { width: 100%; table-layout: fixed; font-size: 8pt; }
+table.grid { width: 100%; font-size: 8pt; }
+table.fixed { table-layout: fixed; }
 table.grid td, table.grid th { overflow-wrap: anywhere; }
 tr.differs td { font-weight: bold; }
 td.wave { padding: 0; border-top: none; }
@@ -58,7 +59,9 @@ QString fieldTable(const Document& doc, const Section& s) {
 }
 
 QString gridTable(const Document& doc, const Grid& g) {
-    QString h = QStringLiteral("<h3>%1</h3>\n<table class=\"grid\">\n").arg(esc(g.title));
+    QString h =
+        QStringLiteral("<h3>%1</h3>\n<table class=\"grid%2\">\n")
+            .arg(esc(g.title), g.columnWeights.empty() ? QString() : QStringLiteral(" fixed"));
     if (!g.columnWeights.empty()) {
         const int total = std::accumulate(g.columnWeights.begin(), g.columnWeights.end(), 0);
         h += QStringLiteral("<colgroup>");
@@ -67,7 +70,8 @@ QString gridTable(const Document& doc, const Grid& g) {
                      .arg(QString::number(100.0 * w / total, 'f', 2));
         h += QStringLiteral("</colgroup>\n");
     }
-    h += QStringLiteral("<thead>") + cellRow(g.headers, "th") + QStringLiteral("</thead>\n<tbody>\n");
+    h += QStringLiteral("<thead>") + cellRow(g.headers, "th") +
+         QStringLiteral("</thead>\n<tbody>\n");
     for (std::size_t i = 0; i < g.rows.size(); ++i) {
         const bool marked = !doc.onlyDifferences && i < g.rowDiffers.size() && g.rowDiffers[i];
         QString row = cellRow(g.rows[i], "td");
@@ -85,9 +89,10 @@ QString gridTable(const Document& doc, const Grid& g) {
 } // namespace
 
 QString toHtml(const Document& doc) {
-    QString h = QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
-                               "<title>%2</title>\n<style>%3</style>\n</head>\n<body>\n")
-                    .arg(esc(doc.language), esc(doc.title), QLatin1String(kStyle));
+    QString h =
+        QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
+                       "<title>%2</title>\n<style>%3</style>\n</head>\n<body>\n")
+            .arg(esc(doc.language), esc(doc.title), QLatin1String(kStyle));
     h += QStringLiteral("<h1>%1</h1>\n<p class=\"subtitle\">%2</p>\n")
              .arg(esc(doc.title), esc(doc.subtitle));
     h += QStringLiteral("<table class=\"info\">\n");
@@ -97,7 +102,9 @@ QString toHtml(const Document& doc) {
     h += QStringLiteral("<h2>%1</h2>\n<p class=\"summary\">%2</p>\n")
              .arg(esc(doc.summaryTitle), esc(doc.summaryText));
     if (!doc.summary.empty()) {
-        h += QStringLiteral("<table class=\"summary\">\n");
+        h += QStringLiteral("<table class=\"summary\">\n<thead>") +
+             cellRow({doc.summaryPageHeader, doc.summaryCountHeader}, "th") +
+             QStringLiteral("</thead>\n");
         for (const SummaryLine& l : doc.summary)
             h += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>\n")
                      .arg(esc(l.caption))

@@ -33,7 +33,23 @@ struct TableSpec {
     // Optional: a waveform row after body row i.
     const Grid* grid = nullptr;
     qreal fontPoints = 9;
+    qreal pad = 10; // around a cell's text
 };
+
+// Column widths after their contents: the longest cell, or the longest word
+// of the header, within bounds.
+std::vector<qreal> contentWeights(const Grid& g) {
+    std::vector<qreal> w;
+    for (int c = 0; c < g.headers.size(); ++c) {
+        qsizetype longest = 0;
+        for (const QString& word : g.headers.at(c).split(QLatin1Char(' ')))
+            longest = std::max(longest, word.size());
+        for (const QStringList& row : g.rows)
+            longest = std::max(longest, row.value(c).size());
+        w.push_back(qreal(std::clamp<qsizetype>(longest, 3, 24)));
+    }
+    return w;
+}
 
 // Lays the document out page by page. The first pass only measures (no
 // painter) and counts the pages; the second paints with the count known.
@@ -147,13 +163,14 @@ private:
     }
 
     static constexpr qreal kPad = 10;
+    qreal pad_ = kPad; // of the table being laid out
 
     qreal rowHeight(const QStringList& cells, const std::vector<qreal>& widths,
                     const QFont& f) const {
         qreal h = 0;
         for (std::size_t c = 0; c < widths.size(); ++c)
-            h = std::max(h, textHeight(cells.value(int(c)), f, widths[c] - 2 * kPad));
-        return h + 2 * kPad;
+            h = std::max(h, textHeight(cells.value(int(c)), f, widths[c] - 2 * pad_));
+        return h + 2 * pad_;
     }
 
     void drawRow(const QStringList& cells, const std::vector<qreal>& widths, const QFont& f,
@@ -168,7 +185,7 @@ private:
                 p_->setPen(Qt::black);
             }
             qreal drawn = 0;
-            drawText(cells.value(int(c)), f, x + kPad, y_ + kPad, widths[c] - 2 * kPad, &drawn);
+            drawText(cells.value(int(c)), f, x + pad_, y_ + pad_, widths[c] - 2 * pad_, &drawn);
             x += widths[c];
         }
         y_ += h;
@@ -215,7 +232,8 @@ private:
     }
 
     // Height of the header and the first row: what a heading keeps with it.
-    qreal tableStart(const TableSpec& t) const {
+    qreal tableStart(const TableSpec& t) {
+        pad_ = t.pad;
         const std::vector<qreal> widths = columnWidths(t);
         qreal h = rowHeight(t.headers, widths, font(t.fontPoints, true));
         if (!t.rows.empty())
@@ -225,6 +243,7 @@ private:
     }
 
     void table(const TableSpec& t) {
+        pad_ = t.pad;
         const std::vector<qreal> widths = columnWidths(t);
         const QFont headerFont = font(t.fontPoints, true);
         const qreal headerHeight = rowHeight(t.headers, widths, headerFont);
@@ -272,9 +291,10 @@ private:
         if (!g.columnWeights.empty())
             t.weights.assign(g.columnWeights.begin(), g.columnWeights.end());
         else
-            t.weights.assign(std::size_t(g.headers.size()), 1.0);
+            t.weights = contentWeights(g);
         t.grid = &g;
-        t.fontPoints = g.headers.size() > 8 ? 7 : 8;
+        t.fontPoints = g.headers.size() > 12 ? 6.5 : 7.5;
+        t.pad = 6;
         return t;
     }
 
@@ -296,8 +316,7 @@ private:
         if (!doc_.summary.empty()) {
             TableSpec t;
             t.weights = {80, 20};
-            t.headers << QString() << QString();
-            t.headers = QStringList{doc_.captionHeader, doc_.valueHeader};
+            t.headers = QStringList{doc_.summaryPageHeader, doc_.summaryCountHeader};
             for (const SummaryLine& l : doc_.summary) {
                 t.rows.push_back({l.caption, QString::number(l.differences)});
                 t.bold.push_back(false);

@@ -38,8 +38,11 @@ const Field* const kElementGridFields[] = {&schema::profiles::inputEnabled,
                                            &schema::profiles::lowerThreshold,
                                            &schema::profiles::upperThreshold};
 
+// Records shown as a grid: those above and the scenarios, whose grid is the
+// window's own.
 bool isRecordGrid(const Record* r) {
-    return std::find(std::begin(kRecordGrids), std::end(kRecordGrids), r) != std::end(kRecordGrids);
+    return r == &schema::scenarios::scenario ||
+           std::find(std::begin(kRecordGrids), std::end(kRecordGrids), r) != std::end(kRecordGrids);
 }
 bool isElementGridField(const Field* f) {
     return std::find(std::begin(kElementGridFields), std::end(kElementGridFields), f) !=
@@ -65,8 +68,8 @@ QString rowCaption(const FieldAt& at) {
     QString caption = *f.caption ? schema::shownCaption(f) : at.id();
     const schema::Pages rule = f.pageRule();
     if (f.record->count > 1 && rule.rule != schema::PageRule::PerRecord)
-        caption += QStringLiteral(" — ") +
-                   numbered(schema::shown(f.record->caption), at.record + 1);
+        caption +=
+            QStringLiteral(" — ") + numbered(schema::shown(f.record->caption), at.record + 1);
     if (f.count > 1 && rule.rule != schema::PageRule::PerElement) {
         QString element;
         if (f.codec == Codec::Bit && f.items && at.element < f.items().size())
@@ -80,6 +83,23 @@ QString rowCaption(const FieldAt& at) {
         caption += QStringLiteral(" — ") + element;
     }
     return caption;
+}
+
+// Fields the page shows on one line under one caption (a relay and its
+// action) are one row: their values in order, "; " between them.
+void mergeSameCaptions(Section& s) {
+    std::vector<FieldRow> merged;
+    for (FieldRow& r : s.fields) {
+        if (!merged.empty() && merged.back().caption == r.caption) {
+            FieldRow& m = merged.back();
+            m.value += QStringLiteral("; ") + r.value;
+            m.standard += QStringLiteral("; ") + r.standard;
+            m.differs = m.differs || r.differs;
+            continue;
+        }
+        merged.push_back(std::move(r));
+    }
+    s.fields = std::move(merged);
 }
 
 struct Builder {
@@ -99,7 +119,8 @@ struct Builder {
                 it->second.caption = in.pageCaptions.value(page);
                 it->second.depth = std::max(1, pages::treeDepth(page));
             } else {
-                it->second.caption = ReportText::tr("Байты, которые не редактирует ни одна страница");
+                it->second.caption =
+                    ReportText::tr("Байты, которые не редактирует ни одна страница");
             }
         }
         return it->second;
@@ -150,8 +171,9 @@ struct Builder {
             if (f->record == &record && !hidden(*f)) {
                 columns.push_back(f);
                 for (int e = 0; e < f->count; ++e)
-                    grid.headers << (f->count > 1 ? schema::shownCaption(*f) + QString::number(e + 1)
-                                                  : schema::shownCaption(*f));
+                    grid.headers << (f->count > 1
+                                         ? schema::shownCaption(*f) + QString::number(e + 1)
+                                         : schema::shownCaption(*f));
             }
         for (int r = 0; r < record.count; ++r) {
             QStringList row{QString::number(r + 1)};
@@ -271,6 +293,8 @@ struct Builder {
         doc.standardHeader = ReportText::tr("Стандартное значение");
         doc.pageWord = ReportText::tr("Страница %1 из %2");
         doc.summaryTitle = ReportText::tr("Отличия от стандартной конфигурации");
+        doc.summaryPageHeader = ReportText::tr("Страница");
+        doc.summaryCountHeader = ReportText::tr("Отличающихся значений");
         addInfo();
 
         for (const FieldAt& at : schema::elementsInImageOrder())
@@ -290,6 +314,8 @@ struct Builder {
                 section(p);
         section(pages::kSystemParameters).note =
             ReportText::tr("Эти значения не сохраняются в файле конфигурации.");
+        for (auto& [page, s] : sections)
+            mergeSameCaptions(s);
         for (auto& [page, s] : sections) {
             if (page == pages::kSystemParameters && !in.everything && s.fields.empty() &&
                 s.grids.empty())
@@ -309,11 +335,11 @@ struct Builder {
             total += it->second;
             doc.summary.push_back({s.caption, it->second});
         }
-        doc.summaryText =
-            total == 0 ? ReportText::tr("Конфигурация совпадает со стандартной.")
-                       : ReportText::tr("Отличающихся значений: %1, на страницах: %2.")
-                             .arg(total)
-                             .arg(doc.summary.size());
+        doc.summaryText = total == 0
+                              ? ReportText::tr("Конфигурация совпадает со стандартной.")
+                              : ReportText::tr("Отличающихся значений: %1, на страницах: %2.")
+                                    .arg(total)
+                                    .arg(doc.summary.size());
     }
 };
 

@@ -41,8 +41,8 @@ struct Grid {
 struct Section {
     int page = -1; // PageIndex; -1 for the bytes no page edits
     QString caption;
-    int depth = 1;  // the node's depth in the tree (1 or 2)
-    QString note;   // a line under the heading, may be empty
+    int depth = 1; // the node's depth in the tree (1 or 2)
+    QString note;  // a line under the heading, may be empty
     std::vector<FieldRow> fields;
     std::vector<Grid> grids;
 };
@@ -54,14 +54,15 @@ struct SummaryLine {
 };
 
 struct Document {
-    QString language;  // "ru" or "en": the HTML's lang
-    QString title;     // "Отчёт о конфигурации"
-    QString subtitle;  // the tree's root caption
+    QString language;                              // "ru" or "en": the HTML's lang
+    QString title;                                 // "Отчёт о конфигурации"
+    QString subtitle;                              // the tree's root caption
     std::vector<std::pair<QString, QString>> info; // date, file, identification
-    QString modeText;  // which fields the sections show
+    QString modeText;                              // which fields the sections show
     QString summaryTitle;
     QString summaryText; // "N значений на M страницах" or "none"
     std::vector<SummaryLine> summary;
+    QString summaryPageHeader, summaryCountHeader; // the summary table's columns
     bool onlyDifferences = true;
     // Column headings of the field tables.
     QString captionHeader, valueHeader, standardHeader;

@@ -9,7 +9,9 @@ packages=(cmake ninja-build lld g++ make pkg-config qt6-base-dev qt6-base-privat
           libgl-dev libgtest-dev fonts-dejavu-core
           qt6-qpa-plugins xvfb
           # the icons rendered from their SVG, the Debian package and its checks
-          librsvg2-bin dpkg-dev desktop-file-utils appstream shared-mime-info)
+          librsvg2-bin dpkg-dev desktop-file-utils appstream shared-mime-info
+          # the text and pages of the PDF reports, read back by the tests
+          poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -66,7 +66,7 @@ QString gridTable(const Document& doc, const Grid& g) {
         const int total = std::accumulate(g.columnWeights.begin(), g.columnWeights.end(), 0);
         h += QStringLiteral("<colgroup>");
         for (int w : g.columnWeights)
-            h += QStringLiteral("<col style=\"width:%1%\">")
+            h += QStringLiteral("<col style=\"width:%1%\"/>")
                      .arg(QString::number(100.0 * w / total, 'f', 2));
         h += QStringLiteral("</colgroup>\n");
     }
@@ -90,7 +90,7 @@ QString gridTable(const Document& doc, const Grid& g) {
 
 QString toHtml(const Document& doc) {
     QString h =
-        QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
+        QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\"/>\n"
                        "<title>%2</title>\n<style>%3</style>\n</head>\n<body>\n")
             .arg(esc(doc.language), esc(doc.title), QLatin1String(kStyle));
     h += QStringLiteral("<h1>%1</h1>\n<p class=\"subtitle\">%2</p>\n")

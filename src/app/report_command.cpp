@@ -57,10 +57,6 @@ void MainWindow::saveReport() {
     files.setAcceptMode(QFileDialog::AcceptSave);
     files.setFileMode(QFileDialog::AnyFile);
     files.setOption(QFileDialog::DontUseNativeDialog);
-    files.setDefaultSuffix(QStringLiteral("pdf"));
-    connect(&files, &QFileDialog::filterSelected, &files, [&files, htmlFilter](const QString& f) {
-        files.setDefaultSuffix(f == htmlFilter ? QStringLiteral("html") : QStringLiteral("pdf"));
-    });
     if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty())
         return;
     QString path = files.selectedFiles().constFirst();

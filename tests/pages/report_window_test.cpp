@@ -49,7 +49,9 @@ TEST(ReportWindow, TheMenuItemWritesTheWorkingConfigurationAsChosen) {
         [&](ReportDialog* d) {
             choiceSeen = true;
             EXPECT_TRUE(d->RadioButtonDifferences->isChecked()) << "the default";
-            QTest::mouseClick(d->RadioButtonEverything, Qt::LeftButton);
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
+            QTest::mouseClick(d->RadioButtonEverything, Qt::LeftButton, {},
+                              QPoint(8, d->RadioButtonEverything->height() / 2));
             EXPECT_TRUE(d->everything());
             QTest::keyClick(d, Qt::Key_Return);
         },
@@ -60,7 +62,7 @@ TEST(ReportWindow, TheMenuItemWritesTheWorkingConfigurationAsChosen) {
             EXPECT_EQ(d->nameFilters().size(), 2);
             d->selectNameFilter(d->nameFilters().at(1)); // HTML
             d->selectFile(target);
-            d->accept();
+            QMetaObject::invokeMethod(d, "accept");
         },
         &w);
     w.reportAction->trigger();

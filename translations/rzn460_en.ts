@@ -1677,12 +1677,12 @@ Serial number: %4</translation>
         <translation>Scenario</translation>
     </message>
     <message>
-        <source>Повторений</source>
-        <translation>Repetitions</translation>
+        <source>Повт.</source>
+        <translation>Rep.</translation>
     </message>
     <message>
-        <source>Уровень</source>
-        <translation>Level</translation>
+        <source>Ур.</source>
+        <translation>Lvl.</translation>
     </message>
     <message>
         <source>Дата и время</source>

@@ -293,8 +293,8 @@ private:
         else
             t.weights = contentWeights(g);
         t.grid = &g;
-        t.fontPoints = g.headers.size() > 12 ? 6.5 : 7.5;
-        t.pad = 6;
+        t.fontPoints = g.headers.size() > 12 ? 6 : 7.5;
+        t.pad = 5;
         return t;
     }
 

@@ -227,7 +227,7 @@ struct Builder {
         Grid grid;
         grid.title = schema::shown(record.caption);
         grid.headers << ReportText::tr("Сценарий") << in.texts.CycleText
-                     << ReportText::tr("Повторений") << ReportText::tr("Уровень");
+                     << ReportText::tr("Повт.") << ReportText::tr("Ур.");
         for (int m = 1; m <= scenario::kSegments; ++m)
             grid.headers << QString::number(m);
         scenario::GridGeometry g;

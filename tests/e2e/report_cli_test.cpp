@@ -2,6 +2,7 @@
 // read back with pdftotext, the HTML, and the arguments it refuses.
 #include "config/defaults.h"
 #include "config/schema/parse.h"
+#include "pages/ui_texts.h"
 #include "support/cli_run.h"
 #include "support/password_file.h"
 
@@ -80,6 +81,21 @@ TEST_F(ReportCli, ThePdfHoldsTheValuesAndNumberedPagesButNoPassword) {
         EXPECT_EQ(*pages.rbegin(), total);
         if (everything) {
             EXPECT_GT(total, 30) << "all 55 pages after the root";
+            // No page ends with a heading: the last line above the page
+            // number is never a page's caption.
+            const QStringList captions = UiTexts::russian().PageCaptions;
+            int pageNumber = 0;
+            for (const QString& page : text.split(QLatin1Char('\f'))) {
+                QStringList lines;
+                for (const QString& l : page.split(QLatin1Char('\n')))
+                    if (!l.trimmed().isEmpty() && !number.match(l).hasMatch())
+                        lines << l.trimmed();
+                if (lines.isEmpty())
+                    continue;
+                ++pageNumber;
+                EXPECT_FALSE(captions.contains(lines.constLast()))
+                    << "page " << pageNumber << " ends with " << lines.constLast().toStdString();
+            }
         }
     }
 }

@@ -133,7 +133,7 @@ public:
     QAction* saveFileAction = nullptr;
     QAction* compareWithFileAction = nullptr; // "Сравнить с файлом..."
     QAction* undoReplacementAction = nullptr; // "Вернуть предыдущую конфигурацию"
-    QAction* reportAction = nullptr;          // "Отчёт о конфигурации..."
+    QAction* reportAction = nullptr; // "Отчёт о конфигурации..."
     QAction* programAction = nullptr;
     QAction* readAction = nullptr;
     QAction* compareAction = nullptr;

@@ -34,7 +34,8 @@ struct CliOptions {
     bool json = false; // export, diff, identify, status: JSON instead of text lines
     QString pdfOut;    // report: the PDF to write
     QString htmlOut;   // report: the HTML to write
-    bool everything = false; // report: every field, not only those off the standard
+    // report: every field, not only those that differ from the standard
+    bool everything = false;
     bool clearModes = false;
     bool noRestart = false;
     bool each = false;

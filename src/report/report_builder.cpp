@@ -226,8 +226,8 @@ struct Builder {
         const Record& record = schema::scenarios::scenario;
         Grid grid;
         grid.title = schema::shown(record.caption);
-        grid.headers << ReportText::tr("Сценарий") << in.texts.CycleText
-                     << ReportText::tr("Повт.") << ReportText::tr("Ур.");
+        grid.headers << ReportText::tr("Сценарий") << in.texts.CycleText << ReportText::tr("Повт.")
+                     << ReportText::tr("Ур.");
         for (int m = 1; m <= scenario::kSegments; ++m)
             grid.headers << QString::number(m);
         scenario::GridGeometry g;

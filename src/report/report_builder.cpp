@@ -14,6 +14,7 @@
 #include "report/report_texts.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <map>
 
 namespace report {

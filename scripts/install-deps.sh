@@ -11,7 +11,9 @@ packages=(cmake ninja-build lld g++ make pkg-config qt6-base-dev qt6-base-privat
           # keys through the X server in the lost-display tests (loaded at run time)
           libx11-6 libxtst6
           # the icons rendered from their SVG, the Debian package and its checks
-          librsvg2-bin dpkg-dev desktop-file-utils appstream shared-mime-info)
+          librsvg2-bin dpkg-dev desktop-file-utils appstream shared-mime-info
+          # the text and pages of the PDF reports, read back by the tests
+          poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -922,6 +922,34 @@ Allowed values: pulse time 1 to 32767, repetitions 0 to 65535.</translation>
         <translation>Bring back the configuration replaced last</translation>
     </message>
     <message>
+        <source>Отчёт о конфигурации...</source>
+        <translation>Configuration report...</translation>
+    </message>
+    <message>
+        <source>Сохранить конфигурацию как документ PDF или HTML</source>
+        <translation>Save the configuration as a PDF or HTML document</translation>
+    </message>
+    <message>
+        <source>О&amp;тчёт о конфигурации...</source>
+        <translation>Configuration re&amp;port...</translation>
+    </message>
+    <message>
+        <source>Отчёт о конфигурации</source>
+        <translation>Configuration report</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Страница HTML (*.html *.htm)</source>
+        <translation>HTML page (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл %1</source>
+        <translation>The file %1 could not be written</translation>
+    </message>
+    <message>
         <source>Программировать</source>
         <translation>Program</translation>
     </message>
@@ -1141,6 +1169,156 @@ Serial number: %4</translation>
     <message>
         <source> не найден.</source>
         <translation> not found.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDialog</name>
+    <message>
+        <source>Отчёт о конфигурации</source>
+        <translation>Configuration report</translation>
+    </message>
+    <message>
+        <source>Показать в отчёте</source>
+        <translation>Show in the report</translation>
+    </message>
+    <message>
+        <source>&amp;Только отличия от стандартной конфигурации</source>
+        <translation>&amp;Only what differs from the standard configuration</translation>
+    </message>
+    <message>
+        <source>&amp;Все параметры</source>
+        <translation>&amp;Everything</translation>
+    </message>
+    <message>
+        <source>Сохранить...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ReportText</name>
+    <message>
+        <source>Байты, которые не редактирует ни одна страница</source>
+        <translation>Bytes no page edits</translation>
+    </message>
+    <message>
+        <source>Границы тревожной зоны входов</source>
+        <translation>Alarm zone boundaries of the inputs</translation>
+    </message>
+    <message>
+        <source>Вход</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Сценарий</source>
+        <translation>Scenario</translation>
+    </message>
+    <message>
+        <source>Повт.</source>
+        <translation>Rep.</translation>
+    </message>
+    <message>
+        <source>Ур.</source>
+        <translation>Lvl.</translation>
+    </message>
+    <message>
+        <source>Дата и время</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Файл конфигурации</source>
+        <translation>Configuration file</translation>
+    </message>
+    <message>
+        <source>(не сохранена в файле)</source>
+        <translation>(not saved in a file)</translation>
+    </message>
+    <message>
+        <source>Устройство</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Модификация</source>
+        <translation>Modification</translation>
+    </message>
+    <message>
+        <source>Версия аппаратной части</source>
+        <translation>Hardware version</translation>
+    </message>
+    <message>
+        <source>Версия микропрограммы</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>Версия загрузчика</source>
+        <translation>Loader version</translation>
+    </message>
+    <message>
+        <source>IMEI</source>
+        <translation>IMEI</translation>
+    </message>
+    <message>
+        <source>Уникальный идентификатор</source>
+        <translation>Unique identifier</translation>
+    </message>
+    <message>
+        <source>ru</source>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>Отчёт о конфигурации</source>
+        <translation>Configuration report</translation>
+    </message>
+    <message>
+        <source>Показаны все параметры; отличающиеся от стандартной конфигурации выделены.</source>
+        <translation>Every parameter is shown; those that differ from the standard configuration are in bold.</translation>
+    </message>
+    <message>
+        <source>Показаны только параметры, отличающиеся от стандартной конфигурации.</source>
+        <translation>Only the parameters that differ from the standard configuration are shown.</translation>
+    </message>
+    <message>
+        <source>Параметр</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Стандартное значение</source>
+        <translation>Standard value</translation>
+    </message>
+    <message>
+        <source>Страница %1 из %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Отличия от стандартной конфигурации</source>
+        <translation>Differences from the standard configuration</translation>
+    </message>
+    <message>
+        <source>Страница</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Отличающихся значений</source>
+        <translation>Values that differ</translation>
+    </message>
+    <message>
+        <source>Эти значения не сохраняются в файле конфигурации.</source>
+        <translation>These values are not kept in the configuration file.</translation>
+    </message>
+    <message>
+        <source>Конфигурация совпадает со стандартной.</source>
+        <translation>The configuration is the standard one.</translation>
+    </message>
+    <message>
+        <source>Отличающихся значений: %1, на страницах: %2.</source>
+        <translation>Values that differ: %1, on %2 pages.</translation>
     </message>
 </context>
 <context>

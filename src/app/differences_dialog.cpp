@@ -1,5 +1,6 @@
 #include "app/differences_dialog.h"
 
+#include "config/schema/field_page.h"
 #include "config/schema/shown_text.h"
 
 #include <QHBoxLayout>
@@ -23,18 +24,7 @@ QTableWidgetItem* cell(const QString& text) {
 } // namespace
 
 int DifferencesDialog::pageOf(const schema::FieldAt& at) {
-    const schema::Pages pages = at.field->pageRule();
-    switch (pages.rule) {
-    case schema::PageRule::None:
-        return -1;
-    case schema::PageRule::Range:
-        return pages.first;
-    case schema::PageRule::PerRecord:
-        return pages.first + at.record;
-    case schema::PageRule::PerElement:
-        return pages.first + at.element;
-    }
-    return -1;
+    return schema::firstPageOf(at);
 }
 
 DifferencesDialog::DifferencesDialog(const std::vector<schema::FieldDifference>& differences,

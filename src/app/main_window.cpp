@@ -142,6 +142,10 @@ void MainWindow::createActions() {
          QT_TRANSLATE_NOOP("MainWindow", "Вернуть предыдущую конфигурацию"),
          QT_TRANSLATE_NOOP("MainWindow", "Вернуть конфигурацию, замененную последней"), Qt::Key(0),
          QStyle::SP_ArrowBack},
+        {&MainWindow::reportAction_, "FileReport1",
+         QT_TRANSLATE_NOOP("MainWindow", "Отчёт о конфигурации..."),
+         QT_TRANSLATE_NOOP("MainWindow", "Сохранить конфигурацию как документ PDF или HTML"),
+         Qt::Key(0), QStyle::SP_FileDialogDetailedView},
         {&MainWindow::programAction_, "Programm",
          QT_TRANSLATE_NOOP("MainWindow", "Программировать"),
          QT_TRANSLATE_NOOP("MainWindow", "Загрузить конфигурацию в контроллер и перезапустить"),
@@ -189,6 +193,7 @@ void MainWindow::createActions() {
     undoReplacementAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(compareWithFileAction_, &QAction::triggered, this, &MainWindow::compareWithFile);
     connect(undoReplacementAction_, &QAction::triggered, this, &MainWindow::undoReplacement);
+    connect(reportAction_, &QAction::triggered, this, &MainWindow::saveReport);
     connect(busy_, &BusyState::changed, this, &MainWindow::followBusyState);
     updateHistoryActions();
     connect(programAction_, &QAction::triggered, this, &MainWindow::programController);
@@ -218,6 +223,7 @@ void MainWindow::createMenu() {
            QT_TRANSLATE_NOOP("MainWindow", "С&равнить с файлом...")},
           {&MainWindow::undoReplacementAction_,
            QT_TRANSLATE_NOOP("MainWindow", "&Вернуть предыдущую конфигурацию")},
+          {&MainWindow::reportAction_, QT_TRANSLATE_NOOP("MainWindow", "О&тчёт о конфигурации...")},
           {nullptr, nullptr},
           {nullptr, QT_TRANSLATE_NOOP("MainWindow", "&Закрыть"), "N7"}},
          "N1"},

@@ -162,6 +162,12 @@ public slots:
     // Used for a file given on the command line, dropped on the window or
     // chosen among the recent files.
     void openConfigurationFile(const QString& path);
+    // "Отчёт о конфигурации...": asks what to show and where, then writes the
+    // working configuration's report (report_command.cpp).
+    void saveReport();
+    // Writes the report to `path`: HTML for .html/.htm, else PDF. False when
+    // it cannot be written.
+    bool writeReport(const QString& path, bool everything);
 
     // Live monitoring (monitoring_control.cpp): start a monitoring thread, and
     // stop it by request-then-wait without blocking the UI thread.
@@ -257,6 +263,7 @@ private:
     QAction* saveFileAction_ = nullptr;
     QAction* compareWithFileAction_ = nullptr; // "Сравнить с файлом..."
     QAction* undoReplacementAction_ = nullptr; // "Вернуть предыдущую конфигурацию"
+    QAction* reportAction_ = nullptr; // "Отчёт о конфигурации..."
     QAction* programAction_ = nullptr;
     QAction* readAction_ = nullptr;
     QAction* compareAction_ = nullptr;

@@ -9,24 +9,12 @@ namespace {
 
 constexpr int kIndexRole = Qt::UserRole + 1;
 
-// The depth of each node by PageIndex: the root, its 13 children, and the
-// children of "Общие параметры соединений" (2..9), "Общие параметры GPRS"
-// (11..13), "Входы" (21..36), "Выходы" (38..45) and "Профили" (47..54).
-int depthOf(int pageIndex) {
-    if (pageIndex == 0)
-        return 0;
-    const bool child = (pageIndex >= 2 && pageIndex <= 9) || (pageIndex >= 11 && pageIndex <= 13) ||
-                       (pageIndex >= 21 && pageIndex <= 36) ||
-                       (pageIndex >= 38 && pageIndex <= 45) || (pageIndex >= 47 && pageIndex <= 54);
-    return child ? 2 : 1;
-}
-
 } // namespace
 
 QString treeText(const QStringList& captions) {
     QStringList lines;
     for (int p = 0; p < kPageCount; ++p)
-        lines << QString(depthOf(p), QLatin1Char('\t')) + captions.value(p);
+        lines << QString(pages::treeDepth(p), QLatin1Char('\t')) + captions.value(p);
     return lines.join("\r\n") + "\r\n";
 }
 

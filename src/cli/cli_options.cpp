@@ -19,6 +19,7 @@ const CommandName kCommands[] = {
     {"compare", CliCommand::Compare, 1},   {"restart", CliCommand::Restart, 0},
     {"imei", CliCommand::Imei, 0},         {"export", CliCommand::Export, 1},
     {"diff", CliCommand::Diff, 2},         {"import", CliCommand::Import, 2},
+    {"report", CliCommand::Report, 1},
 };
 
 // The log-in field holds at most 8 characters.
@@ -87,8 +88,11 @@ std::optional<CliOptions> CliOptions::parse(const QStringList& args, QString& er
     const QCommandLineOption base(QStringLiteral("base"), {}, QStringLiteral("FILE"));
     const QCommandLineOption backup(QStringLiteral("backup"), {}, QStringLiteral("DIR"));
     const QCommandLineOption json(QStringLiteral("json"), {});
+    const QCommandLineOption pdf(QStringLiteral("pdf"), {}, QStringLiteral("FILE"));
+    const QCommandLineOption html(QStringLiteral("html"), {}, QStringLiteral("FILE"));
+    const QCommandLineOption all(QStringLiteral("all"), {});
     parser.addOptions({help, version, port, password, passwordFile, clearModes, noRestart, each,
-                       base, backup, json});
+                       base, backup, json, pdf, html, all});
     // The parser expects the program name first.
     if (!parser.parse(QStringList{QStringLiteral("rzn460-cli")} + args)) {
         error = parser.errorText();
@@ -101,7 +105,7 @@ std::optional<CliOptions> CliOptions::parse(const QStringList& args, QString& er
     if (o.help || o.version)
         return o;
     // Options that name something take a non-empty value.
-    for (const QCommandLineOption* named : {&port, &passwordFile, &base, &backup})
+    for (const QCommandLineOption* named : {&port, &passwordFile, &base, &backup, &pdf, &html})
         if (parser.isSet(*named) && parser.value(*named).isEmpty()) {
             error = QStringLiteral("--%1 needs a value").arg(named->names().constFirst());
             return std::nullopt;
@@ -113,6 +117,9 @@ std::optional<CliOptions> CliOptions::parse(const QStringList& args, QString& er
     o.noRestart = parser.isSet(noRestart);
     o.each = parser.isSet(each);
     o.json = parser.isSet(json);
+    o.pdfOut = parser.value(pdf);
+    o.htmlOut = parser.value(html);
+    o.everything = parser.isSet(all);
 
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty()) {
@@ -157,9 +164,18 @@ std::optional<CliOptions> CliOptions::parse(const QStringList& args, QString& er
         error = QStringLiteral("--json goes with identify, status, export and diff only");
         return std::nullopt;
     }
+    const bool report = o.command == CliCommand::Report;
+    if (!report && (!o.pdfOut.isEmpty() || !o.htmlOut.isEmpty() || o.everything)) {
+        error = QStringLiteral("--pdf, --html and --all go with report only");
+        return std::nullopt;
+    }
+    if (report && o.pdfOut.isEmpty() == o.htmlOut.isEmpty()) {
+        error = QStringLiteral("report needs either --pdf FILE or --html FILE");
+        return std::nullopt;
+    }
     // The commands on files log in nowhere: their standard input stays theirs.
     const bool onFiles = o.command == CliCommand::Export || o.command == CliCommand::Diff ||
-                         o.command == CliCommand::Import;
+                         o.command == CliCommand::Import || report;
     if (!onFiles)
         o.passwordGiven = passwordFromSources(parser, password, passwordFile, o.password, error);
     if (!error.isEmpty())
@@ -210,6 +226,11 @@ QString CliOptions::usage() {
         "                            that cannot be used is named and nothing is written\n"
         "      --base BASE.cnt       fields the text leaves out come from BASE.cnt\n"
         "                            (default: the standard configuration)\n"
+        "  report FILE.cnt           a readable document of FILE.cnt, page by page:\n"
+        "      --pdf OUT.pdf         as an A4 PDF, or\n"
+        "      --html OUT.html       as one self-contained HTML file\n"
+        "      --all                 every field (default: only those that differ from\n"
+        "                            the standard configuration)\n"
         "\n"
         "Options (also written --option=value):\n"
         "  --port NAME               serial port: ttyUSB0, /dev/serial/by-id/..., COM3\n"
@@ -246,6 +267,6 @@ QString CliOptions::usage() {
         "  --each ends on interruption with 0 when every controller was programmed, else 2.\n"
         "  A first interrupt (Ctrl+C, SIGTERM, SIGHUP) lets the current operation finish and\n"
         "  the status is its own; a second one stops at once with status 2 and a warning\n"
-        "  that a write under way leaves the controller incomplete. export, diff and\n"
-        "  import stop at once: import writes its file whole or not at all.\n");
+        "  that a write under way leaves the controller incomplete. export, diff,\n"
+        "  report and import stop at once: import writes its file whole or not at all.\n");
 }

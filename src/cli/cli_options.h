@@ -16,6 +16,7 @@ enum class CliCommand {
     Export,
     Diff,
     Import,
+    Report,
 };
 
 struct CliOptions {
@@ -31,6 +32,10 @@ struct CliOptions {
     QString base;      // import: the file that gives the fields the text leaves out
     QString backupDir; // program: where the controller's configuration is kept first
     bool json = false; // export, diff, identify, status: JSON instead of text lines
+    QString pdfOut;    // report: the PDF to write
+    QString htmlOut;   // report: the HTML to write
+    // report: every field, not only those that differ from the standard
+    bool everything = false;
     bool clearModes = false;
     bool noRestart = false;
     bool each = false;

@@ -1,5 +1,7 @@
 #include "cli/field_report.h"
 
+#include "cli/report_command.h"
+
 #include "config/config_file.h"
 #include "config/defaults.h"
 #include "config/schema/differences.h"
@@ -178,7 +180,7 @@ int runImport(const CliOptions& o, QTextStream& err) {
 
 bool IsFieldReport(CliCommand command) {
     return command == CliCommand::Export || command == CliCommand::Diff ||
-           command == CliCommand::Import;
+           command == CliCommand::Import || command == CliCommand::Report;
 }
 
 int RunFieldReport(const CliOptions& options, QTextStream& out, QTextStream& err) {
@@ -189,6 +191,8 @@ int RunFieldReport(const CliOptions& options, QTextStream& out, QTextStream& err
         return runDiff(options, out, err);
     case CliCommand::Import:
         return runImport(options, err);
+    case CliCommand::Report:
+        return RunReportCommand(options, err);
     default:
         return cli_exit::BadInput;
     }

@@ -1,4 +1,5 @@
 #include "pages/field_bindings.h"
+#include "pages/control_text.h"
 
 #include "config/defaults.h"
 #include "config/schema/values.h"

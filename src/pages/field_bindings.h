@@ -19,7 +19,7 @@
 //   Unsigned  decimal text of an edit, converted by the binding's IntRule.
 #include "config/config_image.h"
 #include "config/schema/schema.h"
-#include "pages/field_text.h"
+#include "page_rules/field_text.h"
 
 #include <array>
 #include <vector>
@@ -27,6 +27,7 @@
 class ControlGrid;
 class QCheckBox;
 class QLineEdit;
+class QWidget;
 class SelectList;
 class TriStateBox;
 

@@ -3,7 +3,7 @@
 // first column naming it, and the header row above the other columns, where
 // the waveform of the current row is drawn. Cells are addressed as the
 // scenario rules number them: row 1..14, column 0..19.
-#include "pages/scenario_rules.h"
+#include "page_rules/scenario_rules.h"
 #include "widgets/editing_table.h"
 
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 #include "config/schema/fields_inputs.h"
 #include "config/schema/values.h"
 #include "pages/calibration_dialog.h"
-#include "pages/field_text.h"
+#include "page_rules/field_text.h"
 #include "pages/input_controls.h"
 #include "pages/input_page.h"
 #include "pages/input_rules.h"

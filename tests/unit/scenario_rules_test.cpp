@@ -1,7 +1,7 @@
 // The control-scenario rules on their own: records into cells and back, the
 // cells a user may type into, the toggles, and the waveform of a row.
 #include "config/defaults.h"
-#include "pages/scenario_rules.h"
+#include "page_rules/scenario_rules.h"
 #include "support/connection_pages_support.h"
 #include "texts/ui_texts.h"
 

@@ -21,4 +21,16 @@ constexpr int kProfileFirst = 47; // profiles 1..8: pages 47..54
 constexpr int kSystemParameters = 55;
 constexpr int kCount = 56;
 
+// The depth of each page's node in the tree: the root, its 13 children, and
+// the children of the connections (2..9), GPRS (11..13), inputs (21..36),
+// outputs (38..45) and profiles (47..54).
+constexpr int treeDepth(int pageIndex) {
+    if (pageIndex == kRoot)
+        return 0;
+    const bool child = (pageIndex >= 2 && pageIndex <= 9) || (pageIndex >= 11 && pageIndex <= 13) ||
+                       (pageIndex >= 21 && pageIndex <= 36) ||
+                       (pageIndex >= 38 && pageIndex <= 45) || (pageIndex >= 47 && pageIndex <= 54);
+    return child ? 2 : 1;
+}
+
 } // namespace pages

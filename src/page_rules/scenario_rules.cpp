@@ -1,7 +1,7 @@
-#include "pages/scenario_rules.h"
+#include "page_rules/scenario_rules.h"
 
 #include "config/schema/fields_scenarios.h"
-#include "pages/field_text.h"
+#include "page_rules/field_text.h"
 #include "texts/ui_texts.h"
 
 #include <algorithm>

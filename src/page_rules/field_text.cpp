@@ -1,8 +1,5 @@
-#include "pages/field_text.h"
+#include "page_rules/field_text.h"
 
-#include "widgets/mask_edit.h"
-
-#include <QLineEdit>
 #include <algorithm>
 
 namespace fieldtext {
@@ -50,21 +47,6 @@ std::uint32_t ipv4FromMaskedText(const QString& text) {
     for (int pos : {0, 4, 8, 12})
         v = (v << 8) | std::min(leadingNumber(text, pos), 255u);
     return v;
-}
-
-QString controlText(const QWidget* edit) {
-    if (auto* m = qobject_cast<const MaskEdit*>(edit))
-        return m->maskedText();
-    if (auto* e = qobject_cast<const QLineEdit*>(edit))
-        return e->text();
-    return {};
-}
-
-void setControlText(QWidget* edit, const QString& text) {
-    if (auto* m = qobject_cast<MaskEdit*>(edit))
-        m->setMaskedText(text);
-    else if (auto* e = qobject_cast<QLineEdit*>(edit))
-        e->setText(text);
 }
 
 } // namespace fieldtext

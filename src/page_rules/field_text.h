@@ -5,8 +5,6 @@
 #include <QString>
 #include <cstdint>
 
-class QWidget;
-
 using schema::Trim;
 
 // Text rules shared by the pages.
@@ -23,8 +21,4 @@ unsigned leadingNumber(const QString& text, qsizetype from = 0);
 // positions 0, 4, 8 and 12, each above 255 taken as 255, first one most
 // significant.
 std::uint32_t ipv4FromMaskedText(const QString& text);
-// Text of a line edit as the store rules read it: the masked text of a
-// MaskEdit, the plain text of any other edit.
-QString controlText(const QWidget* edit);
-void setControlText(QWidget* edit, const QString& text);
 } // namespace fieldtext

@@ -20,6 +20,8 @@ expected=(
     usr/bin/rzn460-config
     usr/bin/rzn460-cli
     usr/bin/rzn460-sim
+    # the helper that writes the PDF of `rzn460-cli report --pdf`
+    usr/libexec/rzn460/rzn460-report-pdf
     usr/share/applications/rzn460-config.desktop
     usr/share/mime/packages/rzn460-config.xml
     usr/share/metainfo/example.rzn460.configurator.metainfo.xml

@@ -3,6 +3,7 @@
 // group frame and its scroll bars kept as images must not show.
 #include "widgets/app_style.h"
 
+#include "support/image_compare.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -60,22 +61,6 @@ QImage paintWith(QStyle* style, const Case& c) {
     w->resize(c.size);
     w->ensurePolished();
     return w->grab().toImage();
-}
-
-// Pixels where a colour channel differs by more than `tolerance` levels.
-int differingPixels(const QImage& a, const QImage& b, int tolerance) {
-    if (a.size() != b.size())
-        return -1;
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            n += std::abs(qRed(p) - qRed(q)) > tolerance ||
-                 std::abs(qGreen(p) - qGreen(q)) > tolerance ||
-                 std::abs(qBlue(p) - qBlue(q)) > tolerance ||
-                 std::abs(qAlpha(p) - qAlpha(q)) > tolerance;
-        }
-    return n;
 }
 
 } // namespace

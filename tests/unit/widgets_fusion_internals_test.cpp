@@ -5,6 +5,7 @@
 #include "widgets/app_style.h"
 #include "widgets/fusion_internals.h"
 
+#include "support/image_compare.h"
 #include <QFile>
 #include <QGroupBox>
 #include <QPainter>
@@ -25,22 +26,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// Pixels where a colour channel differs by more than `tolerance` levels.
-int differingPixels(const QImage& a, const QImage& b, int tolerance) {
-    if (a.size() != b.size())
-        return -1;
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            n += std::abs(qRed(p) - qRed(q)) > tolerance ||
-                 std::abs(qGreen(p) - qGreen(q)) > tolerance ||
-                 std::abs(qBlue(p) - qBlue(q)) > tolerance ||
-                 std::abs(qAlpha(p) - qAlpha(q)) > tolerance;
-        }
-    return n;
-}
 
 TEST(FusionInternals, TheGroupFrameImageIsInQtsResourcesInNineUniformParts) {
     ASSERT_TRUE(QFile::exists(fusion::groupFrameResource()))

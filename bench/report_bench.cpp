@@ -7,8 +7,8 @@
 #include "config/schema/differences.h"
 #include "config/schema/values.h"
 #include "report/html_writer.h"
-#include "report_pdf/pdf_writer.h"
 #include "report/report_builder.h"
+#include "report_pdf/pdf_writer.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

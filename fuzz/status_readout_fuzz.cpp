@@ -2,9 +2,8 @@
 // user: the 56-byte status block and the 12-byte key code block from any
 // bytes, every text and gauge position made of them, and the analog readouts
 // of any position on any scale. Promises checked: no crash; gauges within
-// their ranges; the clock text (of two-digit bytes) and the key code keep their shape; and a scale end
-// as the page shows it reads back as the very same float, in both decimal
-// separators.
+// their ranges; the clock text (of two-digit bytes) and the key code keep their shape; and a scale
+// end as the page shows it reads back as the very same float, in both decimal separators.
 #include "pages/sensor_readout.h"
 #include "status/status_block.h"
 #include "status/status_text.h"

@@ -5,8 +5,8 @@
 #include "app/report_dialog.h"
 #include "monitor/main_status_page.h"
 #include "report/html_writer.h"
-#include "report_pdf/pdf_writer.h"
 #include "report/report_builder.h"
+#include "report_pdf/pdf_writer.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -5,8 +5,8 @@
 // page that edits it.
 #include "config/config_image.h"
 #include "link/device_id.h"
-#include "texts/ui_texts.h"
 #include "report/report_document.h"
+#include "texts/ui_texts.h"
 
 #include <QDateTime>
 #include <optional>

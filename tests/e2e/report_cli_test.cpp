@@ -2,9 +2,9 @@
 // read back with pdftotext, the HTML, and the arguments it refuses.
 #include "config/defaults.h"
 #include "config/schema/parse.h"
-#include "texts/ui_texts.h"
 #include "support/cli_run.h"
 #include "support/password_file.h"
+#include "texts/ui_texts.h"
 
 #include <QFile>
 #include <QProcess>

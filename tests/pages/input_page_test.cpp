@@ -3,8 +3,8 @@
 // the unit button, the zone colour, the live reading and the calibration.
 #include "config/schema/fields_inputs.h"
 #include "config/schema/values.h"
-#include "pages/calibration_dialog.h"
 #include "page_rules/field_text.h"
+#include "pages/calibration_dialog.h"
 #include "pages/input_controls.h"
 #include "pages/input_page.h"
 #include "pages/input_rules.h"

@@ -173,11 +173,11 @@ TEST_F(SourceIncludes, EveryIncludeUnderSrcFollowsTheMap) {
     // The map says no more than the sources do, and points one way.
     for (const auto& [name, unit] : map.units)
         for (const std::string& use : unit.uses) {
-        EXPECT_TRUE(usedDirectly[name].count(use))
-            << name << " uses " << use << " in the map, but no file of it includes it";
-        ASSERT_TRUE(map.units.count(use)) << name << " uses " << use << ", not in the map";
-        EXPECT_LT(map.units.at(use).order, unit.order)
-            << name << " uses " << use << ", which comes after it in the map";
+            EXPECT_TRUE(usedDirectly[name].count(use))
+                << name << " uses " << use << " in the map, but no file of it includes it";
+            ASSERT_TRUE(map.units.count(use)) << name << " uses " << use << ", not in the map";
+            EXPECT_LT(map.units.at(use).order, unit.order)
+                << name << " uses " << use << ", which comes after it in the map";
         }
 }
 
